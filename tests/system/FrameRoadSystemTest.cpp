@@ -346,8 +346,9 @@ public:
 // the chosen one, listed second, to the sending hardware. The rows reach the chosen
 // one's far end only: through the start, a run, the chosen one's link lost and back
 // while the other runs, both lost, Display Settings opened, and with the chosen one
-// down or missing at the start; with the player and its configurator, and with the
-// configurator on its own. The configurator's link watch looks again every 5 s.
+// down or missing at the start (Display Settings says it is missing); with the
+// player and its configurator, and with the configurator on its own. The
+// configurator's link watch looks again every 5 s.
 TEST_F(FrameRoadSystemTest, TheRowsGoToTheChosenAdapterOnlyThroughEveryLinkLoss)
 {
     QString chosenPeer;
@@ -427,6 +428,19 @@ TEST_F(FrameRoadSystemTest, TheRowsGoToTheChosenAdapterOnlyThroughEveryLinkLoss)
         watchFor(kWatchPeriodMs);
         EXPECT_EQ(other.transportFrames(), 0) << "rows went to the other adapter";
         EXPECT_EQ(logged(missing), 1) << "told once";
+
+        // Stopped, and Display Settings open: it shows the saved adapter missing, and
+        // the grab of the desktop goes nowhere either.
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
+        ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+        const std::optional<QRect> settings = user.shownWindow(QString::fromUtf8(kHardwareSettingTitle));
+        ASSERT_TRUE(settings.has_value());
+        EXPECT_TRUE(user.waitForText(*settings, QString::fromUtf8("%1（未找到）").arg(chosen)).has_value())
+            << "Display Settings does not show the saved adapter missing";
+        watchFor(kWatchPeriodMs);
+        EXPECT_EQ(other.transportFrames(), 0) << "rows went to the other adapter";
     }
 }
 
