@@ -4,36 +4,80 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace AdapterChoice {
+
+namespace {
+
+// Qt paints a list's placeholder only where the list is editable: an empty
+// adapter list shows its placeholder as a list shows its current entry.
+class PlaceholderPainter : public QObject {
+public:
+    static constexpr const char* kName = "adapterListPlaceholderPainter";
+
+    explicit PlaceholderPainter(QObject* parent)
+        : QObject(parent)
+    {
+        setObjectName(QLatin1String(kName));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        if (!list || event->type() != QEvent::Paint || list->count() > 0 || list->placeholderText().isEmpty())
+            return false;
+        QStylePainter painter(list);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        option.currentText = list->placeholderText();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+};
+
+} // namespace
 
 QString adapterText(const RawEtherLink* link, int index)
 {
     return link->getNetDevName(index).remove(QLatin1Char('\n'));
 }
 
+int positionOf(const RawEtherLink* link, const QString& name)
+{
+    for (int i = 0; !name.isEmpty() && i < link->getValidNetcardCount(); ++i) {
+        if (AdapterDirectory::adapterNameOf(link->getNetDevName(i)) == name)
+            return i;
+    }
+    return -1;
+}
+
 int chosenAdapter(const RawEtherLink* link, const QString& keptName)
 {
-    const int count = link->getValidNetcardCount();
-    int chosen = -1;
-    for (int i = 0; !keptName.isEmpty() && i < count; ++i) {
-        if (adapterText(link, i).contains(keptName))
-            chosen = i;
-    }
-    for (int i = 0; chosen < 0 && i < count; ++i) {
-        if (link->getCurrectNetcardStatus(i) == kGigabitLink)
-            chosen = i;
-    }
-    return chosen < 0 ? link->getNetDevFixNum() : chosen;
+    const int kept = positionOf(link, keptName);
+    if (kept >= 0)
+        return kept;
+    const QString inUse = link->getCurrectNetDevName();
+    if (!inUse.isEmpty())
+        return positionOf(link, inUse);
+    return link->firstAdapterWithLink();
 }
 
 void explainEmptyList(QComboBox* list, const RawEtherLink* link)
 {
     if (list->count() > 0)
         return;
+    if (!list->findChild<QObject*>(QLatin1String(PlaceholderPainter::kName), Qt::FindDirectChildrenOnly))
+        list->installEventFilter(new PlaceholderPainter(list));
     const QString reason = link->noAdapterReason();
     list->setPlaceholderText(reason);
     list->setToolTip(reason);
+    list->update();
     qWarning().noquote() << reason;
 }
 

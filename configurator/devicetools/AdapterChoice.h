@@ -1,20 +1,26 @@
 #pragma once
 
+#include "AdapterDirectory.h"
+
 #include <QString>
 
 class QComboBox;
 class RawEtherLink;
 
-// Which network adapter the multi-function card windows open: the last one whose
-// name contains the kept name, else the first with a gigabit link, else the one
-// in use. Adapter names are shown without line breaks.
+// Which network adapter a window preselects: the one whose interface is called
+// the kept name, else the one the transport sends on; only where none was chosen
+// the one the transport would take (RawEtherLink::firstAdapterWithLink). Adapter
+// names are shown without line breaks.
 namespace AdapterChoice {
 
-constexpr int kGigabitLink = 1;
+constexpr int kGigabitLink = AdapterDirectory::GigabitLink;
 
 QString adapterText(const RawEtherLink* link, int index);
+// Position among the valid adapters of the one called name; -1 when not listed.
+int positionOf(const RawEtherLink* link, const QString& name);
+// -1 when the adapter chosen is not listed: nothing is preselected then.
 int chosenAdapter(const RawEtherLink* link, const QString& keptName);
-// A list left without adapters says why, and the log says it too.
+// A list left without adapters shows why, and the log says it too.
 void explainEmptyList(QComboBox* list, const RawEtherLink* link);
 
 } // namespace AdapterChoice

@@ -178,16 +178,11 @@ void FirmwareUpdate::initNetworkAdapters()
     RawEtherLink* link = m_hub->getRawEtherLink();
     if (!link)
         return;
-    const QString kept = m_hub->getLedScreenManager()->getNetDevName();
-    int chosen = link->getNetDevFixNum();
-    for (int i = 0; i < link->getValidNetcardCount(); ++i) {
-        const QString name = adapterText(link, i);
-        m_form->comboBox_NetworkCardSelect->addItem(name);
-        if (!kept.isEmpty() && name.contains(kept))
-            chosen = i;
-    }
+    for (int i = 0; i < link->getValidNetcardCount(); ++i)
+        m_form->comboBox_NetworkCardSelect->addItem(adapterText(link, i));
     AdapterChoice::explainEmptyList(m_form->comboBox_NetworkCardSelect, link);
-    if (chosen < m_form->comboBox_NetworkCardSelect->count()) {
+    const int chosen = AdapterChoice::chosenAdapter(link, m_hub->getLedScreenManager()->getNetDevName());
+    if (chosen >= 0 && chosen < m_form->comboBox_NetworkCardSelect->count()) {
         m_form->comboBox_NetworkCardSelect->setCurrentIndex(chosen);
         link->networkDevicesOpen(chosen);
         showLinkState(chosen);
@@ -203,6 +198,8 @@ QString FirmwareUpdate::linkStateText(int status)
         return tr("1G");
     case 2:
         return tr("100M");
+    case AdapterDirectory::UnknownSpeedLink:
+        return tr("unknown");
     default:
         return QString();
     }
@@ -222,7 +219,7 @@ void FirmwareUpdate::slotChangeNetDevice(int index)
         return;
     showLinkState(index);
     link->networkDevicesOpen(index);
-    m_hub->getLedScreenManager()->setNetDevName(adapterText(link, index));
+    m_hub->getLedScreenManager()->setNetDevName(link->getCurrectNetDevName());
 }
 
 void FirmwareUpdate::clearCardLabels()

@@ -103,7 +103,7 @@ void MultiFuncCardDiaLog::initConnect()
             &MultiFuncCardDiaLog::slotRecvReturnRet);
 }
 
-// The kept adapter name wins; else the first gigabit adapter; else the one in use.
+// The kept adapter name wins; else the one the transport sends on (AdapterChoice).
 void MultiFuncCardDiaLog::initNetDevice()
 {
     RawEtherLink* link = m_hub->getRawEtherLink();

@@ -38,6 +38,8 @@ QString linkStateText(int status)
         return SearchMultiFuncCard::tr("OFF");
     case kGigabitLink:
         return QStringLiteral("1G");
+    case AdapterDirectory::UnknownSpeedLink:
+        return SearchMultiFuncCard::tr("unknown");
     default:
         return QStringLiteral("100M");
     }
@@ -237,7 +239,8 @@ void SearchMultiFuncCard::slotStartSearchMulFuncCard()
 {
     const RawEtherLink* link = m_hub->getRawEtherLink();
     if (m_hub->getCommunicationMode() == CommRawEthernet
-        && (!link || link->getCurrectNetcardStatus(m_form->comboBox_SelectNet->currentIndex()) != kGigabitLink)) {
+        && (!link
+            || !AdapterDirectory::isGigabitClass(link->getCurrectNetcardStatus(m_form->comboBox_SelectNet->currentIndex())))) {
         m_dialogs->information(nullptr, tr("Zerur"), tr("Network anomalies, please check the network!"));
         return;
     }

@@ -258,42 +258,78 @@ void HardwareSetting::refreshPrintArea()
 void HardwareSetting::updateNetworkDeviceInfo(bool rescan)
 {
     LedScreenManager* screens = m_hub->getLedScreenManager();
-    const QSignalBlocker blocker(ui.netwrokSelectComboBox);
-    ui.netwrokSelectComboBox->clear();
+    QComboBox* list = ui.netwrokSelectComboBox;
+    const QSignalBlocker blocker(list);
+    list->clear();
     screens->setIsGigoNet(false);
     if (rescan)
         screens->updateNetDeviceList();
     else
         screens->refreshNetDevice();
     if (const RawEtherLink* link = m_hub->getRawEtherLink()) {
-        const int choice = AdapterChoice::chosenAdapter(link, screens->getNetDevName());
+        // Each entry keeps its interface name: list numbers change with the links.
         for (int i = 0; i < link->getValidNetcardCount(); ++i)
-            ui.netwrokSelectComboBox->addItem(AdapterChoice::adapterText(link, i));
-        AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
-        if (choice >= 0 && choice < ui.netwrokSelectComboBox->count()) {
-            ui.netwrokSelectComboBox->setCurrentIndex(choice);
-            slotChangeNetDevice(choice);
-        }
+            list->addItem(AdapterChoice::adapterText(link, i), AdapterDirectory::adapterNameOf(link->getNetDevName(i)));
+        AdapterChoice::explainEmptyList(list, link);
+        showChosenAdapter(*link);
     }
     screens->setIsGigoNet(true);
+}
+
+// Shows the adapter the transport sends on, or keeps for when it is back; opening
+// the dialog chooses nothing.
+void HardwareSetting::showChosenAdapter(const RawEtherLink& link)
+{
+    QComboBox* list = ui.netwrokSelectComboBox;
+    const QString chosen = link.getCurrectNetDevName();
+    int index = chosen.isEmpty() ? -1 : list->findData(chosen);
+    if (index < 0 && !chosen.isEmpty()) {
+        list->addItem(tr("%1 (missing)").arg(chosen), chosen);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+    showAdapterState(link);
+}
+
+void HardwareSetting::showAdapterState(const RawEtherLink& link)
+{
+    showLinkState(shownLinkState());
+    if (!link.getCurrectNetDevName().isEmpty())
+        ui.netwrokSelectComboBox->setToolTip(link.adapterProblem());
+}
+
+int HardwareSetting::shownLinkState() const
+{
+    const RawEtherLink* link = m_hub->getRawEtherLink();
+    const int index = ui.netwrokSelectComboBox->currentIndex();
+    // A missing adapter's entry follows the listed ones.
+    if (!link || index < 0 || index >= link->getValidNetcardCount())
+        return kNoLink;
+    return link->getCurrectNetcardStatus(index);
 }
 
 void HardwareSetting::slotChangeNetDevice(int index)
 {
     RawEtherLink* link = m_hub->getRawEtherLink();
-    if (!link)
+    const QString name = ui.netwrokSelectComboBox->itemData(index).toString();
+    if (!link || name.isEmpty())
         return;
-    showLinkState(link->getCurrectNetcardStatus(index));
-    link->networkDevicesOpen(index);
-    m_hub->getLedScreenManager()->setNetDevName(AdapterChoice::adapterText(link, index));
+    link->chooseAdapter(name);
+    m_hub->getLedScreenManager()->setNetDevName(link->getCurrectNetDevName());
+    showAdapterState(*link);
 }
 
 void HardwareSetting::showLinkState(int state)
 {
-    if (state != kNoLink && state != AdapterChoice::kGigabitLink && state != kFastLink)
+    const char* text = state == kNoLink                               ? QT_TR_NOOP("OFF")
+                       : state == kFastLink                           ? QT_TR_NOOP("100M")
+                       : state == AdapterChoice::kGigabitLink         ? QT_TR_NOOP("1G")
+                       : state == AdapterDirectory::UnknownSpeedLink ? QT_TR_NOOP("unknown")
+                                                                      : nullptr;
+    if (!text)
         return;
     m_linkState = state;
-    ui.label_4->setText(state == kNoLink ? tr("OFF") : state == kFastLink ? tr("100M") : tr("1G"));
+    ui.label_4->setText(tr(text));
 }
 
 void HardwareSetting::slotFrameComboModified(int index)
@@ -360,10 +396,9 @@ void HardwareSetting::findAllCard()
 {
     if ((!m_progress->exists() || !m_progress->dialog()->isVisible()) && isModal())
         makeNonModal();
-    RawEtherLink* link = m_hub->getRawEtherLink();
-    const int state = link ? link->getCurrectNetcardStatus(ui.netwrokSelectComboBox->currentIndex()) : kNoLink;
+    const int state = shownLinkState();
     showLinkState(state);
-    if (state != AdapterChoice::kGigabitLink) {
+    if (!AdapterDirectory::isGigabitClass(state)) {
         m_hub->dialogs().information(this, tr("Zerur"), tr("Network anomalies, please check the network!"));
         return;
     }

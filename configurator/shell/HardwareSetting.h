@@ -17,6 +17,7 @@ class DisplayAllList;
 class HardwareSendSetting;
 class LedScreenBase;
 class PassWordInputBox;
+class RawEtherLink;
 class QStandardItemModel;
 class SearchProgress;
 class SingleShotTimer;
@@ -99,8 +100,12 @@ private:
     // The refresh rates and the card table's header, which the form does not hold.
     void retranslateAddedTexts();
     // The adapter's link state in the state label, kept for the next language;
-    // states other than no link, gigabit and slower leave the label as it is.
+    // states other than no link, gigabit, slower and of unknown speed leave the label as it is.
     void showLinkState(int state);
+    void showChosenAdapter(const RawEtherLink& link);
+    void showAdapterState(const RawEtherLink& link);
+    // The link of the adapter the list shows; no link for one that is missing.
+    int shownLinkState() const;
     LedScreenBase* manager() const;
     void showPage(QWidget* page, QWidget* hidden);
     // The dialog at its least size, or larger where a page's texts need it, within

@@ -91,7 +91,7 @@ void HardwareSettingForm::setupUi(QDialog* dialog)
     comboBox_RefreshRate->setFixedHeight(20);
     verticalLayout->addLayout(labelled(groupBox_networkSetting, "label", label, comboBox_RefreshRate), 1);
     label_4 = FormParts::named<QLabel>(groupBox_networkSetting, QStringLiteral("label_4"));
-    label_4->setMaximumWidth(40);
+    label_4->setMaximumWidth(80);
     verticalLayout->addLayout(labelled(groupBox_networkSetting, "label_3", label_3, label_4), 1);
     checkBox_AdvanceParas = FormParts::named<QCheckBox>(groupBox_networkSetting, QStringLiteral("checkBox_AdvanceParas"));
     verticalLayout->addWidget(checkBox_AdvanceParas, 2);

@@ -140,6 +140,10 @@ MultiFuncCard</source><translation>搜索
         <translation>断开</translation>
     </message>
     <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
         <source>SerachMultiFuncCard</source>
         <translation>查找多功能卡</translation>
     </message>
@@ -288,6 +292,8 @@ MediaCrate</source><translation>查找
 播放盒</translation></message>
     <message><source>Find W1</source><translation>查找 W1</translation></message>
     <message><source>OFF</source><translation>断开</translation></message>
+    <message><source>unknown</source><translation>未知</translation></message>
+    <message><source>%1 (missing)</source><translation>%1（未找到）</translation></message>
     <message><source>Zerur</source><translation>提示</translation></message>
     <message><source>Network anomalies, please check the network!</source><translation>网络异常，请检查网络！</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>
@@ -1532,6 +1538,10 @@ password</source>
     <message>
         <source>OFF</source>
         <translation>断开</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Open Image File</source>
@@ -2857,8 +2867,32 @@ Ctrl+B</translation>
         <translation>没有网卡：没有可打开用于发送的网卡（本程序需要抓取和发送原始帧的权限）。</translation>
     </message>
     <message>
-        <source>No network adapter: none of the %1 adapters is an Ethernet adapter that is up and reaches 100 Mbit/s.</source>
-        <translation>没有网卡：%1 个网卡中没有已启用且达到 100 Mbit/s 的以太网网卡。</translation>
+        <source>No network adapter: this computer has no Ethernet adapter.</source>
+        <translation>没有网卡：本机没有以太网网卡。</translation>
+    </message>
+    <message>
+        <source>No network adapter: of the Ethernet adapters here (%1), none is up and reaches 100 Mbit/s.</source>
+        <translation>没有网卡：本机的以太网网卡（%1 个）中没有已启用且达到 100 Mbit/s 的。</translation>
+    </message>
+    <message>
+        <source>No network adapter is chosen, and none has a link: nothing is sent.</source>
+        <translation>未选择网卡，也没有已连接的网卡：不发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 is missing: nothing is sent until it is back.</source>
+        <translation>网卡 %1 不存在：在它恢复之前不发送任何数据。</translation>
+    </message>
+    <message>
+        <source>%1 is not an Ethernet adapter: nothing is sent on it.</source>
+        <translation>%1 不是以太网网卡：不在其上发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 has no link: nothing is sent until its link is back.</source>
+        <translation>网卡 %1 未连接：在连接恢复之前不发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 cannot be opened for sending (this program needs the right to capture and send raw frames): nothing is sent.</source>
+        <translation>无法打开网卡 %1 用于发送（本程序需要抓取和发送原始帧的权限）：不发送任何数据。</translation>
     </message>
 </context>
 <context>

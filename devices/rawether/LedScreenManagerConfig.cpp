@@ -69,7 +69,8 @@ void LedScreenManager::LoadFromFile(QXmlStreamReader* reader)
         readManagerElement(*reader);
     }
     if (m_raw) {
-        // A name of another system (an old Windows adapter) matches no adapter here: the index decides.
+        // The name says which adapter: one of another system (an old Windows
+        // adapter's) is missing here, and nothing is sent until one is chosen.
         m_raw->setLoadNetDevName(m_netDevName);
         m_raw->initNetWorkLoad(m_netDevNum);
         if (m_unitBoxes) {

@@ -51,6 +51,10 @@ const char* const kHardwareSettingTitle = "显示屏设置";
 constexpr size_t kPicturesJudged = 100;
 // How long the configurator's first seconds are, for its log.
 constexpr int kFirstSecondsMs = 10000;
+// A little longer than the configurator's link watch takes to look again.
+constexpr int kWatchPeriodMs = 6000;
+// Row frames that show the rows going out (a picture of the screen is 264 of them).
+constexpr int kRowsSeen = 600;
 
 // One screen, its container at the desktop's corner.
 const SavedSession::Screen kScreen{
@@ -120,9 +124,9 @@ protected:
     void TearDown() override { endPrograms(); }
 
     // The player lives in the local end's namespace, and the configurator it starts with it.
-    void writeSession(const QList<SavedSession::Screen>& screens)
+    void writeSession(const QList<SavedSession::Screen>& screens, const QString& adapter = QString())
     {
-        const QString failure = SavedSession::write(screens, bed->localInterface());
+        const QString failure = SavedSession::write(screens, adapter.isEmpty() ? bed->localInterface() : adapter);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
@@ -135,18 +139,53 @@ protected:
         player.waitForFinished(5000);
     }
 
-    void startPlayer()
+    void startPlayer() { start(QStringLiteral("Orvexa")); }
+
+    // A program of the installation in the local end's namespace; its log, and that of
+    // the programs it starts, in log().
+    void start(const QString& program)
     {
         player.setProcessEnvironment(x->clientEnvironment());
         player.setProcessChannelMode(QProcess::MergedChannels);
-        // The configurator, started by the player, writes to the same file.
         player.setStandardOutputFile(log());
-        player.start(QStringLiteral("ip"),
-                     {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(), kProgramDir + "/Orvexa"});
+        player.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(),
+                                            kProgramDir + QLatin1Char('/') + program});
         ASSERT_TRUE(player.waitForStarted(kLongWaitMs));
     }
 
+    void stopFromTheScreensMenu(DesktopUser& user)
+    {
+        ASSERT_TRUE(openMenu(user, view().center(), kRightButton)) << "no menu on the screen view";
+        type(user, XK_Down);
+        type(user, XK_Return);
+    }
+
+    // Settings -> Display Settings in the player's main window: the configurator's
+    // hardware setting window shows.
+    void openDisplaySettings(DesktopUser& user)
+    {
+        const std::optional<QRect> mainWindow = user.shownWindow(QString::fromUtf8(kMainWindowTitle));
+        ASSERT_TRUE(mainWindow.has_value()) << "the player's main window is not shown";
+        // The menu bar's title comes first: the window's top shows no other.
+        const std::optional<QRect> settings = user.waitForText(*mainWindow, QString::fromUtf8(kSettingsMenu));
+        ASSERT_TRUE(settings.has_value()) << "the main window shows no Settings menu";
+        ASSERT_TRUE(openMenu(user, settings->center(), kLeftButton)) << "no menu opens in the main window";
+        // Display Settings, under the menu's title.
+        const QRect menu(QPoint(mainWindow->left(), settings->bottom() + 1), mainWindow->bottomRight());
+        ASSERT_TRUE(user.clickText(menu, QString::fromUtf8(kDisplaySettings)))
+            << "the Settings menu shows no Display Settings";
+        ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
+                              kLongWaitMs))
+            << "the configurator's hardware setting window is not on screen";
+    }
+
     QString log() const { return home.path(QStringLiteral("programs.log")); }
+    // The log's end, to tell what the programs said.
+    std::string logEnd() const
+    {
+        QFile file(log());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll().right(3000)).toStdString() : "";
+    }
     int logged(const QString& text) const
     {
         QFile file(log());
@@ -228,9 +267,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
         << "the screen view shows no frame of the block";
 
     // Stop, from the screen's menu: the output stops, and with it the block and the view.
-    ASSERT_TRUE(openMenu(user, view().center(), kRightButton)) << "no menu on the screen view";
-    type(user, XK_Down);
-    type(user, XK_Return);
+    ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
     ASSERT_TRUE(waitUntil([&] { return block.state() == -1; })) << "the block is still live after Stop";
     const int framesAtStop = block.frames();
     // The clock would have moved on by then.
@@ -241,18 +278,7 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
     EXPECT_EQ(user.look(view()), stopped) << "the screen view goes on changing after Stop";
 
     // Settings -> Display Settings in the player shows the configurator's hardware setting window.
-    const std::optional<QRect> mainWindow = user.shownWindow(QString::fromUtf8(kMainWindowTitle));
-    ASSERT_TRUE(mainWindow.has_value()) << "the player's main window is not shown";
-    // The menu bar's title comes first: the window's top shows no other.
-    const std::optional<QRect> settings = user.waitForText(*mainWindow, QString::fromUtf8(kSettingsMenu));
-    ASSERT_TRUE(settings.has_value()) << "the main window shows no Settings menu";
-    ASSERT_TRUE(openMenu(user, settings->center(), kLeftButton)) << "no menu opens in the main window";
-    // Display Settings, under the menu's title.
-    const QRect menu(QPoint(mainWindow->left(), settings->bottom() + 1), mainWindow->bottomRight());
-    ASSERT_TRUE(user.clickText(menu, QString::fromUtf8(kDisplaySettings))) << "the Settings menu shows no Display Settings";
-    EXPECT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
-                          kLongWaitMs))
-        << "the configurator's hardware setting window is not on screen";
+    ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
 }
 
 // The first screen's start X and Y say where the screens' container stands on the
@@ -290,6 +316,131 @@ TEST_F(FrameRoadSystemTest, EachScreenReachesTheHardwareFromItsCornerWhereverThe
         EXPECT_TRUE(waitUntil([&] { return block.sentAfter(capture, shown); }, 2 * kLongWaitMs))
             << capture.framesReceived() << " frames but no picture of a frame of the block";
         endPrograms();
+    }
+}
+
+
+// Both far ends of the configurator's two adapters, each counting the frames the
+// sending hardware would take.
+class FarEnds {
+public:
+    FarEnds(const VethTestbed& bed, const QString& chosenPeer)
+        : chosen(bed.peerNamespace(), chosenPeer, kScreen.size)
+        , other(bed.peerNamespace(), bed.peerInterface(), kScreen.size)
+    {
+    }
+
+    bool capturing() { return chosen.waitUntilCapturing() && other.waitUntilCapturing(); }
+    // Waits until rows beyond those counted now reach the chosen adapter's far end.
+    bool rowsReachTheChosenOne()
+    {
+        const int from = chosen.transportFrames();
+        return waitUntil([&] { return chosen.transportFrames() >= from + kRowsSeen; }, 2 * kLongWaitMs);
+    }
+
+    RowCapture chosen;
+    RowCapture other;
+};
+
+// A venue's player: two adapters with a link, one to the office network and one,
+// the chosen one, listed second, to the sending hardware. The rows reach the chosen
+// one's far end only: through the start, a run, the chosen one's link lost and back
+// while the other runs, both lost, Display Settings opened, and with the chosen one
+// down or missing at the start (Display Settings says it is missing); with the
+// player and its configurator, and with the configurator on its own. The
+// configurator's link watch looks again every 5 s.
+TEST_F(FrameRoadSystemTest, TheRowsGoToTheChosenAdapterOnlyThroughEveryLinkLoss)
+{
+    QString chosenPeer;
+    const QString chosen = bed->addPair(&chosenPeer);
+    ASSERT_FALSE(chosen.isEmpty()) << bed->error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeSession({kScreen}, chosen));
+    const QString noLink = QStringLiteral("%1 has no link").arg(chosen);
+    const QString missing = QStringLiteral("%1 is missing").arg(chosen);
+    const QString sending = QStringLiteral("sending on the network adapter %1").arg(chosen);
+    const auto waitForLog = [&](const QString& text, int count) {
+        return waitUntil([&] { return logged(text) >= count; }, 2 * kLongWaitMs);
+    };
+
+    {
+        SCOPED_TRACE("the player and its configurator");
+        FarEnds ends(*bed, chosenPeer);
+        ASSERT_TRUE(ends.capturing()) << ends.chosen.error().toStdString() << ends.other.error().toStdString();
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_NO_FATAL_FAILURE(startPlayer());
+        ASSERT_TRUE(ends.rowsReachTheChosenOne()) << "no rows on the chosen adapter after the start";
+        // A run over two looks of the link watch.
+        watchFor(2 * kWatchPeriodMs);
+        EXPECT_TRUE(ends.rowsReachTheChosenOne()) << "the rows left the chosen adapter during the run";
+
+        // The chosen adapter's link lost while the other runs, then back.
+        ASSERT_TRUE(bed->setLocalLink(chosen, false)) << bed->error().toStdString();
+        EXPECT_TRUE(waitForLog(noLink, 1)) << "the lost link is not told: " << logEnd();
+        watchFor(kWatchPeriodMs);
+        ASSERT_TRUE(bed->setLocalLink(chosen, true)) << bed->error().toStdString();
+        EXPECT_TRUE(ends.rowsReachTheChosenOne()) << "no rows once the chosen adapter's link is back";
+        EXPECT_EQ(ends.other.transportFrames(), 0) << "rows went to the other adapter while the link was lost";
+        EXPECT_EQ(logged(noLink), 1) << "the lost link is told once";
+        EXPECT_EQ(logged(sending), 2) << "sending again on the chosen adapter is told";
+
+        // Both lost, then back.
+        ASSERT_TRUE(bed->setLocalLink(chosen, false) && bed->setLocalLink(bed->localInterface(), false));
+        EXPECT_TRUE(waitForLog(noLink, 2));
+        watchFor(kWatchPeriodMs);
+        ASSERT_TRUE(bed->setLocalLink(bed->localInterface(), true) && bed->setLocalLink(chosen, true));
+        EXPECT_TRUE(ends.rowsReachTheChosenOne()) << "no rows once both links are back";
+        EXPECT_EQ(ends.other.transportFrames(), 0);
+        EXPECT_EQ(logged("is taken"), 0) << "another adapter was taken";
+
+        // Stopped, the configurator sends the desktop's print area: Display Settings
+        // opened meanwhile moves nothing.
+        ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
+        ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+        watchFor(kWatchPeriodMs);
+        EXPECT_TRUE(ends.rowsReachTheChosenOne()) << "the rows left the chosen adapter as Display Settings opened";
+        EXPECT_EQ(ends.other.transportFrames(), 0);
+        endPrograms();
+    }
+    {
+        SCOPED_TRACE("the configurator on its own, its adapter down at the start");
+        ASSERT_TRUE(bed->setLocalLink(chosen, false));
+        FarEnds ends(*bed, chosenPeer);
+        ASSERT_TRUE(ends.capturing());
+        ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("QuenmarV5")));
+        EXPECT_TRUE(waitForLog(noLink, 1)) << "the lost link is not told: " << logEnd();
+        watchFor(kWatchPeriodMs);
+        ASSERT_TRUE(bed->setLocalLink(chosen, true));
+        EXPECT_TRUE(ends.rowsReachTheChosenOne()) << "no rows once the chosen adapter came up";
+        EXPECT_EQ(ends.other.transportFrames(), 0);
+        endPrograms();
+    }
+    {
+        SCOPED_TRACE("the player, its adapter missing");
+        ASSERT_TRUE(bed->removeLocalLink(chosen));
+        RowCapture other(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
+        ASSERT_TRUE(other.waitUntilCapturing());
+        BlockWatch block(kScreen.size);
+        ASSERT_NO_FATAL_FAILURE(startPlayer());
+        ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
+            << "the player does not play";
+        EXPECT_TRUE(waitForLog(missing, 1)) << "the missing adapter is not told: " << logEnd();
+        watchFor(kWatchPeriodMs);
+        EXPECT_EQ(other.transportFrames(), 0) << "rows went to the other adapter";
+        EXPECT_EQ(logged(missing), 1) << "told once";
+
+        // Stopped, and Display Settings open: it shows the saved adapter missing, and
+        // the grab of the desktop goes nowhere either.
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
+        ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+        const std::optional<QRect> settings = user.shownWindow(QString::fromUtf8(kHardwareSettingTitle));
+        ASSERT_TRUE(settings.has_value());
+        EXPECT_TRUE(user.waitForText(*settings, QString::fromUtf8("%1（未找到）").arg(chosen)).has_value())
+            << "Display Settings does not show the saved adapter missing";
+        watchFor(kWatchPeriodMs);
+        EXPECT_EQ(other.transportFrames(), 0) << "rows went to the other adapter";
     }
 }
 

@@ -111,7 +111,10 @@ void RowCapture::capture(const QString& networkNamespace, const QString& interfa
 void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
 {
     ++frames_;
-    if (length == kLeadingFrameLength && data[1] < kLeadingFrames) {
+    const bool leading = length == kLeadingFrameLength && data[1] < kLeadingFrames;
+    if (leading || (length >= kHeaderLength && data[0] == kRowFrameMark))
+        ++transportFrames_;
+    if (leading) {
         // A leading frame of the next picture: any of them, should the first be lost.
         if (nextFrame_ != 0) {
             current_ = QByteArray(3 * print_.width() * print_.height(), '\0');

@@ -43,6 +43,8 @@ public:
     std::vector<Picture> wholePictures() const;
     // Frames of any kind received.
     int framesReceived() const { return frames_; }
+    // Frames the sending hardware takes: leading frames and row frames.
+    int transportFrames() const { return transportFrames_; }
 
 private:
     void capture(const QString& networkNamespace, const QString& interfaceName);
@@ -52,6 +54,7 @@ private:
     const Judge judge_;
     std::atomic<bool> stop_{false};
     std::atomic<int> frames_{0};
+    std::atomic<int> transportFrames_{0};
     mutable std::mutex mutex_;
     QString error_;
     bool ready_ = false;

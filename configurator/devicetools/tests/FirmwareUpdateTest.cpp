@@ -558,7 +558,7 @@ TEST(FirmwareUpdateTexts, TargetVersionAndLinkStateTexts)
     }
     EXPECT_EQ(FirmwareUpdate::targetVersionOf(dir.filePath("missing")), "");
 
-    const QStringList states{"OFF", "1G", "100M", ""};
+    const QStringList states{"OFF", "1G", "100M", "unknown", ""};
     for (int status = 0; status < states.size(); ++status)
         EXPECT_EQ(FirmwareUpdate::linkStateText(status), states.at(status)) << status;
 }

@@ -147,21 +147,38 @@ TEST_P(AdapterListTest, AnAdapterOfUnknownSpeedIsListedAndAnEmptyListSaysWhy)
     openSearch("");
     ASSERT_EQ(adapterList()->count(), c.listed);
     if (c.listed) {
-        EXPECT_EQ(linkState(), "1G") << "a running link of unknown speed carries the pictures";
+        EXPECT_EQ(linkState(), "unknown") << "a running link of unknown speed";
         EXPECT_TRUE(adapterList()->placeholderText().isEmpty());
         return;
     }
     EXPECT_TRUE(adapterList()->placeholderText().contains(c.why)) << adapterList()->placeholderText().toStdString();
     EXPECT_EQ(log.lines().filter(c.why).size(), 1);
+    // Where it is seen: the empty list shows the reason as it would show an entry of that text.
+    const QImage shown = adapterList()->grab().toImage();
+    adapterList()->addItem(adapterList()->placeholderText());
+    adapterList()->setCurrentIndex(0);
+    EXPECT_EQ(shown, adapterList()->grab().toImage()) << "the reason is not shown in the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SpeedsAndNone, AdapterListTest,
     ::testing::Values(ListCase{"unknown speed", {0}, 1, {}},
                       ListCase{"only a slow adapter", {10000000}, 0,
-                               "none of the 1 adapters is an Ethernet adapter that is up"},
+                               "of the Ethernet adapters here (1), none is up and reaches 100 Mbit/s"},
                       ListCase{"no adapter at all", {}, 0, "none can be opened for sending"}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::to_string(info.index); });
+
+// The capture library lists pseudo-devices beside the loopback: none of them is an
+// Ethernet adapter, and the reason does not count them as such.
+TEST_F(NetworkAdapterTest, PseudoDevicesAreNotCountedAsAdapters)
+{
+    system->interfaces << loopback();
+    for (const char* name : {"lo", "any", "bluetooth-monitor", "nflog", "nfqueue", "dbus-system", "dbus-session"})
+        system->devices << CaptureDevice{QString::fromLatin1(name), QString()};
+    openSearch("");
+    ASSERT_EQ(adapterList()->count(), 0);
+    EXPECT_EQ(adapterList()->placeholderText(), "No network adapter: this computer has no Ethernet adapter.");
+}
 
 const MultiFunctionCardFrames::Mac kNearCard = {0x00, 0x1A, 0x0B, 0x03, 0x04, 0x05};
 const MultiFunctionCardFrames::Mac kFarCard = {0x00, 0x0A, 0x35, 0x01, 0x02, 0x06};

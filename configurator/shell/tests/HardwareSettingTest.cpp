@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QApplication>
 #include <QEvent>
+#include <QXmlStreamWriter>
 
 #include <utility>
 
@@ -206,18 +207,23 @@ TEST_F(HardwareSettingTest, EscapeAndEnterLeaveTheDialogOpen)
 struct AdapterCase {
     const char* what;
     QList<qint64> speeds;
-    QString keptName;
-    int chosen; // -1: nothing selected
+    QString saved; // the configuration's adapter name; empty: none was ever chosen
+    int shown;     // -1: nothing selected
+    QString text;
     QString state;
 };
 
-TEST_F(HardwareSettingTest, TheKeptAdapterElseTheFirstGigabitElseTheFixedOneIsChosen)
+// The dialog shows the adapter the transport keeps, by its interface name, and
+// opening it chooses nothing: a saved adapter that is not there is shown missing.
+TEST_F(HardwareSettingTest, TheDialogShowsTheChosenAdapterAndOpeningItMovesNothing)
 {
     const AdapterCase cases[] = {
-        {"a kept name no adapter has", {kFastEthernet, kGigabit, kGigabit}, "wlan0", 1, "1G"},
-        {"the kept name", {kGigabit, kFastEthernet}, "enp2s0", 1, "100M"},
-        {"no gigabit adapter", {kFastEthernet, kFastEthernet}, "wlan0", 0, "100M"},
-        {"no adapter", {}, "wlan0", -1, "OFF"},
+        {"the saved adapter, listed second", {kGigabit, kFastEthernet}, "enp2s0", 1, "1. enp2s0 (wired)", "100M"},
+        {"a saved adapter not there", {kFastEthernet, kGigabit}, "wlan0", 2, "wlan0 (missing)", "OFF"},
+        {"a saved adapter, no adapter at all", {}, "enp1s0", 0, "enp1s0 (missing)", "OFF"},
+        {"none ever chosen: the first gigabit one", {kFastEthernet, kGigabit, kGigabit}, "", 1, "1. enp2s0 (wired)",
+         "1G"},
+        {"none ever chosen, no adapter", {}, "", -1, "", "OFF"},
     };
     for (const AdapterCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,17 +231,45 @@ TEST_F(HardwareSettingTest, TheKeptAdapterElseTheFirstGigabitElseTheFixedOneIsCh
         system->devices.clear();
         giveAdapters(c.speeds);
         hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
-        hub()->getLedScreenManager()->setNetDevName(c.keptName);
+        RawEtherLink* link = hub()->getRawEtherLink();
+        link->setLoadNetDevName(c.saved);
+        link->initNetWorkLoad(0);
+        const QString before = link->getCurrectNetDevName();
         dialog = std::make_unique<HardwareSetting>(nullptr, &timer);
         dialog->updateNetworkDeviceInfo(true);
         QComboBox* adapters = dialog->form().netwrokSelectComboBox;
-        EXPECT_EQ(adapters->count(), c.speeds.size());
-        EXPECT_EQ(adapters->currentIndex(), c.chosen);
+        EXPECT_EQ(adapters->currentIndex(), c.shown);
+        EXPECT_EQ(adapters->currentText(), c.text);
         EXPECT_EQ(dialog->form().label_4->text(), c.state);
+        EXPECT_EQ(link->getCurrectNetDevName(), before) << "opening the dialog moved the adapter";
         EXPECT_TRUE(hub()->getLedScreenManager()->isGigoNet()) << "frames resume";
         dialog.reset();
         CentralHub::destroyInstance();
     }
+}
+
+// What the list shows is what a save writes, whatever the link watch sees meanwhile.
+TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
+{
+    giveAdapters({kGigabit, kGigabit, kGigabit});
+    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+    RawEtherLink* link = hub()->getRawEtherLink();
+    link->setLoadNetDevName(QStringLiteral("enp1s0"));
+    link->initNetWorkLoad(0);
+    open();
+    QComboBox* adapters = dialog->form().netwrokSelectComboBox;
+    adapters->setCurrentIndex(2);
+    // The first adapter loses its link and the list's numbers move: the choice stays.
+    system->interfaces[0].operStatus = NetIfRecord::OperDisconnected;
+    link->refreshNetDevice();
+    dialog->updateNetworkDeviceInfo(true);
+    EXPECT_EQ(adapters->currentData().toString(), "enp3s0");
+
+    QByteArray saved;
+    QXmlStreamWriter writer(&saved);
+    hub()->getLedScreenManager()->SaveToFile(&writer);
+    EXPECT_TRUE(saved.contains("<netdevname>enp3s0</netdevname>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<netdevnum>2</netdevnum>")) << saved.toStdString();
 }
 
 // A change of language shows the chosen adapter's link state in the new language,

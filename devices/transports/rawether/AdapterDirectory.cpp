@@ -2,6 +2,8 @@
 
 #include "MacText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kFastEthernet = 100000000;
@@ -11,11 +13,15 @@ constexpr qint64 kRunningAtUnknownSpeed = -1;
 
 // An adapter that reports no speed (a virtual machine's, or a driver that keeps
 // it to itself) may well be fast: only a known slow one is left out.
+bool isEthernet(const NetIfRecord& record)
+{
+    return record.type == NetIfRecord::TypeEthernet && record.addressLength >= 6;
+}
+
 bool isFastEthernet(const NetIfRecord& record)
 {
     const bool speedKnown = record.speed > 0;
-    return record.type == NetIfRecord::TypeEthernet && record.operStatus > 1
-        && (!speedKnown || record.speed >= kFastEthernet) && record.addressLength >= 6;
+    return isEthernet(record) && record.operStatus > 1 && (!speedKnown || record.speed >= kFastEthernet);
 }
 
 } // namespace
@@ -35,6 +41,7 @@ int AdapterDirectory::enumerate()
     QVector<NetIfRecord> records;
     readTable(records);
     m_interfaceCount = records.size();
+    m_ethernetCount = int(std::count_if(records.begin(), records.end(), isEthernet));
     for (const NetIfRecord& record : records) {
         if (!isFastEthernet(record))
             continue;
@@ -99,17 +106,34 @@ int AdapterDirectory::linkOf(int i) const
 {
     const QString mac = macOfDeviceText(deviceText(captureIndex(i)));
     const qint64 speed = speedOfAddress(mac);
-    if (speed >= kGigabit || speed == kRunningAtUnknownSpeed)
-        return 1;
-    return speed > 0 ? 2 : 0;
+    if (speed == kRunningAtUnknownSpeed)
+        return UnknownSpeedLink;
+    if (speed >= kGigabit)
+        return GigabitLink;
+    return speed > 0 ? FastLink : NoLink;
+}
+
+AdapterDirectory::Usability AdapterDirectory::usabilityOf(const QString& name, int* ifIndex) const
+{
+    QVector<NetIfRecord> records;
+    readTable(records);
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const NetIfRecord& record) { return record.name == name; });
+    if (found == records.end())
+        return Missing;
+    if (ifIndex)
+        *ifIndex = found->index;
+    if (!isEthernet(*found))
+        return NotEthernet;
+    return found->operStatus == NetIfRecord::OperOperational ? Usable : LinkDown;
 }
 
 int AdapterDirectory::captureIndex(int i) const
 {
     if (m_valid.isEmpty())
-        return i;
+        return -1;
     if (i < 0)
-        return 0;
+        return m_valid.first();
     return i < m_valid.size() ? m_valid[i] : m_valid.last();
 }
 
@@ -129,10 +153,13 @@ int AdapterDirectory::findValid(const QString& name) const
     return -1;
 }
 
-void AdapterDirectory::addValid(int captureIndex)
+int AdapterDirectory::findDevice(const QString& name) const
 {
-    m_valid.append(captureIndex);
-    m_validTexts.append(deviceText(captureIndex));
+    for (int i = 0; i < m_deviceList.size(); ++i) {
+        if (m_deviceList[i].name == name)
+            return i;
+    }
+    return -1;
 }
 
 QString AdapterDirectory::deviceText(int captureIndex) const
@@ -174,10 +201,12 @@ qint64 AdapterDirectory::speedOfAddress(const QString& mac) const
     if (!readTable(records))
         return 1;
     for (const NetIfRecord& record : records) {
-        if (record.addressLength < 6 || record.operStatus <= 1 || MacText::format(record.address) != mac)
+        // Up without a carrier is no link, whatever speed the adapter last reported.
+        if (record.addressLength < 6 || record.operStatus != NetIfRecord::OperOperational
+            || MacText::format(record.address) != mac)
             continue;
         // A link that is up at a speed the adapter does not report carries the pictures all the same.
-        if (record.speed <= 0 && record.operStatus == NetIfRecord::OperOperational)
+        if (record.speed <= 0)
             return kRunningAtUnknownSpeed;
         return record.speed;
     }

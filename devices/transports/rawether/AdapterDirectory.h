@@ -15,6 +15,14 @@
 // of a speed it does not report.
 class AdapterDirectory {
 public:
+    // The link of an adapter, as the status display shows it.
+    enum Link { NoLink = 0, GigabitLink = 1, FastLink = 2, UnknownSpeedLink = 3 };
+    // A link made for the pictures and the searches: gigabit, or running at a speed not reported.
+    static bool isGigabitClass(int link) { return link == GigabitLink || link == UnknownSpeedLink; }
+
+    // What an interface, named as the system names it, offers for sending.
+    enum Usability { Usable, Missing, NotEthernet, LinkDown };
+
     AdapterDirectory(std::unique_ptr<INetInterfaceTable> table, std::unique_ptr<ICaptureDeviceList> devices);
 
     // Re-reads both lists: 0, or -2 when the capture library finds no device.
@@ -31,20 +39,27 @@ public:
     QString macOfDeviceText(const QString& text) const;
     bool interfaceUp(const QString& name) const;
 
-    // Link of valid adapter i: 1 at 1 Gbit/s or more or running at a speed not
-    // reported, 2 when slower, 0 when not found or down.
+    // Link of valid adapter i: GigabitLink at 1 Gbit/s or more, FastLink when
+    // slower, UnknownSpeedLink when running at a speed not reported, NoLink when
+    // not found or down.
     int linkOf(int i) const;
+    // Whether the interface called name can carry frames now: an Ethernet
+    // adapter whose link runs. Read from the interface table, whatever the
+    // capture library lists; ifIndex, when given, gets the system's index of it.
+    Usability usabilityOf(const QString& name, int* ifIndex = nullptr) const;
+    // The Ethernet adapters in the interface table at the last enumeration.
+    int ethernetCount() const { return m_ethernetCount; }
 
     int validCount() const { return m_valid.size(); }
-    // Capture index of valid adapter i: i itself without valid adapters, 0 for i
-    // below 0, the last valid adapter's at or beyond the count.
+    // Capture index of valid adapter i: -1 without valid adapters, the first
+    // valid adapter's for i below 0, the last valid adapter's at or beyond the count.
     int captureIndex(int i) const;
     // Position of a capture index among the valid adapters; 0 when not among them.
     int positionOf(int captureIndex) const;
     // Capture index of the first valid adapter whose interface is called name; -1 when none.
     int findValid(const QString& name) const;
-    // Makes a capture index valid without a check (a configured adapter when none qualified).
-    void addValid(int captureIndex);
+    // Capture index of the device called name, valid or not; -1 when none.
+    int findDevice(const QString& name) const;
 
     int deviceCount() const { return m_deviceCount; }
     int interfaceCount() const { return m_interfaceCount; }
@@ -70,4 +85,5 @@ private:
     QList<QString> m_fastAddresses; // only grows across enumerations
     int m_deviceCount = 0;
     int m_interfaceCount = 0;
+    int m_ethernetCount = 0;
 };

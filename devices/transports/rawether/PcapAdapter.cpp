@@ -47,10 +47,6 @@ pcap_t* openCapture(const QByteArray& name)
     // only for the direction filter to drop it again.
     const int ignore = 1;
     setsockopt(pcap_get_selectable_fd(handle), SOL_PACKET, PACKET_IGNORE_OUTGOING, &ignore, sizeof ignore);
-    // Frames go straight to the device, past the queueing discipline, where the
-    // device allows it; a full device queue is retried by the burst writer.
-    const int bypass = 1;
-    setsockopt(pcap_get_selectable_fd(handle), SOL_PACKET, PACKET_QDISC_BYPASS, &bypass, sizeof bypass);
     return handle;
 }
 

@@ -3,6 +3,7 @@
 #include "ImageSendThread.h"
 #include "MacText.h"
 #include "PcapDeviceList.h"
+#include "RawEtherLog.h"
 #include "RecvPackageThread.h"
 #include "SystemNetInterfaceTable.h"
 
@@ -102,9 +103,10 @@ QString RawEtherLink::noAdapterReason() const
     if (m_directory.deviceCount() == 0)
         return tr("No network adapter: none can be opened for sending (this program needs the right to capture and "
                   "send raw frames).");
-    return tr("No network adapter: none of the %1 adapters is an Ethernet adapter that is up and reaches "
-              "100 Mbit/s.")
-        .arg(m_directory.deviceCount());
+    if (m_directory.ethernetCount() == 0)
+        return tr("No network adapter: this computer has no Ethernet adapter.");
+    return tr("No network adapter: of the Ethernet adapters here (%1), none is up and reaches 100 Mbit/s.")
+        .arg(m_directory.ethernetCount());
 }
 
 int RawEtherLink::getNetIndex(int i) const
@@ -119,17 +121,18 @@ QString RawEtherLink::getNetDevName(int i) const
 
 int RawEtherLink::getNetDevNum() const
 {
-    return m_adapterInUse;
+    const int listed = m_directory.findDevice(m_chosen);
+    return listed >= 0 ? listed : m_adapterInUse;
 }
 
 int RawEtherLink::getNetDevFixNum() const
 {
-    return m_directory.positionOf(m_adapterInUse);
+    return m_directory.positionOf(m_directory.findValid(m_chosen));
 }
 
 QString RawEtherLink::getCurrectNetDevName() const
 {
-    return m_deviceName;
+    return m_chosen;
 }
 
 void RawEtherLink::getLocalHostMac(uchar* out) const
@@ -140,64 +143,169 @@ void RawEtherLink::getLocalHostMac(uchar* out) const
 
 void RawEtherLink::setLoadNetDevName(const QString& name)
 {
-    m_deviceName = name;
+    if (name == m_chosen)
+        return;
+    closeAdapter();
+    m_chosen = name;
+    m_told = Told::Nothing;
 }
 
-void RawEtherLink::initNetWorkLoad(int index)
+// The saved index is kept in the file for older programs only: capture indexes
+// change with the adapters' links, so the name alone says which adapter it is.
+void RawEtherLink::initNetWorkLoad(int)
 {
-    if (m_directory.validCount() == 0) {
-        m_directory.addValid(index);
-    } else {
-        const int configured = m_directory.findValid(m_deviceName);
-        if (configured >= 0)
-            m_adapterInUse = configured;
-    }
-    networkDevicesOpen(-1);
+    followChosenAdapter();
 }
 
 void RawEtherLink::networkDevicesOpen(int i)
 {
     if (i < 0) {
-        openAdapter(m_adapterInUse);
-    } else {
-        const int captureIndex = m_directory.captureIndex(i);
-        if (openAdapter(captureIndex) == 0)
-            m_adapterInUse = captureIndex;
+        closeAdapter();
+        followChosenAdapter();
+    } else if (i < m_directory.validCount()) {
+        chooseAdapter(AdapterDirectory::adapterNameOf(getNetDevName(i)));
     }
-    adoptAdapterInUse();
 }
 
-int RawEtherLink::openAdapter(int captureIndex)
+bool RawEtherLink::chooseAdapter(const QString& name)
 {
-    return m_adapter.open(m_directory.deviceName(captureIndex));
+    if (name.isEmpty() || m_directory.usabilityOf(name) == AdapterDirectory::NotEthernet)
+        return false;
+    setLoadNetDevName(name);
+    followChosenAdapter();
+    return true;
+}
+
+QString RawEtherLink::adapterProblem() const
+{
+    return problem(true);
+}
+
+QString RawEtherLink::problem(bool translated) const
+{
+    const char* source = problemSource(m_told);
+    if (!source)
+        return {};
+    const QString text = translated ? tr(source) : QString::fromLatin1(source);
+    return m_told == Told::NothingChosen ? text : text.arg(m_chosen);
+}
+
+const char* RawEtherLink::problemSource(Told state)
+{
+    switch (state) {
+    case Told::NothingChosen:
+        return QT_TR_NOOP("No network adapter is chosen, and none has a link: nothing is sent.");
+    case Told::Missing:
+        return QT_TR_NOOP("The network adapter %1 is missing: nothing is sent until it is back.");
+    case Told::NotEthernet:
+        return QT_TR_NOOP("%1 is not an Ethernet adapter: nothing is sent on it.");
+    case Told::LinkDown:
+        return QT_TR_NOOP("The network adapter %1 has no link: nothing is sent until its link is back.");
+    case Told::CannotOpen:
+        return QT_TR_NOOP("The network adapter %1 cannot be opened for sending (this program needs the right to "
+                          "capture and send raw frames): nothing is sent.");
+    case Told::Nothing:
+    case Told::Sending:
+        break;
+    }
+    return nullptr;
+}
+
+void RawEtherLink::followChosenAdapter()
+{
+    if (m_chosen.isEmpty()) {
+        takeFirstAdapterWithLink();
+        return;
+    }
+    int ifIndex = -1;
+    const AdapterDirectory::Usability usability = m_directory.usabilityOf(m_chosen, &ifIndex);
+    if (usability != AdapterDirectory::Usable) {
+        closeAdapter();
+        tell(usability == AdapterDirectory::Missing       ? Told::Missing
+             : usability == AdapterDirectory::NotEthernet ? Told::NotEthernet
+                                                          : Told::LinkDown);
+        return;
+    }
+    // An adapter removed and made again under its name is another interface;
+    // one that could not be opened is tried again once its link came back.
+    if (ifIndex == m_openIfIndex && (m_open || m_told == Told::CannotOpen)) {
+        tell(m_open ? Told::Sending : Told::CannotOpen);
+        return;
+    }
+    tell(openChosen(ifIndex) ? Told::Sending : Told::CannotOpen);
+}
+
+bool RawEtherLink::openChosen(int ifIndex)
+{
+    closeAdapter();
+    m_openIfIndex = ifIndex;
+    if (m_adapter.open(m_chosen) != 0)
+        return false;
+    m_open = true;
+    const int captureIndex = m_directory.findDevice(m_chosen);
+    if (captureIndex >= 0)
+        m_adapterInUse = captureIndex;
+    adoptAdapterInUse();
+    return true;
+}
+
+void RawEtherLink::closeAdapter()
+{
+    m_openIfIndex = -1;
+    if (!m_open)
+        return;
+    m_adapter.close();
+    m_open = false;
+}
+
+void RawEtherLink::tell(Told state)
+{
+    if (state == m_told)
+        return;
+    m_told = state;
+    if (state == Told::Sending)
+        qCInfo(lcRawEther, "sending on the network adapter %s", qPrintable(m_chosen));
+    else
+        qCWarning(lcRawEther, "%s", qPrintable(problem(false)));
 }
 
 void RawEtherLink::adoptAdapterInUse()
 {
-    const QString name = AdapterDirectory::adapterNameOf(m_directory.deviceText(m_adapterInUse));
-    if (name.isEmpty())
-        return;
-    m_adapterName = name;
-    m_deviceName = name;
     uchar address[8];
-    if (MacText::parse(m_directory.macOfInterface(name), address, sizeof address) >= 6)
+    if (MacText::parse(m_directory.macOfInterface(m_chosen), address, sizeof address) >= 6)
         std::copy(address, address + sizeof m_localAddress, m_localAddress);
     m_adapter.setOwnAddress(m_localAddress);
 }
 
-void RawEtherLink::refreshNetDevice()
+int RawEtherLink::firstAdapterWithLink() const
 {
+    int anyLink = -1;
     for (int i = 0; i < m_directory.validCount(); ++i) {
-        if (m_directory.linkOf(i) != 1)
-            continue;
-        if (m_linkLost) {
-            networkDevicesOpen(i);
-            m_linkLost = false;
-        }
+        const int link = m_directory.linkOf(i);
+        if (AdapterDirectory::isGigabitClass(link))
+            return i;
+        if (link != AdapterDirectory::NoLink && anyLink < 0)
+            anyLink = i;
+    }
+    return anyLink;
+}
+
+void RawEtherLink::takeFirstAdapterWithLink()
+{
+    InitHardware();
+    const int first = firstAdapterWithLink();
+    if (first < 0) {
+        tell(Told::NothingChosen);
         return;
     }
-    InitHardware();
-    m_linkLost = true;
+    m_chosen = AdapterDirectory::adapterNameOf(getNetDevName(first));
+    qCInfo(lcRawEther, "no network adapter was chosen: %s, the first with a link, is taken", qPrintable(m_chosen));
+    followChosenAdapter();
+}
+
+void RawEtherLink::refreshNetDevice()
+{
+    followChosenAdapter();
 }
 
 void RawEtherLink::checkNetDevice()

@@ -17,9 +17,13 @@ class ImageSendThread;
 class RecvPackageThread;
 struct UnitBoxPara;
 
-// The raw-Ethernet transport: chooses a fast Ethernet adapter, opens it with
-// libpcap, receives frames in its receive thread and sends everything through
-// its image thread, commands queued by sendPackage between the picture rows.
+// The raw-Ethernet transport: sends on the Ethernet adapter chosen by its
+// interface name, opened with libpcap while its link runs; receives frames in its
+// receive thread and sends everything through its image thread, commands queued
+// by sendPackage between the picture rows. It never moves to another adapter by
+// itself: while the chosen one has no link or is missing, nothing is sent, and the
+// log says so once. Only where nothing was ever chosen does its link watch take
+// the first adapter with a link.
 class RawEtherLink : public QObject, public ICommunication, public IRawEtherControl {
     Q_OBJECT
 public:
@@ -59,15 +63,30 @@ public:
     int getValidNetcardCount() const;
     // Why no adapter is listed, for the operator; empty while one is.
     QString noAdapterReason() const;
+    // Capture index of valid adapter i; -1 without valid adapters.
     int getNetIndex(int i) const;
     QString getNetDevName(int i) const;
+    // Capture index of the chosen adapter when last seen.
     int getNetDevNum() const override;
+    // Position of the chosen adapter among the valid adapters; 0 when not among them.
     int getNetDevFixNum() const;
+    // Interface name of the chosen adapter; empty while none was chosen.
     QString getCurrectNetDevName() const override;
     void getLocalHostMac(uchar* out) const override;
+    // The chosen adapter as the configuration names it; initNetWorkLoad opens it.
     void setLoadNetDevName(const QString& name) override;
     void initNetWorkLoad(int index) override;
+    // Chooses valid adapter i (a list's entry); i negative opens the chosen one anew.
     void networkDevicesOpen(int i);
+    // Chooses the adapter called name and opens it while its link runs; choosing
+    // the adapter in use again changes nothing. Names other than an Ethernet
+    // adapter's are refused: false.
+    bool chooseAdapter(const QString& name);
+    // Why nothing goes out on the chosen adapter; empty while it is open.
+    QString adapterProblem() const;
+    // Position of the valid adapter taken where none was chosen: the first with a
+    // gigabit link or one of unknown speed, else the first with a link; -1 when none has.
+    int firstAdapterWithLink() const;
     void refreshNetDevice() override;
     void updateNetDevList() override;
     void setFindStart() override;
@@ -90,7 +109,20 @@ signals:
     void signalProcessFinished();
 
 private:
-    int openAdapter(int captureIndex);
+    // What the link last said of the chosen adapter.
+    enum class Told { Nothing, Sending, NothingChosen, Missing, NotEthernet, LinkDown, CannotOpen };
+
+    // Opens the chosen adapter while it can carry frames, closes it while it cannot.
+    void followChosenAdapter();
+    // Nothing chosen yet: the first valid adapter with a link becomes the chosen one.
+    void takeFirstAdapterWithLink();
+    bool openChosen(int ifIndex);
+    void closeAdapter();
+    // Tells the state once, in the log in English whatever the window's language.
+    void tell(Told state);
+    // Why nothing goes out, in the window's language or in English; empty while sending.
+    QString problem(bool translated) const;
+    static const char* problemSource(Told state);
     void adoptAdapterInUse();
 
     PcapAdapter m_adapter;
@@ -99,8 +131,9 @@ private:
     ImageSendThread* m_imageThread = nullptr;
     uchar m_localAddress[6] = {0xDA, 0x01, 0x02, 0x03, 0x04, 0x05};
     int m_adapterInUse = 0;
-    QString m_deviceName;
-    QString m_adapterName;
-    bool m_linkLost = true;
+    QString m_chosen;
+    bool m_open = false;
+    int m_openIfIndex = -1; // the system's index of the interface opened, or tried
+    Told m_told = Told::Nothing;
     QTimer m_linkWatch;
 };

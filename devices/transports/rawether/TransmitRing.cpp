@@ -77,10 +77,6 @@ TransmitRing::TransmitRing(const QByteArray& interfaceName)
     }
     if (!m_ring)
         return;
-    // Frames go straight to the device where it allows it; a full device queue
-    // is retried as SendStall says.
-    const int bypass = 1;
-    setsockopt(m_fd, SOL_PACKET, PACKET_QDISC_BYPASS, &bypass, sizeof bypass);
     m_maxFrame = readMaxFrame();
 }
 

@@ -6,10 +6,10 @@
 
 // A memory-mapped transmit ring on a packet socket of its own, bound to one
 // adapter: each frame is written straight into a slot of the ring, and one
-// send() hands a burst of kBurst written slots to the kernel, past the queueing
-// discipline where the adapter allows it. Bursts are short so that the kernel
-// reads the slots while they are still in the processor's cache. Only one
-// thread sends.
+// send() hands a burst of kBurst written slots to the kernel, which sends them
+// the ordinary way, seen by a capture on this computer. Bursts are short so that
+// the kernel reads the slots while they are still in the processor's cache. Only
+// one thread sends.
 //
 // The kernel may take a burst only in part: the rest waits for room as
 // SendStall says and is given up (counted lost) once none leaves; the rest of

@@ -64,11 +64,11 @@ TEST_F(AdapterDirectoryTest, CaptureIndexOfValidPosition)
         int position;
         int expected;
     };
-    // Without valid adapters a position is taken as the capture index itself.
-    for (const Case& c : {Case{0, 0}, Case{5, 5}, Case{-1, -1}})
+    // Without valid adapters no capture device stands in for one.
+    for (const Case& c : {Case{0, -1}, Case{5, -1}, Case{-1, -1}})
         EXPECT_EQ(directory.captureIndex(c.position), c.expected) << c.position;
     ASSERT_EQ(directory.enumerate(), 0);
-    for (const Case& c : {Case{0, 2}, Case{1, 3}, Case{5, 3}, Case{-1, 0}})
+    for (const Case& c : {Case{0, 2}, Case{1, 3}, Case{5, 3}, Case{-1, 2}})
         EXPECT_EQ(directory.captureIndex(c.position), c.expected) << c.position;
     EXPECT_EQ(directory.positionOf(3), 1);
     EXPECT_EQ(directory.positionOf(4), 0);

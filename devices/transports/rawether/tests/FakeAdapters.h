@@ -59,3 +59,14 @@ inline NetIfRecord ethernet(const QString& name, uchar last, qint64 speed,
     record.operStatus = operStatus;
     return record;
 }
+
+// The loopback interface, up, without a hardware address.
+inline NetIfRecord loopback()
+{
+    NetIfRecord record;
+    record.name = QStringLiteral("lo");
+    record.type = NetIfRecord::TypeLoopback;
+    record.adminStatus = NetIfRecord::AdminUp;
+    record.operStatus = NetIfRecord::OperOperational;
+    return record;
+}

@@ -6,8 +6,14 @@
 #include "RawVethLink.h"
 #include "SystemNetInterfaceTable.h"
 #include "RawTestSupport.h"
+#include "MessageLog.h"
 
+#include <functional>
+
+#include <QDeadlineTimer>
 #include <QTimer>
+
+#include <pcap/pcap.h>
 
 #include <gtest/gtest.h>
 
@@ -82,27 +88,85 @@ TEST_F(RawEtherLinkTest, AdapterListAndChoice)
 
     link->setLoadNetDevName("orvxnone1");
     link->initNetWorkLoad(0);
-    EXPECT_EQ(link->getNetDevNum(), 2);
+    EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1")) << "the name, not the saved index";
     EXPECT_EQ(link->getNetDevFixNum(), 1);
-    link->getLocalHostMac(mac);
-    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(mac), 6), QByteArray::fromHex("020000000002"))
-        << "the local address follows the adapter in use";
-
-    link->setLoadNetDevName("none");
-    link->initNetWorkLoad(0);
-    EXPECT_EQ(link->getNetDevNum(), 2) << "an unknown name keeps the adapter in use";
-    EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1"));
+    EXPECT_TRUE(link->adapterProblem().contains("cannot be opened")) << link->adapterProblem().toStdString();
 }
 
-TEST_F(RawEtherLinkTest, WithoutValidAdaptersTheConfiguredIndexIsTaken)
+// What the configuration names is the adapter, whatever the saved index, the order of
+// the list or the other adapters' links say; the log says once why nothing is sent.
+TEST_F(RawEtherLinkTest, TheChosenAdapterStaysChosenAndNothingElseIsTaken)
 {
+    system->interfaces << ethernet("orvxnone2", 3, kGigabit);
+    system->devices << CaptureDevice{"orvxnone2", "third"};
+    system->interfaces << loopback();
+    system->devices << CaptureDevice{"lo", ""} << CaptureDevice{"any", "Pseudo-device that captures on all interfaces"};
+    auto link = makeLink(system);
+    MessageLog log;
+    const struct {
+        const char* what;
+        QString saved;
+        int savedIndex;
+        std::function<void()> change; // to the system, before the watch looks again
+        const char* problem;
+    } cases[] = {
+        {"an adapter listed later", "orvxnone2", 1, [] {}, "cannot be opened"},
+        {"its link lost while the others run", "orvxnone2", 1,
+         [&] { system->interfaces[2].operStatus = NetIfRecord::OperDisconnected; }, "has no link"},
+        {"gone", "orvxnone2", 1, [&] { system->interfaces.removeAt(2); }, "is missing"},
+        {"a name of another system", "{4D36E972-E325-11CE-BFC1-08002BE10318}", 1, [] {}, "is missing"},
+        {"the loopback", "lo", 3, [] {}, "is not an Ethernet adapter"},
+        {"the capture of all interfaces", "any", 4, [] {}, "is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int linesBefore = log.lines().size();
+        link->setLoadNetDevName(c.saved);
+        link->initNetWorkLoad(c.savedIndex);
+        c.change();
+        for (int tick = 0; tick < 3; ++tick)
+            link->refreshNetDevice();
+        EXPECT_EQ(link->getCurrectNetDevName(), c.saved);
+        EXPECT_TRUE(link->adapterProblem().contains(c.problem)) << link->adapterProblem().toStdString();
+        const QStringList said = log.lines().mid(linesBefore).filter(c.problem);
+        EXPECT_EQ(said.size(), 1) << said.join('\n').toStdString();
+        EXPECT_FALSE(log.lines().mid(linesBefore).join('\n').contains("is taken")) << "no other adapter";
+    }
+    EXPECT_FALSE(link->chooseAdapter("lo")) << "never the loopback";
+    EXPECT_EQ(link->getCurrectNetDevName(), "any");
+}
+
+TEST_F(RawEtherLinkTest, WhereNothingWasChosenTheFirstAdapterWithALinkIsTakenAndNamed)
+{
+    const struct {
+        const char* what;
+        int firstOperStatus;
+        qint64 firstSpeed;
+        qint64 secondSpeed;
+        const char* taken;
+    } cases[] = {
+        {"the first runs at 1 Gbit/s", NetIfRecord::OperOperational, kGigabit, kGigabit / 10, "orvxnone0"},
+        {"a gigabit link before a slower one", NetIfRecord::OperOperational, kGigabit / 10, kGigabit, "orvxnone1"},
+        {"the first has no link", NetIfRecord::OperDisconnected, kGigabit, kGigabit / 10, "orvxnone1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        system->interfaces[0].operStatus = c.firstOperStatus;
+        system->interfaces[0].speed = c.firstSpeed;
+        system->interfaces[1].speed = c.secondSpeed;
+        auto link = makeLink(system);
+        MessageLog log;
+        link->setLoadNetDevName(QString());
+        link->initNetWorkLoad(2);
+        EXPECT_EQ(link->getCurrectNetDevName(), QString::fromLatin1(c.taken));
+        EXPECT_EQ(log.lines().filter("is taken").filter(c.taken).size(), 1);
+    }
     system->interfaces.clear();
     auto link = makeLink(system);
-    ASSERT_EQ(link->getValidNetcardCount(), 0);
-    EXPECT_EQ(link->getNetIndex(5), 5);
-    link->initNetWorkLoad(1);
-    EXPECT_EQ(link->getValidNetcardCount(), 1);
-    EXPECT_EQ(link->getNetDevName(0), QStringLiteral("1. orvxnone0 (first)\n"));
+    link->refreshNetDevice();
+    EXPECT_EQ(link->getCurrectNetDevName(), QString());
+    EXPECT_TRUE(link->adapterProblem().contains("none has a link"));
+    EXPECT_EQ(link->getNetIndex(0), -1) << "no device stands in for a missing adapter";
 }
 
 // The transport on a veth pair in a namespace of the test's own, the peer on the other end.
@@ -191,6 +255,74 @@ TEST_F(RawEtherLinkOverVethTest, APictureGoesOutAsRowsBehindFourEmptyFrames)
     EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
 }
 
+// The chosen adapter's link lost and back: nothing goes out meanwhile, then the
+// adapter is opened again, and the log says each once.
+TEST_F(RawEtherLinkOverVethTest, TheChosenAdapterIsOpenedAgainWhenItsLinkReturns)
+{
+    MessageLog log;
+    link->setLoadNetDevName(veth.localInterface());
+    link->initNetWorkLoad(7);
+    ASSERT_TRUE(link->adapterProblem().isEmpty()) << link->adapterProblem().toStdString();
+    QImage picture = LinkCapture::patternedPicture(700, 3);
+    const int perPicture = LinkCapture::framesOfPicture(700, 3);
+    const auto sendPicture = [&] {
+        processEventsUntil([&] { return !link->hasUnwrittenFrames(); });
+        link->slotSendScreenImage(&picture);
+        processEventsUntil([&] { return !link->hasUnwrittenFrames(); });
+    };
+
+    ASSERT_TRUE(setLink(veth.localInterface(), {QStringLiteral("down")}));
+    for (int tick = 0; tick < 2; ++tick)
+        link->refreshNetDevice();
+    EXPECT_TRUE(link->adapterProblem().contains("has no link")) << link->adapterProblem().toStdString();
+    sendPicture();
+    ASSERT_TRUE(setLink(veth.localInterface(), {QStringLiteral("up")}));
+    ASSERT_TRUE(processEventsUntil([&] {
+        link->refreshNetDevice();
+        return link->adapterProblem().isEmpty();
+    }));
+    EXPECT_TRUE(LinkCapture::quiet(veth.peer())) << "nothing went out while the link was lost";
+
+    sendPicture();
+    const std::vector<QByteArray> frames = LinkCapture::frames(veth.peer(), perPicture);
+    ASSERT_EQ(static_cast<int>(frames.size()), perPicture);
+    EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
+    EXPECT_EQ(link->getCurrectNetDevName(), veth.localInterface());
+    EXPECT_EQ(log.lines().filter("has no link").size(), 1);
+    EXPECT_EQ(log.lines().filter("sending on the network adapter").size(), 2);
+}
+
+// tcpdump on the sending computer, the usual first check of the cable: a capture on
+// the sending adapter itself sees every frame the transport sends.
+TEST_F(RawEtherLinkOverVethTest, ACaptureOnTheSendingAdapterSeesEveryRow)
+{
+    char error[PCAP_ERRBUF_SIZE] = {};
+    pcap_t* capture = pcap_create(veth.localInterface().toLocal8Bit().constData(), error);
+    ASSERT_NE(capture, nullptr) << error;
+    pcap_set_immediate_mode(capture, 1);
+    pcap_set_buffer_size(capture, 8 << 20);
+    pcap_set_timeout(capture, 100);
+    ASSERT_EQ(pcap_activate(capture), 0) << pcap_geterr(capture);
+    ASSERT_EQ(pcap_setdirection(capture, PCAP_D_OUT), 0) << pcap_geterr(capture);
+    link->networkDevicesOpen(0);
+    QImage picture = LinkCapture::patternedPicture(700, 3);
+    link->slotSendScreenImage(&picture);
+
+    const size_t expected = size_t(LinkCapture::framesOfPicture(700, 3));
+    std::vector<QByteArray> frames;
+    QDeadlineTimer deadline(hangDeadlineMs());
+    while (frames.size() < expected && !deadline.hasExpired()) {
+        pcap_pkthdr* header = nullptr;
+        const u_char* data = nullptr;
+        if (pcap_next_ex(capture, &header, &data) == 1)
+            frames.emplace_back(reinterpret_cast<const char*>(data), int(header->caplen));
+    }
+    pcap_close(capture);
+    ASSERT_EQ(frames.size(), expected);
+    EXPECT_EQ(LinkCapture::checkEmptyFrames(frames, 0).toStdString(), "");
+    EXPECT_EQ(LinkCapture::checkRows(frames, 4, picture).toStdString(), "");
+}
+
 TEST_F(RawEtherLinkOverVethTest, SystemTablesDescribeTheVethEnd)
 {
     QVector<NetIfRecord> records;
@@ -220,7 +352,8 @@ TEST_F(RawEtherLinkOverVethTest, AnAdapterThatReportsNoSpeedIsListedUnlessItIsKn
         const char* speed; // null: no speed file
         int listed;
         int linkState; // of the listed adapter
-    } cases[] = {{"-1\n", 1, 1}, {nullptr, 1, 1}, {"100\n", 1, 2}, {"10\n", 0, 0}};
+    } cases[] = {{"-1\n", 1, AdapterDirectory::UnknownSpeedLink}, {nullptr, 1, AdapterDirectory::UnknownSpeedLink},
+                 {"100\n", 1, AdapterDirectory::FastLink}, {"10\n", 0, AdapterDirectory::NoLink}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speed ? c.speed : "no speed file");
         QFile::remove(speedFile);

@@ -71,6 +71,33 @@ bool VethTestbed::addPeerAddress(const QHostAddress& address)
     return run({"-n", m_peerNs, "addr", "add", address.toString() + QStringLiteral("/24"), "dev", m_peerIf});
 }
 
+QString VethTestbed::addPair(QString* peerInterface)
+{
+    const QString suffix = QStringLiteral("b%1").arg(m_pairs++);
+    const QString local = m_localIf + suffix;
+    const QString peer = m_peerIf + suffix;
+    const bool made = run({"link", "add", local, "netns", m_localNs, "type", "veth", "peer", "name", peer, "netns",
+                           m_peerNs})
+        && run({"-n", m_localNs, "link", "set", local, "up"}) && run({"-n", m_peerNs, "link", "set", peer, "up"})
+        && waitUntilRunning(m_localNs, local) && waitUntilRunning(m_peerNs, peer);
+    if (!made)
+        return {};
+    if (peerInterface)
+        *peerInterface = peer;
+    return local;
+}
+
+bool VethTestbed::setLocalLink(const QString& interfaceName, bool up)
+{
+    return run({"-n", m_localNs, "link", "set", interfaceName, up ? "up" : "down"})
+        && (!up || waitUntilRunning(m_localNs, interfaceName));
+}
+
+bool VethTestbed::removeLocalLink(const QString& interfaceName)
+{
+    return run({"-n", m_localNs, "link", "del", interfaceName});
+}
+
 bool VethTestbed::run(const QStringList& arguments, QByteArray* output)
 {
     QProcess ip;

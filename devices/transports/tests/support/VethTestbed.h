@@ -32,6 +32,15 @@ public:
     // Gives the peer's interface one more address of the network, for a second device there.
     bool addPeerAddress(const QHostAddress& address);
 
+    // One more veth pair between the two namespaces, without addresses: a second
+    // adapter in the local namespace, made after (and so listed after) the first.
+    // Its local end's name, its peer end's in peerInterface; empty when it failed.
+    QString addPair(QString* peerInterface);
+    // Sets an interface of the local namespace up or down: its link lost or back.
+    bool setLocalLink(const QString& interfaceName, bool up);
+    // Removes an interface of the local namespace, and with it its peer end.
+    bool removeLocalLink(const QString& interfaceName);
+
 private:
     bool run(const QStringList& arguments, QByteArray* output = nullptr);
     bool waitUntilRunning(const QString& ns, const QString& interfaceName);
@@ -41,4 +50,5 @@ private:
     QString m_localIf;
     QString m_peerIf;
     QString m_error;
+    int m_pairs = 1;
 };
