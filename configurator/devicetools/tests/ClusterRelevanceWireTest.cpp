@@ -353,6 +353,8 @@ TEST_F(ClusterRelevanceOnTheWire, WiFiSettingsThatCannotGoToTheBoxAreNotReported
     EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible()) << "nothing to wait for";
     EXPECT_NE(relevance->boxes().at(0).netText2, QStringLiteral("Other router"));
     EXPECT_NE(listed->playerBox.netText2, QStringLiteral("Other router"));
+    // The manager's message opens after the step that said it.
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown.at(0).text,
               QStringLiteral("The WiFi settings could not be sent to the player box, nothing was sent!"));

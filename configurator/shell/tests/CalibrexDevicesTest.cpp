@@ -151,6 +151,8 @@ TEST_F(CalibrexOnASilentLine, ThePlayersCommandsShowNoWaitAndAreLoggedNotTold)
     CentralHub::instance()->getLedScreenBase()->setBrightness(50);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, kCardDeadlineMs));
     EXPECT_EQ(progress.count(), 1) << "the operator's command shows its wait";
+    // Told after the step of the transport that gave up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kCardDeadlineMs));
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown.first().text, "The brightness was not set: the sending card did not answer!");
 }
