@@ -115,6 +115,10 @@ void AuxBoard::setCurrentCardMac(const uchar* mac)
 
 QString AuxBoard::getCurFuncCardMac() const
 {
+    for (const LocalMulFuncCardInfo& card : m_foundCards) {
+        if (sameMac(card.info.mac, m_cardMac))
+            return card.mCardMac;
+    }
     return CardMacText::of(m_cardMac);
 }
 

@@ -164,6 +164,8 @@ private:
     void takeSearchReply();
     void takeOperatorReply(MulFuncCardCMD code, int dataBytes);
     LocalMulFuncCardInfo* foundCardWithCurrentMac();
+    static bool sameMac(const uchar* one, const uchar* other);
+    QString nameOfCard(const uchar* mac);
 
     void readConfig(QXmlStreamReader& xml);
     LocalMulFuncCardInfo readCard(QXmlStreamReader& xml);
