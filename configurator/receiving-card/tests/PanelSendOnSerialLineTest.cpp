@@ -113,7 +113,9 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     });
     panel.openSendParaDlg();
 
-    const QString told = "The sending card parameters were not set: the sending card did not answer! (sending card 3)";
+    const QString told = "Sent in full to sending card 0, 7.\n"
+                         "The sending card parameters were not set: the sending card did not answer! (sending card 3)\n"
+                         "Not sent to sending card 3: 0x82";
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
         << "the silent card is not named; told: " << boxes.texts().join(" | ").toStdString();
     const QList<uchar> got = commandsOf(0);
