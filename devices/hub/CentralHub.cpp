@@ -79,6 +79,7 @@ CentralHub::CentralHub()
     // Made after the progress pane, whatever the members' order.
     m_patternStage = new PatternStage(nullptr, s_displayListMaker ? s_displayListMaker() : nullptr);
     wireInformation(m_mediaCrate);
+    wireInformation(m_transmitterDeck);
 }
 
 CentralHub::~CentralHub()

@@ -413,6 +413,8 @@ private:
     // A scan line count as the record's code: lines − 1, where 0 stays 0.
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
     int sendScreenValue(uchar cmd, int value);
+    // Whether the current record's geometry may not go to the cards; if so, told and back to before.
+    bool refusedToSend(const UnitBoxPara& before);
     int switchScreen(bool off);
     QList<UnitBoxPara*> listedCards() const;
     void setCalibration(uint8_t UnitBoxPara::*field, int value);
