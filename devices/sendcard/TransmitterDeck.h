@@ -417,6 +417,8 @@ private:
     // Whether the record's geometry may go to the cards; if not, told and back to before.
     bool prepareGeometryForSending(const UnitBoxPara& before);
     bool refusedToSend(const UnitBoxPara& before);
+    // Marks the link as carrying the firmware update, so that its other senders wait.
+    void markFirmwareUpdate(bool runs);
     bool hasNewSendCard() const;
     // One frame of command to the selection: per listed card when every card is
     // meant, else the selected card (address 0 without a list). Result of the last.
