@@ -3,6 +3,7 @@
 #include "BoxPhonyTypeTable.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace UnitBoxScanGeometry {
 namespace {
@@ -83,6 +84,16 @@ QString refusalToSend(const UnitBoxPara& record)
                                        "from a card, or load a parameter file, that holds them.")
         .arg(record.boxWidth)
         .arg(record.boxHeight);
+}
+
+QString undoUnsendable(UnitBoxPara& record, const UnitBoxPara& before)
+{
+    const QString why = refusalToSend(record);
+    if (!why.isEmpty()) {
+        record = before;
+        qWarning().noquote() << "parameters not sent:" << why;
+    }
+    return why;
 }
 
 } // namespace UnitBoxScanGeometry

@@ -28,5 +28,8 @@ void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRe
 // Why the record's parameter block must not go to the cards, or nothing when it may:
 // a box that is not empty needs a scan width and height.
 QString refusalToSend(const UnitBoxPara& record);
+// When the record may not be sent: logs why, puts the record back to before and
+// returns why; else nothing.
+QString undoUnsendable(UnitBoxPara& record, const UnitBoxPara& before);
 
 } // namespace UnitBoxScanGeometry

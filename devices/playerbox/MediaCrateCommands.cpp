@@ -159,13 +159,10 @@ void MediaCrate::setStep4ColorData(Step4ColorData data)
 // operator is told why, and the record is what it was.
 bool MediaCrate::refusedToSend(const UnitBoxPara& before)
 {
-    const QString why = UnitBoxScanGeometry::refusalToSend(*m_current);
-    if (why.isEmpty())
-        return false;
-    *m_current = before;
-    qWarning().noquote() << "MediaCrate:" << why;
-    emit signalInformation(tr("Zerur"), why);
-    return true;
+    const QString why = UnitBoxScanGeometry::undoUnsendable(*m_current, before);
+    if (!why.isEmpty())
+        emit signalInformation(tr("Zerur"), why);
+    return !why.isEmpty();
 }
 
 int MediaCrate::fillInitPara(UnitBoxPara* record, uchar* out)

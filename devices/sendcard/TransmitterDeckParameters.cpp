@@ -179,13 +179,10 @@ bool TransmitterDeck::prepareGeometryForSending(const UnitBoxPara& before)
 // operator is told why, and the record is what it was.
 bool TransmitterDeck::refusedToSend(const UnitBoxPara& before)
 {
-    const QString why = UnitBoxScanGeometry::refusalToSend(*m_current);
-    if (why.isEmpty())
-        return false;
-    *m_current = before;
-    qWarning().noquote() << "TransmitterDeck:" << why;
-    emit signalInformation(tr("Zerur"), why);
-    return true;
+    const QString why = UnitBoxScanGeometry::undoUnsendable(*m_current, before);
+    if (!why.isEmpty())
+        emit signalInformation(tr("Zerur"), why);
+    return !why.isEmpty();
 }
 
 bool TransmitterDeck::hasNewSendCard() const

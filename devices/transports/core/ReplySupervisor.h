@@ -22,7 +22,8 @@
 // them then got no answer. A batch started unattended has no operator waiting
 // in this program: it shows no progress and a failure is only logged. A
 // transport that passes over a card that did not answer goes on with the next
-// frame; that card is told with the others when the batch ends.
+// frame. A batch the operator is told of ends with one message: the cards that
+// got all of theirs, each card that did not answer and the commands it missed.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
