@@ -4,14 +4,17 @@
 #include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
+#include "MediaCrate.h"
 #include "SendCardInfo.h"
 #include "SingleShotTimer.h"
+#include "SliderSettledValue.h"
 #include "SocketLink.h"
 #include "WiteProgress.h"
 
 #include <QDebug>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <utility>
@@ -87,11 +90,14 @@ BrighManage::BrighManage(SingleShotTimer& timer, dialogs::IDialogs& messages, QW
     setUpTable();
     m_form.widget->setVisible(playerBoxMode());
     setFixedHeight(playerBoxMode() ? kListHeight : kPowerOnlyHeight);
-    m_form.scrBrigh->setValue(m_server->getLedScreenBase()->getBrightness());
+    showBrightness(m_server->getLedScreenBase()->getBrightness());
 
     connect(m_form.btnOpen, &QPushButton::clicked, this, &BrighManage::btnOpenClicked);
     connect(m_form.btnShutDown, &QPushButton::clicked, this, &BrighManage::btnShutDownClicked);
-    connect(m_form.scrBrigh, &QScrollBar::sliderReleased, this, QOverload<>::of(&BrighManage::ScrollRelease));
+    // The bar sends what it shows once it has settled: a click beside the handle and
+    // a key step as well as a drag, each once.
+    connect(new SliderSettledValue(m_form.scrBrigh), &SliderSettledValue::settled, this,
+            QOverload<int>::of(&BrighManage::ScrollRelease));
     connect(m_form.btnClose, &QPushButton::clicked, this, &BrighManage::btnCloseClicked);
     connect(m_form.btnSelectAll, &QPushButton::clicked, this, &BrighManage::btnSelectAllClicked);
     connect(m_form.btnInvert, &QPushButton::clicked, this, &BrighManage::btnInvertClicked);
@@ -167,7 +173,7 @@ void BrighManage::slotLoadSendCard()
             m_playerBoxList.append(m_sendCardList->at(row)->playerBox);
             fillRow(row, m_playerBoxList.last());
         }
-        m_form.scrBrigh->setValue(boxBrightness(m_playerBoxList.first()));
+        showBrightness(boxBrightness(m_playerBoxList.first()));
         m_form.tableWidget->selectRow(0);
         if (SocketLink* link = m_server->getSocketLink())
             link->setCurrectIpAddr(rowAddress(0));
@@ -225,7 +231,14 @@ void BrighManage::slotTableWidgetSelectChange()
 {
     const int row = m_form.tableWidget->currentRow();
     if (row >= 0 && row < m_playerBoxList.size())
-        m_form.scrBrigh->setValue(boxBrightness(m_playerBoxList.at(row)));
+        showBrightness(boxBrightness(m_playerBoxList.at(row)));
+}
+
+// What a box reported is shown, not sent.
+void BrighManage::showBrightness(int value)
+{
+    const QSignalBlocker quiet(m_form.scrBrigh);
+    m_form.scrBrigh->setValue(value);
 }
 
 void BrighManage::forEachCheck(const std::function<Qt::CheckState(Qt::CheckState)>& change)
@@ -312,7 +325,17 @@ void BrighManage::enterPlayerBirChange()
     advanceStep(Action::Brightness);
 }
 
+// Each box the walk serves gets the action once: what is sent goes to the box the
+// link points at, not to every box.
 void BrighManage::deviceCall(Action action)
+{
+    if (playerBoxMode())
+        m_server->getMediaCrateManager()->toLinkBoxOnly([this, action] { managerCall(action); });
+    else
+        managerCall(action);
+}
+
+void BrighManage::managerCall(Action action)
 {
     LedScreenBase* manager = m_server->getLedScreenBase();
     switch (action) {

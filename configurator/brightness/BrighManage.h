@@ -81,6 +81,8 @@ private:
     void later(Action action, Step step);
     void pointTransportAt(int row);
     void deviceCall(Action action);
+    void managerCall(Action action);
+    void showBrightness(int value);
     int brightnessValue() const;
     void writeRowResult(Action action, int row);
     void endAction();

@@ -41,15 +41,19 @@ void MultiFuncCardAudioWidget::setWidgetEnabled(bool enabled)
     m_form->groupBox_MultiFuncCard->setEnabled(enabled);
 }
 
-// The icon follows the button at once; the card's answer settles it.
+// The icon follows the button once sent; the card's answer settles it.
 void MultiFuncCardAudioWidget::slotSetAudioSetting()
 {
     const QObject* button = sender();
     if (button != m_form->pBtn_MFC_Open && button != m_form->pBtn_MFC_Close)
         return;
     const bool on = button == m_form->pBtn_MFC_Open;
-    setFuncCardAudioStatus(0, on);
-    m_hub->getMultiFuncCardManager()->prepareSendCMD(FuncCardAudioState, on ? 1 : 0, 0, nullptr);
+    AuxBoard* board = m_hub->getMultiFuncCardManager();
+    // Refused while a firmware update runs, and said why: then the icon stays.
+    const bool refused = board->firmwareUpdateRuns();
+    board->prepareSendCMD(FuncCardAudioState, on ? 1 : 0, 0, nullptr);
+    if (!refused)
+        setFuncCardAudioStatus(0, on);
 }
 
 #include "moc_MultiFuncCardAudioWidget.cpp"

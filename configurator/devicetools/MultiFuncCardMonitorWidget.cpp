@@ -2,12 +2,9 @@
 
 #include "AuxBoard.h"
 #include "CentralHub.h"
-#include "FirmwareUpdateThread.h"
-#include "LedScreenManager.h"
 #include "MultiFuncCardMonitorWidgetForm.h"
 #include "MultiFuncCardResources.h"
 #include "SystemClock.h"
-#include "TransmitterDeck.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -109,9 +106,8 @@ void MultiFuncCardMonitorWidget::slotRefreshMonitorData()
 
 bool MultiFuncCardMonitorWidget::firmwareUpdateRuns() const
 {
-    const QThread* serial = m_hub->getTransmitterDeck()->firmwareThread();
-    const QThread* raw = m_hub->getLedScreenManager()->updateThread();
-    return (serial && serial->isRunning()) || (raw && raw->isRunning());
+    const AuxBoard* board = m_hub->getMultiFuncCardManager();
+    return board && board->firmwareUpdateRuns();
 }
 
 void MultiFuncCardMonitorWidget::stopAutoRefresh()

@@ -2,7 +2,6 @@
 
 #include "AdapterChoice.h"
 #include "AuxBoard.h"
-#include "CardMacText.h"
 #include "CardTables.h"
 #include "CentralHub.h"
 #include "FindUpdateDialog.h"
@@ -322,7 +321,7 @@ void SearchMultiFuncCard::slotRecviveFuncCardBySendCard()
     int number = 0;
     for (const LocalMulFuncCardInfo& card : cards) {
         ++number;
-        const QString mac = CardMacText::of(card.info.mac);
+        const QString mac = card.mCardMac;
         const QString version = MulFuncCardTexts::cardVersion(card);
         appendLog(QStringLiteral("Num:%1 sendCard:%2 sendPort:%3 CardAddr:%4  Version:%5")
                       .arg(number)

@@ -231,6 +231,8 @@ private:
     LedScreenBase* screenBase() const;
     int workingMode() const;
     bool isW1Guarded() const;
+    // While a card firmware update runs: told, and a slider that asked goes back.
+    bool refusedWhileFirmwareUpdates();
     void showWarning();
     void showColourPercents();
     // The figures beside the brightness and gamma sliders, as they move.
@@ -319,6 +321,7 @@ private:
     static AcceptorSettingPanel* s_instance;
 
     SelectedScreenSettingForm ui;
+
     CentralHub* m_hub;
     SendingBoardSetting* m_sendingBoardPage = nullptr;
     QWidget* m_formHost = nullptr;

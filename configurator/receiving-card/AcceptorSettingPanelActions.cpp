@@ -16,10 +16,12 @@
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "SendSelectMode.h"
+#include "SliderSettledValue.h"
 #include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 #include "WorkingMode.h"
 
+#include <QDebug>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -51,10 +53,29 @@ void AcceptorSettingPanel::lightLevelSliderValueChanged(int value)
 {
     if (isW1Guarded())
         return;
+    if (refusedWhileFirmwareUpdates()) {
+        showBrightness(ui.pScrollBar_Luminance->value());
+        return;
+    }
     if (LedScreenBase* base = screenBase())
         base->setBrightness(value);
     showBrightness(value);
     showWarning();
+}
+
+// While a card firmware update runs on the panel's transport its senders send
+// nothing and say why; a slider that asked goes back to what it showed before.
+bool AcceptorSettingPanel::refusedWhileFirmwareUpdates()
+{
+    if (!m_hub->firmwareUpdateRuns())
+        return false;
+    if (auto* slider = qobject_cast<SliderSettledValue*>(sender()))
+        slider->goBack();
+    qWarning() << "AcceptorSettingPanel: nothing sent while a card firmware update runs";
+    m_hub->dialogs().information(this, tr("Zerur"),
+                                 tr("A card firmware update is running: nothing else is sent to the cards "
+                                    "until it ends. Try again then."));
+    return true;
 }
 
 void AcceptorSettingPanel::showBrightness(int value)
@@ -67,6 +88,10 @@ void AcceptorSettingPanel::gammaSliderValueChanged(int value)
 {
     if (isW1Guarded())
         return;
+    if (refusedWhileFirmwareUpdates()) {
+        showGamma(ui.pScrollBar_gamma->value());
+        return;
+    }
     const int gamma = std::clamp(value, kGammaMinimum, kGammaMaximum);
     if (LedScreenBase* base = screenBase()) {
         // The raw-Ethernet cards take the gamma table from whatever the last send addressed.
@@ -117,7 +142,7 @@ QStringList AcceptorSettingPanel::sendCardAddresses() const
 void AcceptorSettingPanel::openSendParaDlg()
 {
     LedScreenBase* base = screenBase();
-    if (!base) {
+    if (!base || refusedWhileFirmwareUpdates()) {
         m_dataGroupSwapPending = false;
         return;
     }

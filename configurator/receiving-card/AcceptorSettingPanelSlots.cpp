@@ -127,7 +127,10 @@ void AcceptorSettingPanel::slotHueChange()
 
 void AcceptorSettingPanel::slotHueRGBValueChanged(int)
 {
+    const bool refused = refusedWhileFirmwareUpdates();
     showColourPercents();
+    if (refused)
+        return;
     if (LedScreenBase* base = screenBase())
         base->setColorTemp(ui.pScrollBar_red->value(), ui.pScrollBar_green->value(), ui.pScrollBar_blue->value());
     showWarning();

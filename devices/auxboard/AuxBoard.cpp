@@ -111,8 +111,17 @@ void AuxBoard::setCurrentCardMac(const uchar* mac)
     std::memcpy(m_spareCardMac, mac, sizeof m_spareCardMac);
 }
 
+bool AuxBoard::firmwareUpdateRuns() const
+{
+    return m_transport && m_transport->firmwareUpdateRuns();
+}
+
 QString AuxBoard::getCurFuncCardMac() const
 {
+    for (const LocalMulFuncCardInfo& card : m_foundCards) {
+        if (sameMac(card.info.mac, m_cardMac))
+            return card.mCardMac;
+    }
     return CardMacText::of(m_cardMac);
 }
 
@@ -163,6 +172,12 @@ void AuxBoard::powerBitSet(uchar* bits, uchar channel, uchar state, int enable)
 
 int AuxBoard::prepareSendCMD(int cmd, int a, int b, uchar* data)
 {
+    if (firmwareUpdateRuns()) {
+        qWarning() << "AuxBoard: command" << Qt::hex << cmd << "refused while a card firmware update runs";
+        emit signalInformation(tr("Zerur"), tr("A card firmware update is running: nothing else is sent to the "
+                                               "cards until it ends. Try again then."));
+        return -1;
+    }
     switch (cmd) {
     case FindSendCard:
         findSendCard(a != 0);

@@ -57,6 +57,9 @@ public:
     void setFuncCardMac(const uchar* mac);
     void setCurrentCardMac(const uchar* mac);
     QString getCurFuncCardMac() const;
+    // Whether a card firmware update runs on the transport this manager sends on: it
+    // then sends nothing, and says so.
+    bool firmwareUpdateRuns() const;
     void setCurrentSendCardAddr(int address) { m_sendCardAddr = address; }
 
     QList<LocalMulFuncCardInfo> getFindMulFuncCardList() const { return m_foundCards; }
@@ -117,6 +120,8 @@ signals:
     void siganlSendFuncCardTime(checktime_str time);
     void signalReturnOperatorRet(MulFuncCardCMD code, unsigned char* buf, int len);
     void signalSendPagea(int start, int mode);
+    // What the operator is told in a message box; the application shows it.
+    void signalInformation(const QString& title, const QString& text);
 
 protected:
     int findSendCard(bool restart);
@@ -162,6 +167,8 @@ private:
     void takeSearchReply();
     void takeOperatorReply(MulFuncCardCMD code, int dataBytes);
     LocalMulFuncCardInfo* foundCardWithCurrentMac();
+    static bool sameMac(const uchar* one, const uchar* other);
+    QString nameOfCard(const uchar* mac);
 
     void readConfig(QXmlStreamReader& xml);
     LocalMulFuncCardInfo readCard(QXmlStreamReader& xml);

@@ -127,11 +127,11 @@ void AuxBoard::readCardFile(LocalMulFuncCardInfo& card)
     MulFuncCardInfo record{};
     if (!loadFuncCardParaFromFile(&record, path))
         return;
-    const QString inside = CardMacText::of(record.mac);
-    if (inside == card.mCardMac) {
+    if (CardMacText::names(card.mCardMac, record.mac)) {
         card.info = record;
         return;
     }
+    const QString inside = CardMacText::full(record.mac);
     // A record without a MAC (zeros) is no card's: refused and told alike.
     qDebug() << "AuxBoard:" << path << "holds the record of the card" << inside << "; refused";
     m_foreignCardFiles.insert(path, inside);
@@ -139,7 +139,7 @@ void AuxBoard::readCardFile(LocalMulFuncCardInfo& card)
 
 bool AuxBoard::hasOwnRecord(const LocalMulFuncCardInfo& card)
 {
-    return CardMacText::of(card.info.mac) == card.mCardMac;
+    return CardMacText::names(card.mCardMac, card.info.mac);
 }
 
 void AuxBoard::readRemarks(QXmlStreamReader& xml, LocalMulFuncCardInfo& card)

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -162,17 +163,51 @@ void AuxBoard::updateReturnOperator(MulFuncCardCMD code, const uchar* data, int 
 LocalMulFuncCardInfo* AuxBoard::foundCardWithCurrentMac()
 {
     for (LocalMulFuncCardInfo& card : m_foundCards) {
-        if (std::memcmp(card.info.mac, m_cardMac, sizeof m_cardMac) == 0)
+        if (sameMac(card.info.mac, m_cardMac))
             return &card;
     }
     return nullptr;
+}
+
+bool AuxBoard::sameMac(const uchar* one, const uchar* other)
+{
+    return std::memcmp(one, other, sizeof MulFuncCardInfo::mac) == 0;
+}
+
+// The name a card's record and file go by: the one it had, else its short text
+// while no other card known by its record has that, else its full text. Two cards never share a name,
+// and so never one file.
+QString AuxBoard::nameOfCard(const uchar* mac)
+{
+    const auto known = [&](const QList<LocalMulFuncCardInfo>& cards) {
+        return std::find_if(cards.cbegin(), cards.cend(), [&](const LocalMulFuncCardInfo& card) {
+            return hasOwnRecord(card) && sameMac(card.info.mac, mac);
+        });
+    };
+    for (const QList<LocalMulFuncCardInfo>* cards : {&m_foundCards, &m_storedCards}) {
+        const auto same = known(*cards);
+        if (same != cards->cend())
+            return same->mCardMac;
+    }
+    const QString shortText = CardMacText::of(mac);
+    const auto takenBy = [&](const LocalMulFuncCardInfo& card) {
+        return card.mCardMac == shortText && hasOwnRecord(card) && !sameMac(card.info.mac, mac);
+    };
+    const bool taken = std::any_of(m_foundCards.cbegin(), m_foundCards.cend(), takenBy)
+                       || std::any_of(m_storedCards.cbegin(), m_storedCards.cend(), takenBy);
+    if (!taken)
+        return shortText;
+    const QString fullText = CardMacText::full(mac);
+    qWarning().noquote() << "AuxBoard: another card already goes by" << shortText << "; the card" << fullText
+                         << "goes by its full MAC and its own file";
+    return fullText;
 }
 
 void AuxBoard::takeSearchReply()
 {
     LocalMulFuncCardInfo record;
     std::memcpy(&record.info, m_reply, sizeof record.info);
-    record.mCardMac = CardMacText::of(m_reply);
+    record.mCardMac = nameOfCard(record.info.mac);
     record.otherName = record.mCardMac;
     // Behind sending cards the one that relayed the answer says where the card is.
     record.mSendCardAddr = uchar(m_commMode == CommSerialViaSendCard ? m_replySendCard : m_sendCardAddr);
@@ -189,7 +224,7 @@ void AuxBoard::takeSearchReply()
     }
     bool replaced = false;
     for (LocalMulFuncCardInfo& found : m_foundCards) {
-        if (found.mCardMac == record.mCardMac) {
+        if (sameMac(found.info.mac, record.info.mac)) {
             found = record;
             replaced = true;
         }

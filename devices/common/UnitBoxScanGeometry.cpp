@@ -2,6 +2,9 @@
 
 #include "BoxPhonyTypeTable.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+
 namespace UnitBoxScanGeometry {
 namespace {
 
@@ -19,6 +22,11 @@ int typeForModuleHeight(int moduleHeight)
     case 31: return 121;
     default: return 44;
     }
+}
+
+bool isEmpty(const UnitBoxPara& record)
+{
+    return record.boxWidth == 0 || record.boxHeight == 0;
 }
 
 } // namespace
@@ -49,12 +57,12 @@ void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRe
     const int64_t width = record.boxWidth;
     const int64_t height = record.boxHeight;
     const int64_t addrHeight = record.mBoxScanAddHedght;
-    if (mode == 0 || mode == 2) {
+    const int64_t scan = addrHeight / (record.boxModuleHeight + 1) * width / outputs;
+    if ((mode == 0 || mode == 2) && (scan > 0 || isEmpty(record))) {
         record.boxAddrChannelOffset = uint32_t(width * addrHeight / outputs);
         const int64_t addressRows = addrHeight == 0 ? 0 : height / addrHeight;
         const uint8_t channelOffset = uint8_t(addressRows * outputs - 1);
         record.boxChannelOffset = channelOffset > kMaxChannelOffset ? kMaxChannelOffset : channelOffset;
-        const int64_t scan = addrHeight / (record.boxModuleHeight + 1) * width / outputs;
         record.boxScanWidth = uint16_t(scan);
         record.boxScanHeight = uint16_t(scan);
     } else if (mode == 1) {
@@ -64,6 +72,28 @@ void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRe
     }
     const int64_t pieces = (width * height * kBytesPerPixel + kFramePiece - 1) / kFramePiece;
     record.boxFrameCount = uint16_t(pieces - 1);
+}
+
+QString refusalToSend(const UnitBoxPara& record)
+{
+    if (isEmpty(record) || (record.boxScanWidth > 0 && record.boxScanHeight > 0))
+        return QString();
+    return QCoreApplication::translate("UnitBoxScanGeometry",
+                                       "The parameters were not sent: the scan width or height of the %1 x %2 "
+                                       "receiving card works out at 0 with this scan type. Read the parameters back "
+                                       "from a card, or load a parameter file, that holds them.")
+        .arg(record.boxWidth)
+        .arg(record.boxHeight);
+}
+
+QString undoUnsendable(UnitBoxPara& record, const UnitBoxPara& before)
+{
+    const QString why = refusalToSend(record);
+    if (!why.isEmpty()) {
+        record = before;
+        qWarning().noquote() << "parameters not sent:" << why;
+    }
+    return why;
 }
 
 } // namespace UnitBoxScanGeometry

@@ -79,6 +79,7 @@ CentralHub::CentralHub()
     // Made after the progress pane, whatever the members' order.
     m_patternStage = new PatternStage(nullptr, s_displayListMaker ? s_displayListMaker() : nullptr);
     wireInformation(m_mediaCrate);
+    wireInformation(m_transmitterDeck);
 }
 
 CentralHub::~CentralHub()
@@ -357,12 +358,27 @@ void CentralHub::resetWorkMode()
     m_workingMode = m_savedWorkingMode;
 }
 
+bool CentralHub::firmwareUpdateRuns() const
+{
+    switch (m_workingMode) {
+    case WorkingSendingCard:
+        return m_serialLink && m_serialLink->firmwareUpdateRuns();
+    case WorkingRawEthernet:
+        return m_rawEtherLink && m_rawEtherLink->firmwareUpdateRuns();
+    case WorkingAuxCard:
+        return m_auxBoard && m_auxBoard->firmwareUpdateRuns();
+    default:
+        return false;
+    }
+}
+
 void CentralHub::initFuncCardManager()
 {
     if (m_auxBoard)
         return;
     backupWorkmode();
     m_auxBoard = AuxBoard::instance();
+    wireInformation(m_auxBoard);
     m_auxBoard->loadDeviceInfo(getMultiFuncCardDir());
     setWorkingMode(WorkingAuxCard, m_auxBoard->getCurrentCommMode());
 }

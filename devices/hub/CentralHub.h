@@ -68,6 +68,9 @@ public:
     SocketLink* getSocketLink() const { return m_socketLink; }
     PatternStage* getPatternStage() const { return m_patternStage; }
     WorkingMode getWorkingMode() const { return m_workingMode; }
+    // Whether a card firmware update runs on the transport of the working mode's
+    // manager: nothing else is sent on it meanwhile.
+    bool firmwareUpdateRuns() const;
     CommMode getCommunicationMode() const { return m_commMode; }
     CommMode getCommondMode() const { return m_commMode; }
 

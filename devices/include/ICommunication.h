@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 // A transport that carries finished device frames. Transports are QObjects first
 // and ICommunication second; managers hold the pointer without owning it.
 class ICommunication {
@@ -37,4 +39,12 @@ public:
     // Whether a frame handed over has not yet left the process: one still in a
     // socket's buffer or waiting for its connection. False where a send writes at once.
     virtual bool hasUnwrittenFrames() const { return false; }
+
+    // While a card firmware update runs on the transport nothing else may be sent on
+    // it: an answer would reach the wrong reader. The updating manager marks it.
+    void setFirmwareUpdateRuns(bool runs) { m_firmwareUpdateRuns = runs; }
+    bool firmwareUpdateRuns() const { return m_firmwareUpdateRuns; }
+
+private:
+    std::atomic<bool> m_firmwareUpdateRuns{false};
 };

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 MediaCrate::MediaCrate(IClock& clock, int boxTimeoutMsW1, int retryMsW1)
     : m_sender([this](int start, int mode) { startRoutedBatch(start, mode); })
     , m_current(std::make_unique<UnitBoxPara>())
@@ -53,10 +55,17 @@ void MediaCrate::startRoutedBatch(int start, int mode)
     emit signalSendPagea(start, mode);
 }
 
+void MediaCrate::toLinkBoxOnly(const std::function<void()>& command)
+{
+    const bool outer = std::exchange(m_linkBoxOnly, true);
+    const auto restore = qScopeGuard([this, outer] { m_linkBoxOnly = outer; });
+    command();
+}
+
 QStringList MediaCrate::routeTo(int address) const
 {
     const QList<SendCardInfo*> boxes = foundBoxes();
-    if (m_workingMode != WorkingPlayerBox || boxes.size() < 2)
+    if (m_linkBoxOnly || m_workingMode != WorkingPlayerBox || boxes.size() < 2)
         return {};
     QStringList hosts;
     for (const SendCardInfo* box : boxes) {
@@ -70,7 +79,7 @@ QStringList MediaCrate::routeTo(int address) const
 QStringList MediaCrate::routeToBox(const SendCardInfo& box) const
 {
     const bool boxLinks = m_workingMode == WorkingPlayerBox || m_workingMode == WorkingPlayerBoxW1;
-    return boxLinks && foundBoxes().size() > 1 ? QStringList{boxAddressText(box)} : QStringList{};
+    return !m_linkBoxOnly && boxLinks && foundBoxes().size() > 1 ? QStringList{boxAddressText(box)} : QStringList{};
 }
 
 void MediaCrate::clearSendCardList()

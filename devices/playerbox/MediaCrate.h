@@ -63,6 +63,9 @@ public:
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
     void setCurrWorkingMode(int mode) { m_workingMode = mode; }
     int currWorkingMode() const { return m_workingMode; }
+    // Runs command with every batch it starts going to the box the link points at
+    // alone, for a window that points the link at each box it serves in turn.
+    void toLinkBoxOnly(const std::function<void()>& command);
     // Binds the socket transport (not owned); a null link changes nothing.
     void setupCommunicationInterface(ICommunication* link);
     // The folder below which the box files lie.
@@ -410,6 +413,8 @@ private:
     // A scan line count as the record's code: lines − 1, where 0 stays 0.
     static uint8_t scanCode(int lines) { return uint8_t(lines > 0 ? lines - 1 : 0); }
     int sendScreenValue(uchar cmd, int value);
+    // Whether the current record's geometry may not go to the cards; if so, told and back to before.
+    bool refusedToSend(const UnitBoxPara& before);
     int switchScreen(bool off);
     QList<UnitBoxPara*> listedCards() const;
     void setCalibration(uint8_t UnitBoxPara::*field, int value);
@@ -499,6 +504,8 @@ private:
 
     CmdPackageSender m_sender;
     QStringList m_route;
+    // Set while toLinkBoxOnly runs its command.
+    bool m_linkBoxOnly = false;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;

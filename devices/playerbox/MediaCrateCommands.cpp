@@ -11,6 +11,7 @@
 #include "UnitBoxScanGeometry.h"
 #include "WorkingMode.h"
 
+#include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
@@ -154,6 +155,16 @@ void MediaCrate::setStep4ColorData(Step4ColorData data)
     setRTParameter(SelectionAddressing::kColourOrder, &code, 1, false);
 }
 
+// A block of zeros where the cards divide by the scan would leave them dark: the
+// operator is told why, and the record is what it was.
+bool MediaCrate::refusedToSend(const UnitBoxPara& before)
+{
+    const QString why = UnitBoxScanGeometry::undoUnsendable(*m_current, before);
+    if (!why.isEmpty())
+        emit signalInformation(tr("Zerur"), why);
+    return !why.isEmpty();
+}
+
 int MediaCrate::fillInitPara(UnitBoxPara* record, uchar* out)
 {
     return record->writeParameterBlock(out);
@@ -169,6 +180,8 @@ int MediaCrate::appendScreenBlock(int value)
 
 int MediaCrate::setAllParameter(int value)
 {
+    if (refusedToSend(*m_current))
+        return -1;
     m_sender.newBatch();
     int result = appendScreenBlock(value);
     if (value == kApplyAndRestart) {
@@ -181,9 +194,12 @@ int MediaCrate::setAllParameter(int value)
 
 int MediaCrate::setUnitBoxSamePara(int value)
 {
+    const UnitBoxPara before = *m_current;
+    calculateOffset(m_current.get(), 2);
+    if (refusedToSend(before))
+        return -1;
     m_sender.newBatch();
     setUnitBoxParaToSendCard();
-    calculateOffset(m_current.get(), 2);
     const int result = appendScreenBlock(value);
     routed(routeTo(kEvery), [this] { m_sender.startBatch(); });
     return result;

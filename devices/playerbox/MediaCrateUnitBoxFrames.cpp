@@ -52,11 +52,14 @@ int MediaCrate::SetUnitBoxPara()
     SetSizeToUnitBoxList();
     calculateScreenPosition(m_unitBoxes);
     qDebug() << "zice " << (m_unitBoxes ? m_unitBoxes->size() : 0);
+    const UnitBoxPara before = *m_current;
     calculateOffset(m_current.get(), 2);
     m_current->vBlank = 0;
     m_current->screen_sync_enable = 0;
     m_current->screen_pixel_type = kScreenPixelType;
     m_current->boxScanHeight = m_current->boxScanWidth;
+    if (refusedToSend(before))
+        return -1;
 
     const int port = m_sendSelectMode.portIndex;
     const int card = m_sendSelectMode.recvCardIndex;

@@ -39,14 +39,20 @@ int LedScreenManager::firmwareUpdate(QString path)
     if (image.crcMended())
         qDebug() << "firmware header CRC mended for" << path;
     nextUpdateThread()->setUpdate(m_link, image.bytes());
+    m_link->setFirmwareUpdateRuns(true);
     m_updateThread->slotStartUpdate();
     return 1;
 }
 
 FirmwareUpdateThread* LedScreenManager::nextUpdateThread()
 {
-    if (!m_updateThread)
+    if (!m_updateThread) {
         m_updateThread = new FirmwareUpdateThread(this);
+        connect(m_updateThread, &QThread::finished, this, [this] {
+            if (m_link)
+                m_link->setFirmwareUpdateRuns(false);
+        });
+    }
     return m_updateThread;
 }
 
@@ -68,6 +74,8 @@ void LedScreenManager::stopUpdateThread()
     // the wait is one block's queueing at most.
     m_updateThread->requestInterruption();
     m_updateThread->wait();
+    if (m_link)
+        m_link->setFirmwareUpdateRuns(false);
     m_updateThread->deleteLater();
     m_updateThread = nullptr;
 }

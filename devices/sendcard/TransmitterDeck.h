@@ -365,6 +365,8 @@ signals:
     void sendPkgNum(int sent);
     void receivePkgNum(int answers);
     void readbackParaFinish();
+    // What the operator is told in a message box; the application shows it.
+    void signalInformation(const QString& title, const QString& text);
 
 private:
     int sendScreenPower(uchar state);
@@ -412,7 +414,11 @@ private:
     // One 0x8C frame of the current record (converted for sending) to addr and port.
     int appendParameterBlock(int addr, int port, int index);
     void appendRowTableAfterParameters();
-    void prepareGeometryForSending();
+    // Whether the record's geometry may go to the cards; if not, told and back to before.
+    bool prepareGeometryForSending(const UnitBoxPara& before);
+    bool refusedToSend(const UnitBoxPara& before);
+    // Marks the link as carrying the firmware update, so that its other senders wait.
+    void markFirmwareUpdate(bool runs);
     bool hasNewSendCard() const;
     // One frame of command to the selection: per listed card when every card is
     // meant, else the selected card (address 0 without a list). Result of the last.

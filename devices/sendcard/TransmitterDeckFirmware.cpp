@@ -40,9 +40,12 @@ int TransmitterDeck::firmwareUpdate(QString path)
     const bool anyCard = m_workMode == 4 || m_workMode == 5;
     if (!anyCard && matching == 0)
         return -(cards.size());
-    if (!m_firmwareThread)
+    if (!m_firmwareThread) {
         m_firmwareThread = new SendCardFirmwareUpdateThread(this);
+        connect(m_firmwareThread, &QThread::finished, this, [this] { markFirmwareUpdate(false); });
+    }
     m_firmwareThread->setUpdate(cards, image, m_workMode, firmwareFrameSender());
+    markFirmwareUpdate(true);
     m_firmwareThread->start(QThread::InheritPriority);
     return anyCard ? 1 : matching;
 }
@@ -66,12 +69,19 @@ SendCardFirmwareUpdateThread::SendFrame TransmitterDeck::firmwareFrameSender()
     };
 }
 
+void TransmitterDeck::markFirmwareUpdate(bool runs)
+{
+    if (m_link)
+        m_link->setFirmwareUpdateRuns(runs);
+}
+
 int TransmitterDeck::firmwareUpdateStop()
 {
     if (!m_firmwareThread)
         return 0;
     SendCardFirmwareUpdateThread* thread = m_firmwareThread;
     m_firmwareThread = nullptr;
+    markFirmwareUpdate(false);
     thread->requestInterruption();
     // A frame the worker waits for would be sent by this thread, which waits now.
     m_firmwareRelay->cancel();

@@ -16,6 +16,7 @@
 #include "UnitBoxFields.h"
 #include "UnitBoxScanGeometry.h"
 
+#include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
@@ -47,9 +48,11 @@ int TransmitterDeck::SetUnitBoxPara()
 {
     if (!m_current)
         return -1;
+    const UnitBoxPara before = *m_current;
     calculateScreenPosByConnect(m_connections);
     takeSmallestCardSize();
-    prepareGeometryForSending();
+    if (!prepareGeometryForSending(before))
+        return -1;
     if (!m_readback.useReadbackRowPythonTab)
         setUnitBoxParaToSendCard();
     setRGBPosAndColorTemp();
@@ -87,7 +90,8 @@ int TransmitterDeck::setBasicScreenParameters()
 
 int TransmitterDeck::appendBasicSequence(int port, uchar applyKind)
 {
-    prepareGeometryForSending();
+    if (!prepareGeometryForSending(*m_current))
+        return -1;
     setUnitBoxParaToSendCard();
     setRGBPosAndColorTemp(true);
     const int result = appendParameterBlocks(port, false);
@@ -160,7 +164,7 @@ void TransmitterDeck::appendRowTableAfterParameters()
     }
 }
 
-void TransmitterDeck::prepareGeometryForSending()
+bool TransmitterDeck::prepareGeometryForSending(const UnitBoxPara& before)
 {
     calculateOffset(m_current, 2);
     m_current->vBlank = 0;
@@ -168,6 +172,17 @@ void TransmitterDeck::prepareGeometryForSending()
     calculateOffset(m_current, 2);
     if (m_current->boxWidth == 0)
         m_current->boxWidth = 1;
+    return !refusedToSend(before);
+}
+
+// A block of zeros where the cards divide by the scan would leave them dark: the
+// operator is told why, and the record is what it was.
+bool TransmitterDeck::refusedToSend(const UnitBoxPara& before)
+{
+    const QString why = UnitBoxScanGeometry::undoUnsendable(*m_current, before);
+    if (!why.isEmpty())
+        emit signalInformation(tr("Zerur"), why);
+    return !why.isEmpty();
 }
 
 bool TransmitterDeck::hasNewSendCard() const
@@ -195,6 +210,12 @@ int TransmitterDeck::setAllParameter(int selector)
 
 int TransmitterDeck::setUnitBoxSamePara(int selector)
 {
+    if (!m_current)
+        return -1;
+    const UnitBoxPara before = *m_current;
+    calculateOffset(m_current, 2);
+    if (refusedToSend(before))
+        return -1;
     m_sender.newBatch();
     setUnitBoxParaToSendCard();
     return sendScreenParameterBlock(selector, false);
@@ -204,11 +225,14 @@ int TransmitterDeck::sendScreenParameterBlock(int selector, bool allParameters)
 {
     if (!m_current)
         return -1;
+    const UnitBoxPara before = *m_current;
     calculateOffset(m_current, 2);
     if (allParameters) {
         m_current->vBlank = 0;
         m_current->boxScanHeight = m_current->boxScanWidth;
     }
+    if (refusedToSend(before))
+        return -1;
     m_payload.fill(0);
     m_payload[0] = uchar(selector);
     const int length = kScreenBlockHeader + fillInitPara(m_current, &m_payload[kScreenBlockHeader]);

@@ -45,6 +45,7 @@ const QString kPasswordTitle = QString::fromUtf8("密码窗口");
 const QString kCardWindowTitle = QString::fromUtf8("多功能卡");
 const QString kAdd = QString::fromUtf8("添加");
 const QString kMonitor = QString::fromUtf8("监控");
+const QString kPower = QString::fromUtf8("电源");
 const QString kSearchTitle = QString::fromUtf8("查找多功能卡");
 const QString kViaSendCards = QString::fromUtf8("发送卡");
 const QString kSerialPort = QString::fromUtf8("串口");
@@ -188,12 +189,12 @@ protected:
     }
 
     // The card shown in the tree is chosen, its channel 3 opened and the monitor
-    // read; every command carries address.
-    void useTheCard(const QString& mac, uchar address)
+    // read; every command carries address. The card is the simulator's card index.
+    void useTheCard(const QString& mac, uchar address, int card = 0)
     {
-        const std::optional<QRect> item = user->waitForText(window, mac);
-        ASSERT_TRUE(item) << mac.toStdString();
-        user->click(item->center(), 1);
+        // A click the window took before its tree settled chooses nothing: it is clicked again.
+        ASSERT_TRUE(user->clickTextUntil(window, mac, [&] { return user->shownText(window, kChannelThree).has_value(); }))
+            << mac.toStdString();
         const std::optional<QRect> channel = user->waitForText(window, kChannelThree);
         ASSERT_TRUE(channel);
         const QRect row(QPoint(channel->right() + 1, channel->top() - channel->height()),
@@ -203,7 +204,7 @@ protected:
             QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
             return !wrapped(before, kSwitchChannel).isEmpty();
         })) << "no channel switched";
-        ASSERT_TRUE(waitUntil([&] { return (sim->cards().first().powerStates & kChannelThreeBit) != 0; }, kLongWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return (sim->cards().at(card).powerStates & kChannelThreeBit) != 0; }, kLongWaitMs));
         const QByteArray switched = wrapped(before, kSwitchChannel).first();
         EXPECT_EQ(uchar(switched.at(4)), address);
         EXPECT_EQ(switched.mid(20, 3).toHex(), "c30201") << "channel index 2 (channel 3) on";
@@ -312,6 +313,44 @@ TEST_F(MultiFunctionCardRoadSystemTest, ACardBehindSendingCardTwoAndOneOnThePort
     ASSERT_NO_FATAL_FAILURE(openCardWindow());
     ASSERT_TRUE(user->waitForText(window, QStringLiteral("COM")));
     ASSERT_NO_FATAL_FAILURE(useTheCard(directMac, 0xFF));
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Two cards whose MACs read alike without padding ("0a3511a3"), behind sending
+// cards 0 and 2: both are found and listed, each is chosen and gets its own
+// commands, and each is kept in a file of its own, the second under its full MAC.
+TEST_F(MultiFunctionCardRoadSystemTest, TwoCardsWhoseShortMacTextsCollideAreToldApart)
+{
+    const Card behindZero{{0x00, 0x0A, 0x35, 0x01, 0x1A, 0x03}, 0, 0, {1, 2, 3}, 0, 1};
+    const Card behindTwo{{0x00, 0x0A, 0x35, 0x11, 0x0A, 0x03}, kSendCard, 0, {1, 2, 3}, 0, 1};
+    const QString shortMac = QStringLiteral("0a3511a3");
+    const QString fullMac = QStringLiteral("000a35110a03");
+    ASSERT_NO_FATAL_FAILURE(connectCards(sendCardLine, {behindZero, behindTwo}, {0, kSendCard}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    const std::optional<QRect> search = openSearch(kViaSendCards, 1);
+    ASSERT_TRUE(search);
+    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        return !payloadsWith(got.frames, 0x80).isEmpty();
+    }, "sending-cards"));
+    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
+        return user->shownText(*search, shortMac).has_value() && user->shownText(*search, fullMac).has_value();
+    }, "colliding-cards"));
+    ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    ASSERT_TRUE(user->waitForText(window, QStringLiteral("SendCard%1").arg(kSendCard)));
+    user->snapshot("tree-colliding");
+    ASSERT_NO_FATAL_FAILURE(useTheCard(shortMac, 0xF0, 0));
+    // Back from the monitor to the power channels.
+    ASSERT_TRUE(user->clickText(window, kPower));
+    ASSERT_NO_FATAL_FAILURE(useTheCard(fullMac, 0xF0 | kSendCard, 1));
+    ASSERT_NO_FATAL_FAILURE(closeCardWindow());
+    const QString folder = home.path(QStringLiteral("Documents/KVLEDDataV5/MultiFuncCard/"));
+    for (const QString& mac : {shortMac, fullMac}) {
+        EXPECT_TRUE(QFileInfo::exists(folder + mac + QStringLiteral(".mfcpara"))) << mac.toStdString();
+        EXPECT_TRUE(cardListText().contains(QStringLiteral("<mCardMac>%1</mCardMac>").arg(mac)))
+            << cardListText().toStdString();
+    }
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 

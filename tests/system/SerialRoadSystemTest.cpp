@@ -417,6 +417,21 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
         << "the loaded file did not bring the saved brightness back";
     user->snapshot("11-loaded");
 
+    // All parameters after the read-back (which made the scan type the card's custom
+    // scan table) and the load: the block carries the scan geometry the panel holds
+    // as the first send did, never zeros.
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten()) << "what the load sent";
+    const int afterLoad = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(sendAllParametersToCardThree());
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    const QList<QByteArray> blocksAfterReadBack = payloadsWith(framesUntilBox(afterLoad), 0x8C);
+    ASSERT_EQ(blocksAfterReadBack.size(), 1);
+    const QByteArray& readBackBlock = blocksAfterReadBack.first();
+    EXPECT_GT(word(readBackBlock, 0), 0) << "scan width";
+    EXPECT_EQ(word(readBackBlock, 0), word(block, 0)) << "scan width";
+    EXPECT_EQ(word(readBackBlock, 2), word(block, 2)) << "scan height";
+    EXPECT_EQ(readBackBlock.mid(4, 4).toHex(), block.mid(4, 4).toHex()) << "channel offset";
+
     // The card falls silent during a send, and its line is unplugged: the window says
     // so at once and takes input again; plugged in, the next send finds the card and goes out.
     ASSERT_NO_FATAL_FAILURE(waitUntilWritten()) << "what the load sent";
@@ -428,6 +443,12 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
         << "the send did not start";
     card.reset();
     line.unplug();
+    // One message: the line went, the batch was cut short, and what the card did not get.
+    const std::optional<QRect> lost = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(lost);
+    EXPECT_TRUE(user->waitForText(*lost, QStringLiteral("The batch was cut short.")));
+    EXPECT_TRUE(user->shownText(*lost, QStringLiteral("Not sent to sending card 3:")))
+        << "the card and the commands it missed";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     EXPECT_TRUE(logged(QStringLiteral("the line went away")));
     ASSERT_TRUE(line.plugIn()) << line.error().toStdString();

@@ -19,6 +19,7 @@
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
 #include "RecvCardCommands.h"
+#include "ScrollBarPart.h"
 #include "SendCardInfo.h"
 #include "SerialLink.h"
 #include "SocketLink.h"
@@ -27,9 +28,12 @@
 #include "WireCommands.h"
 #include "WaitUntil.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -37,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -398,10 +403,9 @@ TEST_F(BrighManageTest, AReleasedScrollBarIsReadAtEachSend)
     listThreeBoxes();
     setChecked(2, false);
     QScrollBar* bar = window->form().scrBrigh;
-    bar->setValue(255);
+    ASSERT_EQ(bar->value(), 128) << "the first box's";
 
-    emit bar->sliderReleased();
-    bar->setValue(128);
+    window->ScrollRelease();
     timer.advance(kStepMs);
     EXPECT_EQ(cell(0, ColumnBrightness), "50%");
     bar->setValue(51);
@@ -466,6 +470,114 @@ TEST_F(BrighManageTest, ABusyTransportHoldsTheSendOnTheSameBox)
     EXPECT_EQ(window->currentRow(), 0) << "the same box, not the next";
     timer.advance(kStepMs);
     EXPECT_EQ(window->currentRow(), 1);
+}
+
+
+// The gestures that move the brightness bar, as a user makes them.
+struct Gesture {
+    const char* name;
+    std::function<void(QScrollBar*)> make;
+};
+
+void clickBesideTheHandle(QScrollBar* bar)
+{
+    const QPoint page = scrollBarPart(bar, QStyle::SC_ScrollBarAddPage);
+    QTest::mousePress(bar, Qt::LeftButton, {}, page);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, page);
+}
+
+void pressAnArrowKey(QScrollBar* bar)
+{
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+}
+
+void dragTheHandle(QScrollBar* bar)
+{
+    const QPoint handle = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    for (const int part : {8, 4}) {
+        // With the button held, as QTest's own moves are not.
+        QMouseEvent move(QEvent::MouseMove, handle + QPoint(bar->width() / part, 0), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, handle + QPoint(bar->width() / 4, 0));
+}
+
+const Gesture kGestures[] = {{"a click beside the handle", clickBesideTheHandle},
+                             {"an arrow key", pressAnArrowKey},
+                             {"a drag", dragTheHandle}};
+
+// Makes the gesture on the shown window's bar and lets the bar settle; the value it shows then.
+int settleAfter(const Gesture& gesture, BrighManage& window)
+{
+    window.show();
+    QScrollBar* bar = window.form().scrBrigh;
+    const int before = bar->value();
+    gesture.make(bar);
+    QCoreApplication::processEvents();
+    EXPECT_NE(bar->value(), before) << "the bar did not move";
+    return bar->value();
+}
+
+QByteArray brightnessPayload(int value)
+{
+    return QByteArray("\x00", 1) + char(value);
+}
+
+// Each gesture on the bar sends, once, the value the bar settles at: the walk goes
+// over the ticked boxes, one brightness frame each, and their rows show it.
+TEST_F(BrighManageTest, EachGestureOnTheBarSendsOnceWhatItSettlesAt)
+{
+    for (const WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {
+        for (const Gesture& gesture : kGestures) {
+            SCOPED_TRACE(std::string(gesture.name) + " in mode " + std::to_string(mode));
+            open(mode);
+            answer(threeBoxes);
+            timer.advance(kLoadMs);
+            setChecked(1, false);
+            boxLink.frames.clear();
+
+            const int shown = settleAfter(gesture, *window);
+            EXPECT_TRUE(payloadsWith(boxLink.frames, RecvCardCommands::kBrightness).isEmpty())
+                << "nothing before the walk's first step";
+            timer.advance(4 * kStepMs);
+            EXPECT_EQ(timer.pending(), 0);
+            EXPECT_EQ(payloadsWith(boxLink.frames, RecvCardCommands::kBrightness),
+                      QList<QByteArray>({brightnessPayload(shown), brightnessPayload(shown)}));
+            const QString percent = QStringLiteral("%1%").arg(shown * 100 / 255);
+            EXPECT_EQ(column(ColumnBrightness), QStringList({percent, "100%", percent}));
+            window.reset();
+            CentralHub::destroyInstance();
+        }
+    }
+}
+
+// With sending cards, each gesture is one brightness frame of the value the bar shows.
+TEST_F(BrighManageOnTheSerialLine, EachGestureOnTheBarSendsOneBrightnessFrame)
+{
+    open(WorkingSendingCard);
+    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
+    deck->findSendCard(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
+                                kDeadlineMs));
+    for (const Gesture& gesture : kGestures) {
+        SCOPED_TRACE(gesture.name);
+        line.got.frames.clear();
+        {
+            // Mid-range, away from the cards' lowest brightness.
+            const QSignalBlocker quiet(window->form().scrBrigh);
+            window->form().scrBrigh->setValue(128);
+        }
+        const int shown = settleAfter(gesture, *window);
+        ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kBrightness));
+        // A power frame after it marks the end of what the gesture put on the line.
+        window->btnOpenClicked();
+        ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
+        EXPECT_EQ(payloadsOf(RecvCardCommands::kBrightness), QList<QByteArray>{brightnessPayload(shown)});
+        EXPECT_TRUE(messages.shown.isEmpty());
+    }
 }
 
 } // namespace

@@ -209,4 +209,43 @@ TEST_F(BrighManageOnTheWire, EachActionReachesEveryCheckedBoxWithItsOwnFrame)
     }
 }
 
+// In mode 2 each ticked box gets the brightness once, over its own link, and an
+// unticked box nothing, although several boxes were found; the player's command
+// (every row ticked) reaches each box once the same way.
+TEST_F(BrighManageOnTheWire, InModeTwoEachTickedBoxGetsTheBrightnessOnceAndAnUntickedOneNothing)
+{
+    const struct {
+        const char* name;
+        bool playersCommand;
+    } cases[] = {{"the operator's release, the second box unticked", false}, {"the player's command", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto release = [&] { window->ScrollRelease(150); };
+        if (c.playersCommand) {
+            open(WorkingPlayerBox, 3, [&] {
+                window->hide();
+                release();
+            });
+        } else {
+            open(WorkingPlayerBox, 3);
+            window->form().tableWidget->item(1, ColumnCheck)->setCheckState(Qt::Unchecked);
+            release();
+        }
+        runToTheEnd();
+        const QList<QByteArray> once = payloads({QByteArray("\x00\x96", 2)});
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const bool ticked = c.playersCommand || i != 1;
+            if (ticked)
+                waitFor(*boxes[i], kBrightness, 1);
+            EXPECT_EQ(payloadsAt(*boxes[i], kBrightness), ticked ? once : payloads({}));
+            EXPECT_EQ(column(ColumnBrightness).at(i), ticked ? "58%" : "0%") << "what the box got, or reported";
+        }
+        EXPECT_TRUE(messages.shown.isEmpty());
+        window.reset();
+        CentralHub::destroyInstance();
+        boxes.clear();
+    }
+}
+
 } // namespace

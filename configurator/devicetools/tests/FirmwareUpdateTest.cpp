@@ -300,6 +300,7 @@ TEST_F(FirmwareUpdateCardsTest, SendCardImageIsWrittenAndTheSuccessTold)
     ASSERT_TRUE(update->wait(kDeadlineMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(notices.texts(), (QStringList{kSucceeded, kSucceeded}));
+    EXPECT_FALSE(CentralHub::instance()->getSerialLink()->firmwareUpdateRuns()) << "the line is free again";
 }
 
 TEST_F(FirmwareUpdateCardsTest, RefusedStartsAreToldAndLeaveTheWindowIdle)
@@ -464,8 +465,10 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWithoutANotice)
 
     widget<QPushButton>("pushButton_Update")->click();
     ASSERT_NE(manager->updateThread(), nullptr);
+    EXPECT_TRUE(link.firmwareUpdateRuns()) << "the link carries the update: its other senders wait";
     ASSERT_TRUE(manager->updateThread()->wait(kDeadlineMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QPushButton>("pushButton_Close")->isEnabled(); }, kDeadlineMs));
+    EXPECT_FALSE(link.firmwareUpdateRuns()) << "and no longer once it ended";
 
     EXPECT_TRUE(notices.shown.isEmpty());
     EXPECT_EQ(progress(), 0);

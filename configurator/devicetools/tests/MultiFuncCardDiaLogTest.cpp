@@ -243,7 +243,7 @@ TEST_F(CardDialogTest, ACardFileOfAnotherCardIsToldAndItsCardCannotBeUsed)
     EXPECT_EQ(told.shown.first().kind, dialogs::RecordingDialogs::Kind::Warning);
     EXPECT_TRUE(told.shown.first().text.contains(QDir::toNativeSeparators(folder + "01ab345.mfcpara")))
         << told.shown.first().text.toStdString();
-    EXPECT_TRUE(told.shown.first().text.contains("0a35127"));
+    EXPECT_TRUE(told.shown.first().text.contains("000a35010207")) << "the other card, by its full MAC";
 
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
     click(tree->topLevelItem(0)->child(0));

@@ -5,6 +5,7 @@
 #include "RecvCardCommands.h"
 #include "SelectionAddressing.h"
 #include "RefreshChoice.h"
+#include "ScrollBarPart.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTranslator>
 
@@ -235,25 +234,6 @@ TEST_F(AcceptorSettingPanelEventsTest, ReleasingTheBrightnessSliderSendsItByScre
     EXPECT_EQ(ui().lineEdit_Luminance->text(), "47%");
 }
 
-// Where on the bar a part of it shows.
-QPoint partOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-
 // Each slider that sends at once sends what it ends on when the mouse lets go: a
 // click beside the handle is one step and one send (the wait window a send puts
 // up would take the release, and the bar would step on to the pointer), a drag
@@ -287,18 +267,18 @@ TEST_F(AcceptorSettingPanelEventsTest, ASliderSendsOnceWhenTheMouseLetsGo)
         QLineEdit* figure = panel->findChild<QLineEdit*>(s.figure);
         ASSERT_NE(figure, nullptr);
         const QString shownAtStart = figure->text();
-        QTest::mousePress(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
+        QTest::mousePress(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
         EXPECT_EQ(bar->value(), start + bar->pageStep()) << "one step";
         EXPECT_EQ(sends(), 0) << "nothing while the button is held";
         EXPECT_NE(figure->text(), shownAtStart) << "the figure follows the bar";
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
         QCoreApplication::processEvents();
         EXPECT_EQ(bar->value(), start + bar->pageStep()) << "the bar stopped";
         EXPECT_EQ(sends(), 1);
 
         // A drag of the handle back to the start.
         boxLink.frames.clear();
-        const QPoint handle = partOf(bar, QStyle::SC_ScrollBarSlider);
+        const QPoint handle = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(bar, Qt::LeftButton, {}, handle);
         for (const int part : {8, 4}) {
             // With the button held, as QTest's own moves are not.

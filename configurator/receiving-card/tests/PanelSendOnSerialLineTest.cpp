@@ -4,9 +4,12 @@
 #include "RecordingDialogs.h"
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
+#include "SerialLink.h"
 #include "TransmitterDeck.h"
 #include "WaitUntil.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVector>
 #include <QTest>
@@ -113,7 +116,9 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     });
     panel.openSendParaDlg();
 
-    const QString told = "The sending card parameters were not set: the sending card did not answer! (sending card 3)";
+    const QString told = "Sent in full to sending card 0, 7.\n"
+                         "The sending card parameters were not set: the sending card did not answer! (sending card 3)\n"
+                         "Not sent to sending card 3: 0x82";
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
         << "the silent card is not named; told: " << boxes.texts().join(" | ").toStdString();
     const QList<uchar> got = commandsOf(0);
@@ -127,6 +132,49 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     EXPECT_EQ(commandsOf(7), QList<uchar>{kLineSendCardParameters}) << "the card behind the silent one got its parameters";
     EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineSendCardParameters, 3));
     EXPECT_EQ(boxes.texts().count(told), 1) << "told once: " << boxes.texts().join(" | ").toStdString();
+}
+
+// While a card firmware update runs on the serial line, the panel's sliders and
+// its send dialog send nothing: the operator is told, the slider goes back to what
+// it showed, and the send dialog does not open. Once the update ends they send again.
+TEST_F(PanelSendOnSerialLine, NothingIsSentWhileAFirmwareUpdateRunsOnTheLine)
+{
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    panel.initSendingBoardSetting();
+    panel.show();
+    QScrollBar* luminance = panel.findChild<QScrollBar*>("pScrollBar_Luminance");
+    ASSERT_NE(luminance, nullptr);
+    const ComSendManager* supervisor = CentralHub::instance()->getSerialLink()->comSend()->supervisor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !supervisor->isSupervising(); }, kLineDeadlineMs));
+    QCoreApplication::processEvents();
+    const int shown = luminance->value();
+    const int sentBefore = line.got.frames.size();
+    boxes.shown.clear();
+
+    CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(true);
+    // A page step, as a click beside the handle makes it.
+    const auto step = [&] {
+        luminance->triggerAction(shown > luminance->minimum() ? QAbstractSlider::SliderPageStepSub
+                                                               : QAbstractSlider::SliderPageStepAdd);
+    };
+    step();
+    EXPECT_EQ(luminance->value(), shown) << "the slider went back";
+    bool dialogOpened = false;
+    answerNextModal<SendParaDlg>([&](SendParaDlg* dialog) {
+        dialogOpened = true;
+        dialog->reject();
+    }, 0);
+    panel.openSendParaDlg();
+    EXPECT_FALSE(dialogOpened);
+    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.texts().first().contains("firmware update")) << boxes.texts().first().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(line.got.frames.size(), sentBefore) << "nothing reached the cards";
+
+    CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(false);
+    step();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commandsOf(0x0F).contains(kLineBrightness); }, kLineDeadlineMs))
+        << "the slider sends again";
 }
 
 } // namespace

@@ -161,8 +161,8 @@ TEST_F(AuxBoardFiles, ACardFileHoldingAnotherCardsRecordIsRefused)
         const char* name;
         MultiFunctionCardFrames::Mac inside;
         QString told;
-    } cases[] = {{"another card's", kSecondCard, QStringLiteral("0a35124")},
-                 {"no card's", noMac, CardMacText::of(noMac.data())}};
+    } cases[] = {{"another card's", kSecondCard, QStringLiteral("000a35010204")},
+                 {"no card's", noMac, CardMacText::full(noMac.data())}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(folder + "0a35123.mfcpara", cardFile(searchRecord(c.inside)));
@@ -188,6 +188,53 @@ TEST_F(AuxBoardFiles, ACardFileHoldingAnotherCardsRecordIsRefused)
         reload();
         EXPECT_EQ(board->getForeignCardFiles().size(), 1) << "told again at the next start";
     }
+}
+
+// Two cards whose short MAC texts are the same ("0a3511a3") are two cards: each is
+// found, chosen and named on its own, the second by its full MAC, and each has a
+// file of its own, which each takes back at the next start.
+TEST_F(AuxBoardFiles, CardsWhoseShortMacTextsCollideAreToldApart)
+{
+    const MultiFunctionCardFrames::Mac behindZero = {0x00, 0x0A, 0x35, 0x01, 0x1A, 0x03};
+    const MultiFunctionCardFrames::Mac behindTwo = {0x00, 0x0A, 0x35, 0x11, 0x0A, 0x03};
+    board->loadDeviceInfo(folder);
+    bindSerial(CommSerialViaSendCard);
+    board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
+    feed(serialReply(0x01, searchRecord(behindZero, 0, 0x01)));
+    feed(serialReply(0x21, searchRecord(behindTwo, 0, 0x02)));
+    const QStringList names = {QStringLiteral("0a3511a3"), QStringLiteral("000a35110a03")};
+    const auto namesOf = [](const QList<LocalMulFuncCardInfo>& cards) {
+        QStringList texts;
+        for (const LocalMulFuncCardInfo& card : cards)
+            texts << card.mCardMac;
+        return texts;
+    };
+    ASSERT_EQ(namesOf(board->getFindMulFuncCardList()), names);
+    EXPECT_TRUE(board->getRepeatedMacs().isEmpty()) << "no two cards answered with one MAC";
+    board->setFuncCardMac(behindZero.data());
+    EXPECT_EQ(board->getCurFuncCardMac(), names[0]);
+    board->setFuncCardMac(behindTwo.data());
+    EXPECT_EQ(board->getCurFuncCardMac(), names[1]);
+    board->setFuncCardotherName(names[1], QStringLiteral("Stage"));
+
+    board->saveDeviceInfo();
+    EXPECT_EQ(readAll(folder + "0a3511a3.mfcpara"), cardFile(searchRecord(behindZero, 0, 0x01)));
+    EXPECT_EQ(readAll(folder + "000a35110a03.mfcpara"), cardFile(searchRecord(behindTwo, 0, 0x02)));
+    reload();
+    const QList<LocalMulFuncCardInfo> cards = board->getFindMulFuncCardList();
+    ASSERT_EQ(namesOf(cards), names);
+    EXPECT_TRUE(board->getForeignCardFiles().isEmpty());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(cards[1].info.mac), 6),
+              QByteArray(reinterpret_cast<const char*>(behindTwo.data()), 6));
+    EXPECT_EQ(cards[1].otherName, QStringLiteral("Stage"));
+
+    // Found again, each keeps its name, the second first this time.
+    bindSerial(CommSerialViaSendCard);
+    board->prepareSendCMD(FindMulFuncCard, 0, 0, nullptr);
+    feed(serialReply(0x21, searchRecord(behindTwo, 0, 0x02)));
+    feed(serialReply(0x01, searchRecord(behindZero, 0, 0x01)));
+    EXPECT_EQ(namesOf(board->getFindMulFuncCardList()), QStringList({names[1], names[0]}));
+    EXPECT_EQ(board->getFindMulFuncCardList().value(0).otherName, QStringLiteral("Stage"));
 }
 
 TEST_F(AuxBoardFiles, WhatIsWrittenDependsOnTheCommMode)

@@ -102,6 +102,25 @@ TEST_P(AuxBoardReplies, AStoredCardKeepsItsNameFileAndRemarks)
     EXPECT_EQ(storedNow[0].info.code, FindMulFuncCard) << "replaced by the new record";
 }
 
+// While a card firmware update runs on the transport, a command of the card
+// window goes nowhere and is told; once the update ends it goes out again.
+TEST_P(AuxBoardReplies, NothingIsSentWhileAFirmwareUpdateRunsOnTheTransport)
+{
+    searchAnswered(kFirstCard);
+    const int before = serial.sent.size();
+    QSignalSpy told(board, &AuxBoard::signalInformation);
+    serial.setFirmwareUpdateRuns(true);
+    for (const int command : {SingleRelayState, FuncCardAudioState, ReadDetectionParam})
+        EXPECT_EQ(board->prepareSendCMD(command, 1, 1, nullptr), -1) << command;
+    EXPECT_EQ(serial.sent.size(), before) << "nothing went between the firmware blocks";
+    ASSERT_EQ(told.count(), 3);
+    EXPECT_TRUE(told.at(0).at(1).toString().contains("firmware update")) << told.at(0).at(1).toString().toStdString();
+
+    serial.setFirmwareUpdateRuns(false);
+    board->prepareSendCMD(SingleRelayState, 1, 1, nullptr);
+    EXPECT_EQ(serial.sent.size(), before + 1);
+}
+
 TEST_P(AuxBoardReplies, RelayRepliesSwitchTheCurrentCardsChannel)
 {
     const struct {

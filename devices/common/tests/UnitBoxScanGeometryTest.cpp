@@ -42,6 +42,32 @@ TEST(UnitBoxScanGeometry, CustomScanTableOfSixteenRows)
     EXPECT_EQ(+r.boxFrameCount, 22);
 }
 
+// A custom scan table whose main record has fewer address rows than the module
+// has scan lines gives no scan width: the record keeps the geometry it holds, and
+// only a box that holds none, and is not empty, may not be sent.
+TEST(UnitBoxScanGeometry, AScanWidthOfZeroKeepsTheGeometryTheRecordHolds)
+{
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        UnitBoxPara r = record(254, 15, 128, 128, 1);
+        r.boxScanWidth = r.boxScanHeight = 128;
+        r.boxAddrChannelOffset = 4096;
+        r.boxChannelOffset = 3;
+        calculateOffset(r, mode, mainRecord(8), 1);
+        EXPECT_EQ(+r.boxScanWidth, 128);
+        EXPECT_EQ(+r.boxScanHeight, 128);
+        EXPECT_EQ(+r.boxAddrChannelOffset, 4096u);
+        EXPECT_EQ(+r.boxChannelOffset, 3);
+        EXPECT_EQ(+r.boxFrameCount, 44);
+        EXPECT_TRUE(refusalToSend(r).isEmpty());
+    }
+    UnitBoxPara none = record(254, 15, 128, 128, 1);
+    calculateOffset(none, 2, mainRecord(8), 1);
+    EXPECT_EQ(+none.boxScanWidth, 0);
+    EXPECT_TRUE(refusalToSend(none).contains("128 x 128")) << refusalToSend(none).toStdString();
+    EXPECT_TRUE(refusalToSend(record(254, 15, 0, 128, 1)).isEmpty()) << "an empty box has nothing to scan";
+}
+
 TEST(UnitBoxScanGeometry, AddressHeightByTypeModuleHeightAndBrokenLines)
 {
     const struct {
@@ -97,8 +123,9 @@ TEST(UnitBoxScanGeometry, AddressHeightZeroIsNoDivision)
     calculateOffset(r, 0, mainRecord(0), 1);
     EXPECT_EQ(+r.mBoxScanAddHedght, 0);
     EXPECT_EQ(+r.boxAddrChannelOffset, 0u);
-    EXPECT_EQ(+r.boxChannelOffset, 31) << "no address rows: -1 as a byte, capped";
+    EXPECT_EQ(+r.boxChannelOffset, 0) << "no address rows, no scan: the record keeps what it holds";
     EXPECT_EQ(+r.boxScanWidth, 0);
+    EXPECT_FALSE(refusalToSend(r).isEmpty());
 }
 
 TEST(UnitBoxScanGeometry, LargestSizesDoNotOverflow)

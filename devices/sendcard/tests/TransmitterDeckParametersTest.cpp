@@ -211,6 +211,42 @@ TEST_F(TransmitterDeckParameters, NewCardsGetTheRowTableReadBackFromTheCard)
     EXPECT_TRUE(deck.getReadbackPytonTabFlag());
 }
 
+// After a read-back the record's scan type is the card's custom scan table, whose
+// main record may have fewer address rows than the module has scan lines: the
+// block keeps the scan geometry the record holds instead of zeros. A record that
+// holds none is refused and said why; nothing is sent and the record stays.
+TEST_F(TransmitterDeckParameters, AScanGeometryOfZeroIsNeverSent)
+{
+    connectTwoCards({5, 2, 0});
+    UnitBoxPara* current = deck.getCurrentUnitboxPara();
+    current->boxModuleHeight = 15; // 1/16 with 8 address rows: 8 / 16 x 128 = 0
+    current->boxScanWidth = current->boxScanHeight = 128;
+    QSignalSpy told(&deck, &TransmitterDeck::signalInformation);
+    EXPECT_NE(deck.SetUnitBoxPara(), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(0x8E).size() == 2; }, kDeadlineMs)) << dump().toStdString();
+    const QList<QByteArray> blocks = framesOf(0x8C);
+    ASSERT_EQ(blocks.size(), 2);
+    for (const QByteArray& block : blocks) {
+        EXPECT_EQ(wordAt(block, 0), 128) << "scan width";
+        EXPECT_EQ(wordAt(block, 2), 128) << "scan height";
+    }
+    EXPECT_EQ(told.count(), 0);
+
+    current->boxScanWidth = current->boxScanHeight = 0;
+    const QByteArray held(reinterpret_cast<const char*>(current), sizeof *current);
+    before = cardsGot.frames.size();
+    EXPECT_EQ(deck.SetUnitBoxPara(), -1);
+    EXPECT_EQ(deck.setAllParameter(1), -1);
+    EXPECT_EQ(deck.setUnitBoxSamePara(1), -1);
+    ASSERT_EQ(told.count(), 3);
+    EXPECT_TRUE(told.at(0).at(1).toString().startsWith("The parameters were not sent:"))
+        << told.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(current), sizeof *current).toHex(), held.toHex());
+    deck.setBrightness(100);
+    waitForFrames(1);
+    EXPECT_EQ(commandsSinceSetUp(), QList<uchar>{0x91}) << "nothing of the refused sends went out";
+}
+
 TEST_F(TransmitterDeckParameters, SaveAndWholeScreenBlocks)
 {
     connectTwoCards({5, 1, 9});

@@ -4,6 +4,8 @@
 #include <QTime>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 namespace {
 
 enum Command {
@@ -37,6 +39,7 @@ void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cm
         m_batchClose = NoCommand;
         m_closeAnswered = false;
         m_batchUnattended = m_unattended;
+        m_answeredCards.clear();
     }
     if (cmd == SendAll || cmd == SaveAll) {
         m_batchClose = cmd;
@@ -82,11 +85,80 @@ void ReplySupervisor::slotReceFinish()
     const int closing = m_batchClose;
     m_batchClose = NoCommand;
     m_closeAnswered = false;
-    if (closing != NoCommand) {
-        reportClose(closing);
+    if (closing != NoCommand)
         m_cmd = NoCommand;
+    tellAccount(closing);
+}
+
+void ReplySupervisor::tellAccount(int closing)
+{
+    if (m_silentCards.isEmpty()) {
+        if (closing != NoCommand)
+            reportClose(closing);
+        forgetBatch();
+        return;
     }
-    tellSilentCards();
+    // Signalled, not told: the one message is the account below.
+    if (closing != NoCommand && (m_quiet || m_batchUnattended))
+        reportClose(closing);
+    QStringList lines;
+    const QString through = wentThrough(closing);
+    if (!through.isEmpty())
+        lines << through;
+    lines << silentAccount();
+    forgetBatch();
+    emit signalInformation(tr("Zerur"), lines.join(QLatin1Char('\n')));
+}
+
+// The cards that answered every frame of the batch meant for them; where the link
+// does not tell the cards, whether the closing command went through.
+QString ReplySupervisor::wentThrough(int closing) const
+{
+    QList<int> cards = m_answeredCards.values();
+    for (const Silent& silent : m_silentCards)
+        cards.removeAll(silent.card);
+    for (auto it = m_missed.cbegin(); it != m_missed.cend(); ++it)
+        cards.removeAll(it.key());
+    std::sort(cards.begin(), cards.end());
+    if (cards.isEmpty())
+        return closing == NoCommand ? QString() : tr("The rest went through.");
+    QStringList numbers;
+    for (const int card : qAsConst(cards))
+        numbers << QString::number(card);
+    const QString list = numbers.join(QStringLiteral(", "));
+    return closing == SaveAll ? tr("Saved in full by sending card %1.").arg(list)
+                              : tr("Sent in full to sending card %1.").arg(list);
+}
+
+QString ReplySupervisor::silentAccount() const
+{
+    QStringList lines;
+    for (const Silent& silent : m_silentCards)
+        lines << silent.text;
+    for (auto it = m_missed.cbegin(); it != m_missed.cend(); ++it) {
+        QStringList commands;
+        for (const int command : it.value())
+            commands << QStringLiteral("0x") + QString::number(command, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        const QString list = commands.join(QStringLiteral(", "));
+        lines << (it.key() == kAnyCardNibble ? tr("Not sent to the sending cards: %1").arg(list)
+                                             : tr("Not sent to sending card %1: %2").arg(it.key()).arg(list));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ReplySupervisor::missed(int card, const QList<int>& commands)
+{
+    QList<int>& list = m_missed[card & kAnyCardNibble];
+    for (const int command : commands) {
+        if (!list.contains(command))
+            list << command;
+    }
+}
+
+void ReplySupervisor::forgetBatch()
+{
+    m_silentCards.clear();
+    m_missed.clear();
 }
 
 void ReplySupervisor::reportClose(int closing)
@@ -105,10 +177,31 @@ void ReplySupervisor::reportClose(int closing)
     }
 }
 
-void ReplySupervisor::abandon()
+QString ReplySupervisor::abandon()
 {
-    if (isSupervising())
-        giveUp(false);
+    if (!isSupervising()) {
+        forgetBatch();
+        return QString();
+    }
+    m_timer.stop();
+    m_resendCount = 0;
+    qWarning("%s: the link is gone during command 0x%02x; the batch is cut short", metaObject()->className(), m_cmd);
+    m_goesOn = false;
+    emit signalSendErr(m_cmd);
+    m_goesOn = false;
+    const int closed = m_closeAnswered ? m_batchClose : NoCommand;
+    m_batchClose = NoCommand;
+    m_closeAnswered = false;
+    emit signalProcessFinished();
+    if (m_batchUnattended || (m_missed.isEmpty() && m_silentCards.isEmpty())) {
+        if (closed != NoCommand)
+            reportClose(closed);
+        forgetBatch();
+        return QString();
+    }
+    const QString account = tr("The batch was cut short.") + QLatin1Char('\n') + silentAccount();
+    forgetBatch();
+    return account;
 }
 
 void ReplySupervisor::timerEvent(QTimerEvent* event)
@@ -175,6 +268,8 @@ void ReplySupervisor::answered(int len)
     m_timer.stop();
     if (m_cmd == m_batchClose)
         m_closeAnswered = true;
+    if (m_address != kAnyAddress && (m_address & kAnyCardNibble) != kAnyCardNibble)
+        m_answeredCards << (m_address & kAnyCardNibble);
     emit signalSendPagea(m_start + m_pageLen, 1);
 }
 
@@ -210,11 +305,9 @@ void ReplySupervisor::giveUp(bool tell)
     // and the window takes input again.
     if (giveUpEndsBatch())
         emit signalProcessFinished();
-    if (closed != NoCommand)
-        reportClose(closed);
     if (told)
-        m_silentCards << failureText(cmd);
-    tellSilentCards();
+        noteSilent(cmd);
+    tellAccount(closed);
 }
 
 void ReplySupervisor::passOver(int cmd, bool told)
@@ -223,18 +316,21 @@ void ReplySupervisor::passOver(int cmd, bool told)
     // A closing frame the card did not take closes nothing.
     if (cmd == m_batchClose && !m_closeAnswered)
         m_batchClose = NoCommand;
-    if (told && !m_silentCards.contains(failureText(cmd)))
-        m_silentCards << failureText(cmd);
+    if (told)
+        noteSilent(cmd);
     emit signalSendPagea(m_start + m_pageLen, 1);
 }
 
-void ReplySupervisor::tellSilentCards()
+void ReplySupervisor::noteSilent(int cmd)
 {
-    if (m_silentCards.isEmpty())
-        return;
-    const QString text = m_silentCards.join(QLatin1Char('\n'));
-    m_silentCards.clear();
-    emit signalInformation(tr("Zerur"), text);
+    const QString text = failureText(cmd);
+    const bool named = m_address != kAnyAddress && (m_address & kAnyCardNibble) != kAnyCardNibble;
+    const int card = named ? m_address & kAnyCardNibble : kAnyAddress;
+    for (const Silent& silent : qAsConst(m_silentCards)) {
+        if (silent.text == text)
+            return;
+    }
+    m_silentCards << Silent{text, card};
 }
 
 bool ReplySupervisor::failureIsTold(int cmd) const

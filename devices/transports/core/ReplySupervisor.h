@@ -4,6 +4,9 @@
 
 #include <QBasicTimer>
 #include <QObject>
+#include <QList>
+#include <QMap>
+#include <QSet>
 #include <QStringList>
 
 // Supervises a batch of device frames, one frame outstanding at a time: asks
@@ -19,7 +22,8 @@
 // them then got no answer. A batch started unattended has no operator waiting
 // in this program: it shows no progress and a failure is only logged. A
 // transport that passes over a card that did not answer goes on with the next
-// frame; that card is told with the others when the batch ends.
+// frame. A batch the operator is told of ends with one message: the cards that
+// got all of theirs, each card that did not answer and the commands it missed.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
@@ -50,8 +54,13 @@ public slots:
     // No frame follows in the batch.
     void slotReceFinish();
     // The link is gone: a batch still supervised ends as failed at once, without
-    // a message of its own (the link tells why).
-    void abandon();
+    // a message of its own; what it cut short, for the link to tell with why (empty
+    // when nothing is to be told).
+    QString abandon();
+    // Told by the transport before it passes over or drops a card's frames: the
+    // commands of the batch that this card (the low nibble of its address byte)
+    // does not get. They are told with the batch's account.
+    void missed(int card, const QList<int>& commands);
     // Called by the transport while it handles signalSendErr: it passes over the
     // card the frame went to, and the batch goes on with the next frame.
     void goOn() { m_goesOn = true; }
@@ -98,8 +107,14 @@ private:
     void resendOrGiveUp();
     void giveUp(bool tell);
     void passOver(int cmd, bool told);
-    void tellSilentCards();
+    void noteSilent(int cmd);
+    // The one message that ends a batch: what went through, then each card that did
+    // not answer and what it did not get.
+    void tellAccount(int closing);
+    QString silentAccount() const;
+    QString wentThrough(int closing) const;
     void reportClose(int closing);
+    void forgetBatch();
     void restartTimer(int periodMs);
 
     SupervisorPeriods m_periods;
@@ -117,6 +132,15 @@ private:
     int m_unitBoxCount = 1;
     bool m_quiet = false;
     bool m_goesOn = false;
-    // What the operator is told at the end of the batch about the cards passed over in it.
-    QStringList m_silentCards;
+    // What the operator is told at the end of the batch about the cards passed over
+    // in it, with the card each names (kAnyAddress: none).
+    struct Silent {
+        QString text;
+        int card;
+    };
+    QList<Silent> m_silentCards;
+    // The commands each card did not get, by the card's nibble.
+    QMap<int, QList<int>> m_missed;
+    // The sending cards that answered a frame of the batch, by their nibble.
+    QSet<int> m_answeredCards;
 };

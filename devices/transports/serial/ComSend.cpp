@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QMap>
 #include <QSerialPort>
 
 #include <poll.h>
@@ -220,11 +221,29 @@ void ComSend::slotSendErr(int /*err*/)
     const uchar* frame = isOpen() ? m_batch.frameAt(m_supervisedStart, &length) : nullptr;
     const int card = frame ? cardOf(frame) : kEveryCard;
     if (card != kEveryCard && otherCardFollows(card)) {
+        tellMissed(card);
         m_passedOver << card;
         m_supervisor->goOn();
         return;
     }
+    if (frame)
+        tellMissed(kEveryCardToo);
     m_batch.setLength(0);
+}
+
+void ComSend::tellMissed(int card)
+{
+    QMap<int, QList<int>> missed;
+    int length = 0;
+    int at = m_supervisedStart;
+    for (const uchar* frame = m_batch.frameAt(at, &length); frame; frame = m_batch.frameAt(at, &length)) {
+        const int to = cardOf(frame);
+        if ((card == kEveryCardToo || to == card) && !m_passedOver.contains(to))
+            missed[to] << frame[8];
+        at += length;
+    }
+    for (auto it = missed.cbegin(); it != missed.cend(); ++it)
+        m_supervisor->missed(it.key(), it.value());
 }
 
 bool ComSend::otherCardFollows(int card) const
@@ -274,9 +293,11 @@ void ComSend::portError(int error)
     gone->deleteLater();
     m_reader.clear();
     m_lineLost = true;
-    m_supervisor->abandon();
+    if (m_supervisor->isSupervising())
+        tellMissed(kEveryCardToo);
+    const QString cutShort = m_supervisor->abandon();
     m_batch.setLength(0);
-    emit signalLineLost();
+    emit signalLineLost(cutShort);
 }
 
 bool ComSend::openAgainIfLost()

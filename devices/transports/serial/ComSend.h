@@ -66,8 +66,8 @@ signals:
     void signalStartTime(int start, int pageLen, int time, int cmd, int mode, int address);
     void signalSaveOK();
     void signalSendOK();
-    // The open port went away.
-    void signalLineLost();
+    // The open port went away; cutShort says what of a running batch it cut short (empty: nothing to tell).
+    void signalLineLost(const QString& cutShort);
 
 public slots:
     void readMyCom();
@@ -91,6 +91,10 @@ private:
     bool readsFramesOfMode() const;
     // Whether a frame to another card than this one, not passed over, follows the supervised frame.
     bool otherCardFollows(int card) const;
+    // Tells the supervisor the commands from the supervised frame on that the cards
+    // passed over do not get: only this card's, or every card's with kEveryCardToo.
+    static constexpr int kEveryCardToo = -1;
+    void tellMissed(int card);
 
     ComSendManager* m_supervisor;
     SerialPortProvider m_ports;

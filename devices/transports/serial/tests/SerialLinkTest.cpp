@@ -194,12 +194,14 @@ TEST_F(SerialLinkTest, FramesQueuedWhileABatchRunsGoOutBehindItOnce)
 }
 
 // The adapter is unplugged while a batch waits for its answer, then plugged in
-// again: the batch ends as failed and the operator is told; nothing is written
-// while the line is away; the next batch finds the card again and goes out.
+// again: the batch ends as failed and the operator is told, in one message, that
+// the line went, that the batch was cut short and what the card did not get;
+// nothing is written while the line is away; the next batch finds the card again
+// and goes out.
 TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
 {
     card->setReply(Reply::Silent);
-    openAndQueue({frameBytes(0x85, 3)});
+    openAndQueue({frameBytes(0x85, 3), frameBytes(0x87, 3)});
     QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
     QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
     QSignalSpy told(link.get(), &SerialLink::signalInformation);
@@ -207,7 +209,10 @@ TEST_F(SerialLinkTest, AnUnpluggedLineIsToldAndFoundAgainByTheNextBatch)
     card.reset();
     cardLine.unplug();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
-    EXPECT_TRUE(told.at(0).at(1).toString().contains("lost")) << told.at(0).at(1).toString().toStdString();
+    const QString text = told.at(0).at(1).toString();
+    EXPECT_TRUE(text.contains("lost")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\nThe batch was cut short.\nNot sent to sending card 3: 0x85, 0x87")) << text.toStdString();
+    EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(finished.count(), 1) << "the progress window stops waiting at once";
     EXPECT_FALSE(link->comSend()->isOpen());
@@ -368,8 +373,9 @@ TEST_F(SerialLinkTest, EveryRoadLooksForTheCardAgainAfterALoss)
 
 // A sending card that does not answer its frame is passed over when a frame to
 // another card follows: the rest of the batch goes out without its frames, and
-// when the batch ends every card passed over is named with what it did not get.
-// A batch with nothing for another card behind the silent one ends there.
+// when the batch ends one message says which cards got all of theirs, names every
+// card passed over and lists the commands it did not get. A batch with nothing for
+// another card behind the silent one ends there.
 TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
 {
     struct Frame {
@@ -389,29 +395,31 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
          {3},
          {{0, 0x85}, {3, 0x82}, {3, 0x91}, {0x0F, 0x91}, {7, 0x82}, {7, 0x86}},
          {{0, 0x85}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0x0F, 0x91}, {7, 0x82}, {7, 0x86}},
-         parameters + " (sending card 3)"},
+         "Sent in full to sending card 0, 7.\n" + parameters + " (sending card 3)\nNot sent to sending card 3: 0x82, 0x91"},
         {"two silent cards",
          {3, 7},
          {{3, 0x82}, {0, 0x85}, {7, 0x91}, {0, 0x86}},
          {{3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0, 0x85}, {7, 0x91}, {7, 0x91}, {7, 0x91},
           {7, 0x91}, {7, 0x91}, {0, 0x86}},
-         parameters + " (sending card 3)\n" + brightness + " (sending card 7)"},
+         "Sent in full to sending card 0.\n" + parameters + " (sending card 3)\n" + brightness
+             + " (sending card 7)\nNot sent to sending card 3: 0x82\nNot sent to sending card 7: 0x91"},
         {"nothing for another card behind the silent one",
          {3},
          {{0, 0x85}, {3, 0x82}, {3, 0x86}},
          {{0, 0x85}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}},
-         parameters + " (sending card 3)"},
+         "Sent in full to sending card 0.\n" + parameters + " (sending card 3)\nNot sent to sending card 3: 0x82, 0x86"},
         {"a passed-over card, then a silent one that ends the batch",
          {3, 7},
          {{3, 0x82}, {0, 0x85}, {7, 0x91}},
          {{3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0, 0x85}, {7, 0x91}, {7, 0x91}, {7, 0x91},
           {7, 0x91}, {7, 0x91}},
-         parameters + " (sending card 3)\n" + brightness + " (sending card 7)"},
+         "Sent in full to sending card 0.\n" + parameters + " (sending card 3)\n" + brightness
+             + " (sending card 7)\nNot sent to sending card 3: 0x82\nNot sent to sending card 7: 0x91"},
         {"a send the silent card did not take is no success",
          {3},
          {{0, 0x8E}, {3, 0x8E}, {7, 0x85}},
          {{0, 0x8E}, {3, 0x8E}, {3, 0x8E}, {3, 0x8E}, {3, 0x8E}, {3, 0x8E}, {7, 0x85}},
-         "Send Error! (sending card 3)"},
+         "Sent in full to sending card 0, 7.\nSend Error! (sending card 3)\nNot sent to sending card 3: 0x8E"},
     };
     const auto lineOf = [](const QList<QByteArray>& frames) {
         QList<QPair<int, int>> line;
@@ -477,7 +485,8 @@ TEST_P(UnansweredTest, CardGetsTheFrameFiveTimesThenTheError)
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
     EXPECT_EQ(finished.count(), 1) << "the progress window hides";
     ASSERT_EQ(told.count(), 1) << "the operator is told";
-    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error! (sending card 3)") << "the card is named";
+    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error! (sending card 3)\nNot sent to sending card 3: 0x85, 0x86")
+        << "the card is named with what it did not get";
 
     // Whatever was still on its way: the card saw the first frame, five times, and never the second.
     QSignalSpy got(&cardGot, &FrameLog::added);
@@ -538,7 +547,7 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
 }
 
 // A send whose closing frame was answered went through, also when a command
-// queued behind it then gets no answer: the send is reported, then what failed.
+// queued behind it then gets no answer: one message reports the send, then what failed.
 TEST(ComSendManagerTest, ACommandFailingBehindAnAnsweredSendLeavesTheSendReported)
 {
     ensureCoreApplication();
@@ -561,7 +570,7 @@ TEST(ComSendManagerTest, ACommandFailingBehindAnAnsweredSendLeavesTheSendReporte
             EXPECT_EQ(sent.count(), 1);
             EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
         } else {
-            EXPECT_EQ(texts, QStringList({"Send Succeed!",
+            EXPECT_EQ(texts, QStringList({"Sent in full to sending card 3.\n"
                                           "The brightness was not set: the sending card did not answer!"}));
         }
     }

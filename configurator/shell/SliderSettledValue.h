@@ -15,6 +15,9 @@ class SliderSettledValue : public QObject {
 public:
     // Watches slider, whose child it becomes.
     explicit SliderSettledValue(QAbstractSlider* slider);
+    // Moves the slider back to the value it had before the gesture last reported,
+    // without a report: for a control whose send was refused.
+    void goBack();
 
 signals:
     void settled(int value);
@@ -27,6 +30,7 @@ private:
     void pressEnded();
 
     QAbstractSlider* m_slider;
+    int m_before;
     bool m_pressed = false;
     bool m_changedWhilePressed = false;
 };

@@ -2,13 +2,20 @@
 
 #include <QAbstractSlider>
 #include <QEvent>
+#include <QSignalBlocker>
 
 SliderSettledValue::SliderSettledValue(QAbstractSlider* slider)
     : QObject(slider)
     , m_slider(slider)
+    , m_before(slider->value())
 {
     slider->installEventFilter(this);
     connect(slider, &QAbstractSlider::valueChanged, this, &SliderSettledValue::valueChanged);
+    // Triggered before the step moves the value: a key's, the wheel's, or a press's first.
+    connect(slider, &QAbstractSlider::actionTriggered, this, [this] {
+        if (!m_pressed)
+            m_before = m_slider->value();
+    });
 }
 
 bool SliderSettledValue::eventFilter(QObject* watched, QEvent* event)
@@ -17,6 +24,8 @@ bool SliderSettledValue::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (!m_pressed)
+                m_before = m_slider->value();
             m_pressed = true;
             break;
         case QEvent::MouseButtonRelease:
@@ -41,6 +50,13 @@ void SliderSettledValue::valueChanged(int value)
         return;
     }
     emit settled(value);
+}
+
+void SliderSettledValue::goBack()
+{
+    const QSignalBlocker quiet(m_slider);
+    m_slider->setValue(m_before);
+    m_slider->update();
 }
 
 void SliderSettledValue::pressEnded()
