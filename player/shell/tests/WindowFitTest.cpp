@@ -2,6 +2,7 @@
 // text shows whole and each window opens within the desktop's available area.
 #include "ConfiguredRectangles.h"
 #include "HubFixture.h"
+#include "InsertFileDialog.h"
 #include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
@@ -11,8 +12,10 @@
 #include "PlayerBkPro.h"
 #include "SqliteOdbcSources.h"
 #include "StyledTextBox.h"
+#include "SubScreenManagement.h"
 #include "WindowFit.h"
 #include "WindowPlacement.h"
+#include "DisplayRefreshSetting.h"
 #include "DlgHotkeysAwoke.h"
 #include "FixedDisplayList.h"
 #include "GlobalPlayerWidget.h"
@@ -597,6 +600,12 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         }
         EXPECT_EQ(window_fit::namelessTitle(&screens).toStdString(), "");
         EXPECT_FALSE(change.wrong(screens.windowTitle())) << screens.windowTitle().toStdString();
+        // The windows kept from an earlier opening are titled in it too.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<InsertFileDialog*>(window) || qobject_cast<DisplayRefreshSetting*>(window)
+                || qobject_cast<SubScreenManagement*>(window))
+                EXPECT_FALSE(change.wrong(window->windowTitle())) << window->windowTitle().toStdString();
+        }
     }
 }
 
