@@ -1,4 +1,5 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [LAUNCHER <program>])
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [LAUNCHER <program>]
+#                 [SCREENS <width>x<height> ...])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer; a sanitizer build
 # registers only the binaries labelled for it. Each binary runs whole, as GoogleTest
@@ -6,6 +7,8 @@
 # GL case) than testing. A binary of many cases runs as a few shards (GoogleTest's
 # own sharding), so that ctest -j can spread it over the cores. Widgets run headless.
 # GL runs the binary under its own Xvfb (under-own-xvfb.sh) with Mesa, so OpenGL renders for real.
+# SCREENS runs it so once per desktop size given, as <name>@<width>x<height>: windows
+# that must fit the desktops users have.
 # SLOW is for binaries that take long (waits on LibreOffice or on time-outs of
 # devices and processes in real time, or much work under a sanitizer): they start first.
 # LAUNCHER runs the binary through a program of the test's own.
@@ -58,7 +61,10 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL;SLOW" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
+  if(T_SCREENS)
+    set(T_GL TRUE)
+  endif()
   add_executable(${name} ${T_SOURCES})
   foreach(label IN LISTS T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ORVEXA_TESTS_LABELLED_${label} ${name})
@@ -110,6 +116,14 @@ function(orvexa_add_test name)
   endif()
   if(shards LESS_EQUAL 1)
     set(shards 1)
+  endif()
+  if(T_SCREENS)
+    foreach(screen IN LISTS T_SCREENS)
+      add_test(NAME ${name}@${screen} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+      set_tests_properties(${name}@${screen} PROPERTIES ${props} TIMEOUT ${timeout})
+      set_property(TEST ${name}@${screen} PROPERTY ENVIRONMENT ${env} XVFB_SCREEN=${screen}x24)
+    endforeach()
+    return()
   endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -310,7 +312,79 @@ inline QString unfitTextOf(QWidget* widget)
     return {};
 }
 
+// Qt's line edit sets its text two pixels in from the frame on either side, and
+// keeps a pixel for the cursor after it.
+constexpr int kTextInset = 2;
+constexpr int kCursor = 1;
+
+// The width of the widest text a spin box shows: its least and greatest value with
+// its prefix and suffix; a time box's text in its format.
+inline int widestValueWidth(const QAbstractSpinBox* box)
+{
+    QStringList values;
+    if (const auto* whole = qobject_cast<const QSpinBox*>(box)) {
+        for (int value : {whole->minimum(), whole->maximum()})
+            values << whole->prefix() + QString::number(value, whole->displayIntegerBase()) + whole->suffix();
+    } else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(box)) {
+        for (double value : {real->minimum(), real->maximum()})
+            values << real->prefix() + QString::number(value, 'f', real->decimals()) + real->suffix();
+    } else {
+        values << box->text();
+    }
+    if (!box->specialValueText().isEmpty())
+        values << box->specialValueText();
+    int widest = 0;
+    for (const QString& value : qAsConst(values))
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(value));
+    return widest;
+}
+
+// The widest value an entry box takes, with its prefix, suffix or format, as Qt
+// measures the box for it; a family's name in a font box; the text of a line one
+// types into, or the dozen characters a short entry needs when it is longer.
+inline QString unfitValueOf(QWidget* widget)
+{
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(widget)) {
+        const auto* field = box->findChild<QLineEdit*>();
+        if (!field)
+            return {};
+        const int room = field->width() - 2 * kTextInset - kCursor;
+        const int width = widestValueWidth(box);
+        return width > room ? unfit(box, box->text(), {room, box->height()}, {width, box->height()}) : QString();
+    }
+    if (auto* fonts = qobject_cast<QFontComboBox*>(widget)) {
+        constexpr int kStyleRounding = 2;
+        const int room = fonts->width() - comboPadding(fonts) + kStyleRounding;
+        const int width = textWidth(fonts, fonts->currentText());
+        return width > room ? unfit(fonts, fonts->currentText(), {room, fonts->height()}, {width, fonts->height()})
+                            : QString();
+    }
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (!edit || edit->isReadOnly() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())
+        || qobject_cast<QComboBox*>(edit->parentWidget()))
+        return {};
+    constexpr int kShortEntry = 12;
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const int text = std::min(textWidth(edit, edit->text()), kShortEntry * edit->fontMetrics().averageCharWidth());
+    const int needed = text + margins.left() + margins.right() + 2 * (frame + kTextInset);
+    return edit->width() < needed ? unfit(edit, edit->text(), edit->size(), {needed, edit->height()}) : QString();
+}
+
 } // namespace shown_texts_detail
+
+// The values of a shown window's entry boxes that do not show whole: spin boxes and
+// time boxes narrower than their widest value, font boxes than the family they show,
+// lines one types into than their text. One per line, empty when all fit.
+inline QString clippedValuesIn(QWidget* root)
+{
+    QString found;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->isVisible())
+            found += shown_texts_detail::unfitValueOf(widget);
+    }
+    return found;
+}
 
 // The texts of a shown window that do not show whole: labels and buttons narrower or
 // lower than their texts, group boxes smaller than their titles and rows need, combo

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStringList>
 #include <QTabWidget>
@@ -72,13 +74,62 @@ inline QString untranslatedButtonsIn(QWidget* window)
     return found;
 }
 
+// What a look at a window takes in: its texts, or the whole of it: the values of
+// its entry boxes, its scroll bars and its title too; or the whole of a window whose
+// size is its own (the main window) and whose pages scroll down within it.
+enum class Look { Texts, Whole, WholeScrollingDown };
+
+// The scroll areas of the window that scroll sideways, or scroll down in a window
+// the user cannot make taller while the desktop has room for all of it.
+inline QString scrollingIn(QWidget* window, Look look)
+{
+    QString found;
+    const QRect area = window->screen() ? window->screen()->availableGeometry() : QRect();
+    for (QScrollArea* scroll : window->findChildren<QScrollArea*>()) {
+        if (!scroll->isVisible())
+            continue;
+        const QString where = shown_texts_detail::describe(scroll);
+        if (scroll->horizontalScrollBar()->isVisible())
+            found += where + QStringLiteral(" scrolls sideways\n");
+        if (look == Look::WholeScrollingDown || !scroll->verticalScrollBar()->isVisible() || !scroll->widget())
+            continue;
+        const int missing = scroll->widget()->minimumSizeHint().height() - scroll->viewport()->height();
+        const int tallest = std::min(window->maximumHeight(), area.height());
+        if (window->height() + missing > tallest && window->frameGeometry().height() + missing <= area.height())
+            found += where
+                + QStringLiteral(" scrolls %1 pixels down in a window that cannot grow on a desktop with room for them\n")
+                      .arg(missing);
+    }
+    return found;
+}
+
+// The window's title when it is no name of what the window is: the form's ("Form",
+// "Dialog") or an object name ("DisplayRefreshSetting"); else empty.
+inline QString namelessTitle(const QWidget* window)
+{
+    QString found = placeholderTitle(window);
+    if (found.isEmpty() && looksLikeObjectName(window->windowTitle()))
+        found = QStringLiteral("%1 titled \"%2\"").arg(shown_texts_detail::describe(window), window->windowTitle());
+    return found.isEmpty() ? found : found + QLatin1Char('\n');
+}
+
+inline QString lookAt(QWidget* window, Look look)
+{
+    QString found = clippedTextsIn(window);
+    if (look != Look::Texts)
+        found += clippedValuesIn(window) + scrollingIn(window, look);
+    return found;
+}
+
 // What of the window does not show whole, or speaks two languages in its buttons,
 // one line each, with the tab it shows on (once, on the first tab that shows it);
 // each tab is shown in turn and the first one shown again after.
-inline QString problemsOf(QWidget* window)
+inline QString problemsOf(QWidget* window, Look look = Look::Texts)
 {
     QApplication::processEvents();
-    QString found = clippedTextsIn(window) + untranslatedButtonsIn(window);
+    QString found = lookAt(window, look) + untranslatedButtonsIn(window);
+    if (look != Look::Texts && window->isWindow())
+        found += namelessTitle(window);
     const QString outside = outsideDesktop(window);
     if (!outside.isEmpty())
         found += outside + QLatin1Char('\n');
@@ -92,7 +143,7 @@ inline QString problemsOf(QWidget* window)
             tabs->setCurrentIndex(tab);
             QApplication::processEvents();
             // The whole window: a tab may show or hide what lies around it.
-            for (const QString& line : clippedTextsIn(window).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            for (const QString& line : lookAt(window, look).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
                 if (!found.contains(line))
                     found += QStringLiteral("[tab %1] ").arg(tabs->tabText(tab)) + line + QLatin1Char('\n');
             }
@@ -114,7 +165,7 @@ inline void closeWindow(QWidget* window)
 // before any is closed: closing one window may hide or delete another (a search
 // takes its progress along, a panel its test pattern), so each is closed only
 // while it still shows.
-inline QString problemsOfNewWindows(const QSet<QWidget*>& before)
+inline QString problemsOfNewWindows(const QSet<QWidget*>& before, Look look = Look::Texts)
 {
     QList<QPointer<QWidget>> opened;
     for (QWidget* window : shownWindows()) {
@@ -124,7 +175,7 @@ inline QString problemsOfNewWindows(const QSet<QWidget*>& before)
     QString found;
     for (const QPointer<QWidget>& window : opened) {
         if (window && window->isVisible())
-            found += problemsOf(window);
+            found += problemsOf(window, look);
     }
     for (const QPointer<QWidget>& window : opened) {
         if (window && window->isVisible())

@@ -171,6 +171,8 @@ CommonDlgAttrWidget::CommonDlgAttrWidget(QWidget* parent, IRendererProbe& probe)
     initControls();
     initBorderControls();
     initBackgroundControls();
+    Form::fitValues(this);
+    Form::fitShownFamily(ui.comboBox_font);
     ui.transparentSlider->installEventFilter(this);
     slotSelectedItemChanged();
     m_clickTimer = new ClockTimer(SystemClock::instance(), this);
@@ -413,6 +415,7 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
         retranslateLevels();
         // The page shown takes the room its texts and lists need in the new language.
         Form::fitEntries(ui.tab_Attributes);
+        Form::fitValues(this);
         Form::refit(ui.tab_Attributes);
     }
     QWidget::changeEvent(event);
@@ -437,6 +440,7 @@ void CommonDlgAttrWidget::retranslateLevels()
         if (const int level = levelNumber(ui.comboBox_level->itemText(i)))
             ui.comboBox_level->setItemText(i, levelLabel(level, count));
     }
+    Form::fitEntriesOf(ui.comboBox_level);
 }
 
 void CommonDlgAttrWidget::setActContent(ActContent* window)
@@ -542,6 +546,8 @@ void CommonDlgAttrWidget::loadLevels()
             ui.comboBox_level->addItem(levelLabel(window->data().Level, count));
         ui.comboBox_level->setCurrentText(levelLabel(m_windowData->Level, ui.comboBox_level->count()));
     });
+    // The entries come with the windows of the act, after the box first showed.
+    Form::fitEntriesOf(ui.comboBox_level);
 }
 
 void CommonDlgAttrWidget::withLevelLinksBroken(const std::function<void()>& change)

@@ -124,8 +124,10 @@ void CommonDlgAttrWidget::showMaterialPage(MaterialBase* material)
     default:
         break;
     }
-    // The lists just filled, in the language chosen now, show their entries whole.
+    // The lists just filled, in the language chosen now, show their entries whole,
+    // and the boxes their values with the ranges just set.
     Form::fitEntries(ui.tab_Attributes);
+    Form::fitValues(ui.tab_Attributes);
 }
 
 void CommonDlgAttrWidget::selectEffects(int enter, int leave)

@@ -120,6 +120,12 @@ QSpacerItem* fixedGap(int width, int height)
     return new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
+// A gap of width that gives way where the texts of a language need the room.
+QSpacerItem* yieldingGap(int width, int height)
+{
+    return new QSpacerItem(width, height, QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
 void fixWidth(QWidget* widget, int width)
 {
     widget->setMinimumWidth(width);
@@ -192,16 +198,15 @@ QHBoxLayout* tenthsField(QWidget* widget, const char* layoutName, const char* sp
     return layout;
 }
 
-// A labelled capture field: a widget of minimum width 100 holding its label and spin box.
+// A labelled capture field: a widget holding its label and spin box, as wide as both
+// need (more than 100 in either language); a width set on it would squeeze them.
 QWidget* captureField(QWidget* parent, const char* widgetName, const char* layoutName, const char* labelName,
                       QLabel*& label, const char* spinName, QSpinBox*& spin)
 {
     auto* field = formChild<QWidget>(parent, widgetName);
-    field->setMinimumWidth(100);
     auto* layout = formLayout<QHBoxLayout>(field, layoutName, 0, 2, 0, 2);
     label = formChild<QLabel>(field, labelName);
     spin = formSpin(field, spinName, 0, 10000);
-    spin->setMinimumWidth(60);
     layout->addWidget(label);
     layout->addWidget(spin);
     return field;
@@ -447,7 +452,7 @@ void Ui_CommonDlgAttrWidget::setupAttributePage()
     scroll->setWidget(pages);
     tabLayout->addWidget(scroll);
     widget_efficacy = formChild<QWidget>(pages, "widget_efficacy");
-    widget_efficacy->setMaximumHeight(138);
+    // No lower than its captions need once they wrap: the page scrolls down instead.
     widget_efficacy->setAutoFillBackground(false);
     gridLayout_4 = new QGridLayout(widget_efficacy);
     gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));
@@ -481,6 +486,11 @@ void Ui_CommonDlgAttrWidget::setupAttributePage()
                                      spinBox_exit_speed, "label_12", label_12);
 
     setupVideoRow();
+    // Where the editor is narrower than the captions of a language side by side with
+    // their boxes, a caption wraps rather than the page scrolling sideways.
+    for (QLabel* caption : {label_enterEffect, label_enterSpeed, label_RemainTime, label_midTime, label_exitEffect,
+                            label_exitSpeed})
+        caption->setWordWrap(true);
 
     gridLayout_4->addWidget(label_enterEffect, 0, 0);
     gridLayout_4->addWidget(comboBox_approach, 0, 1);
@@ -495,7 +505,7 @@ void Ui_CommonDlgAttrWidget::setupAttributePage()
     gridLayout_4->addWidget(label_exitSpeed, 2, 3, 1, 2);
     gridLayout_4->addWidget(leaveEffect_widget, 2, 5);
     for (int row = 0; row < 3; ++row) {
-        gridLayout_4->addItem(fixedGap(40, 20), row, 2);
+        gridLayout_4->addItem(yieldingGap(40, 20), row, 2);
         gridLayout_4->addItem(rowStretch(), row, 6);
     }
     gridLayout_4->addWidget(widget_videoProcess, 3, 0, 1, 5);

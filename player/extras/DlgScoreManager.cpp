@@ -131,21 +131,6 @@ QLabel* label(const char* text, QWidget* parent)
     return Form::label(parent, kScoreContext, text);
 }
 
-// Short captions ("+1", "-", "...") take no more than their text: the style's
-// least width of a text button is made for words.
-void fitShortCaption(QPushButton* button)
-{
-    if (button->text().isEmpty())
-        return;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    constexpr int kWide = 1000;
-    const int padding =
-        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, 10), button).width() - kWide;
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + padding);
-}
-
 // A family's name may be long: the box keeps its width, the list shows it whole.
 void keepFontBoxNarrow(QFontComboBox* box)
 {
@@ -392,7 +377,7 @@ void DlgScoreManager::buildTeamGroup(Team& team, const QString& stem, bool maste
     for (QPushButton* button : {team.addButtons[0], team.addButtons[1], team.addButtons[2], team.reduceButtons[0],
                                 team.reduceButtons[1], team.reduceButtons[2], team.addButton, team.reduceButton,
                                 team.backImageButton})
-        fitShortCaption(button);
+        Form::fitShortCaption(button);
 
     auto* grid = new QGridLayout(team.group);
     grid->setVerticalSpacing(kRowSpacing);
@@ -449,11 +434,14 @@ QLineEdit* DlgScoreManager::numberEdit(const QString& name, const QString& text,
     edit->setObjectName(name);
     edit->setValidator(numbers_);
     edit->setMaxLength(maxLength);
-    // As wide as its longest number and a little room, not as a line of text.
+    // As wide as its longest number and a little room, not as a line of text, and
+    // never narrower than that number.
     constexpr int kFrameAndMargins = 16;
-    edit->setMaximumWidth(std::max(edit->minimumSizeHint().width(),
-                                   edit->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('0')))
-                                       + kFrameAndMargins));
+    const auto digits = [edit](int count) {
+        return edit->fontMetrics().horizontalAdvance(QString(count, QLatin1Char('0')));
+    };
+    edit->setMaximumWidth(std::max(edit->minimumSizeHint().width(), digits(maxLength + 1) + kFrameAndMargins));
+    edit->setMinimumWidth(digits(maxLength) + kFrameAndMargins);
     return edit;
 }
 

@@ -3,6 +3,7 @@
 #include "DeleteColumnWindow.h"
 #include "EventWait.h"
 #include "FontSizeChoices.h"
+#include "Form.h"
 #include "IClock.h"
 #include "IDialogs.h"
 #include "ITableFileSteps.h"
@@ -130,6 +131,7 @@ void TableEdit::initSettingWidgets()
     ui_.comTabTextSize->setCurrentIndex(4);
     ui_.comboBox_font_Table->setFontFilters(QFontComboBox::ScalableFonts);
     ui_.comboBox_font_Table->setEditable(false);
+    Form::fitShownFamily(ui_.comboBox_font_Table);
 }
 
 void TableEdit::initButtons()

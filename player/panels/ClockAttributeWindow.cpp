@@ -68,6 +68,7 @@ ClockAttributeWindow::ClockAttributeWindow(QWidget* parent)
     bindFields();
     initComboBoxes();
     setTexts();
+    Form::fitValues(this);
     showTextPage();
     connectControls();
 }
@@ -197,7 +198,6 @@ void ClockAttributeWindow::addTextLine(QGridLayout* grid, int row, int column, c
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(0, 0, 0, 0);
     QSpinBox* position = spinBox(strip, names.position, 9999);
-    position->setMaximumWidth(40);
     auto* font = Form::withText(named<QToolButton>(strip, names.font), kContext, "Font");
     lineEditControl* colour = colourBox(strip, names.colour, 30);
     layout->addWidget(position);

@@ -93,6 +93,7 @@ void TimingSettingWidget::buildForm()
     comboBox_font = Form::named<QFontComboBox>(this, "comboBox_font");
     comboBox_font->setEditable(false);
     comboBox_font->setMaximumWidth(200);
+    Form::fitShownFamily(comboBox_font);
     comboBox_fontsize = Form::named<QComboBox>(this, "comboBox_fontsize");
     widget_font = new FontStyleStrip(this);
     comboBox_pos = Form::named<QComboBox>(this, "comboBox_pos");

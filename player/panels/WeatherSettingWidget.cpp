@@ -79,13 +79,13 @@ void WeatherSettingWidget::buildForm()
     auto* top = new QGridLayout(this);
 
     auto* attributes = Form::named<QWidget>(this, "widget_textAttr");
-    attributes->setMaximumHeight(60);
     auto* grid = new QGridLayout(attributes);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 2);
     comboBox_font = Form::named<QFontComboBox>(attributes, "comboBox_font");
     comboBox_font->setMinimumWidth(60);
     comboBox_font->setEditable(false);
+    Form::fitShownFamily(comboBox_font);
     comboBox_fontsize = Form::named<QComboBox>(attributes, "comboBox_fontsize");
     comboBox_fontsize->setMaximumWidth(70);
     widget_font = new FontStyleStrip(attributes);
@@ -95,8 +95,6 @@ void WeatherSettingWidget::buildForm()
     grid->addWidget(comboBox_font, 0, 1);
     grid->addWidget(comboBox_fontsize, 0, 2);
     grid->addWidget(widget_font, 0, 3);
-    grid->addWidget(weatherLabel(attributes, "label_Duration", "Duration:"), 0, 4);
-    grid->addWidget(timeEdit_Duration, 0, 5);
 
     auto* places = new QHBoxLayout;
     comboBox_country = Form::named<QComboBox>(attributes, "comboBox_country");
@@ -107,16 +105,22 @@ void WeatherSettingWidget::buildForm()
         places->addWidget(box);
     spinBox_speed = secondsBox(attributes, "spinBox_speed");
     spinBox_stay = secondsBox(attributes, "spinBox_stay");
-    auto* speed = new QHBoxLayout;
-    speed->addWidget(weatherLabel(attributes, "label_speed", "Speed:"));
-    speed->addWidget(spinBox_speed);
-    auto* stay = new QHBoxLayout;
-    stay->addWidget(weatherLabel(attributes, "label_stay", "Stay:"));
-    stay->addWidget(spinBox_stay);
+    // The times on a row of their own: beside the font and the places they made the
+    // page wider than the editor in either language.
+    auto* times = new QHBoxLayout;
+    constexpr int kBetweenFields = 12;
+    times->addWidget(weatherLabel(attributes, "label_Duration", "Duration:"));
+    times->addWidget(timeEdit_Duration);
+    times->addSpacing(kBetweenFields);
+    times->addWidget(weatherLabel(attributes, "label_speed", "Speed:"));
+    times->addWidget(spinBox_speed);
+    times->addSpacing(kBetweenFields);
+    times->addWidget(weatherLabel(attributes, "label_stay", "Stay:"));
+    times->addWidget(spinBox_stay);
+    times->addStretch();
     grid->addWidget(weatherLabel(attributes, "label_city", "City:"), 1, 0);
     grid->addLayout(places, 1, 1, 1, 3);
-    grid->addLayout(speed, 1, 4);
-    grid->addLayout(stay, 1, 5);
+    grid->addLayout(times, 2, 0, 1, 4);
 
     top->addWidget(attributes, 0, 0);
     top->addWidget(buildTextGroup(), 1, 0);

@@ -1,5 +1,6 @@
 #include "DialogMutilScreenSetting.h"
 
+#include "Form.h"
 #include "NewTab.h"
 #include "ScreenHost.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -149,6 +151,13 @@ void DialogMutilScreenSetting::titlePanels(QTabWidget* tabs)
         if (!tabs->tabBar()->tabData(tab).isValid())
             tabs->setTabText(tab, QObject::tr("LED Screen") + QString::number(tab + 1));
     }
+    // Room for every screen's tab whole: they elide only in a window kept narrower.
+    const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 2 * frame);
+    // Its layouts, on pages not shown, keep the sizes of the tabs they first had.
+    QWidget* window = tabs->window();
+    Form::refit(window);
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
 }
 
 QTabWidget* DialogMutilScreenSetting::panelTabs(MutilScreenProcess mode) const

@@ -4,6 +4,8 @@
 
 class LedSystem;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 
 // "Display Refresh": the operator picks the frame period of the screen output,
@@ -28,9 +30,16 @@ public:
 public slots:
     void slotChangeDisplayRefresh();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildForm();
+    // The title, captions and entries in the language chosen.
+    void retranslate();
 
+    QGroupBox* groupBox_refresh = nullptr;
+    QLabel* label_refresh = nullptr;
     QComboBox* comboBox_refresh = nullptr;
     QPushButton* pBtn_OK = nullptr;
     QPushButton* pBtn_Cancel = nullptr;

@@ -37,7 +37,7 @@ GlobalPlayerWidget::GlobalPlayerWidget(IScreenHost& host, const IDisplayList& di
     qRegisterMetaType<GlobalPlayerWidget::ItemType>();
     setObjectName(QStringLiteral("GlobalPlayerWidget"));
     resize(367, 285);
-    setWindowTitle(tr("Form"));
+    setWindowTitle(tr("LED Screen"));
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
 }
 
@@ -126,8 +126,11 @@ void GlobalPlayerWidget::initContextMenu()
 
 void GlobalPlayerWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && playMenu_)
-        initContextMenu();
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("LED Screen"));
+        if (playMenu_)
+            initContextMenu();
+    }
     QWidget::changeEvent(event);
 }
 

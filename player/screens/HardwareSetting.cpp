@@ -16,6 +16,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxScreens = 8;
@@ -42,13 +44,20 @@ QSize monitorsExtent(const GlobalPlayerWidget* global)
     return extent;
 }
 
+// The room after a box of the size row before the next caption.
+constexpr int kRowGap = 8;
+
+// A box at rect; where its widest value needs more room than rect gives, it grows
+// into the gap after it, up to a little before the next caption.
 QSpinBox* spinBox(const char* name, int maximum, int value, const QRect& rect, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(rect);
     box->setRange(0, maximum);
     box->setValue(value);
+    constexpr int kBeforeCaption = 2;
+    const int width = std::min(rect.width() + kRowGap - kBeforeCaption, std::max(rect.width(), box->sizeHint().width()));
+    box->setGeometry(QRect(rect.topLeft(), QSize(width, rect.height())));
     return box;
 }
 

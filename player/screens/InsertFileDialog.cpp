@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -49,6 +51,7 @@ InsertFileDialog::InsertFileDialog(QWidget* parent) : QDialog(parent)
     ensureInsertedContentResources();
     buildForm();
     setUpTable();
+    retranslate();
     connect(pBtn_addImage, &QToolButton::clicked, this, &InsertFileDialog::slotSelectFile);
     connect(pBtn_addVideo, &QToolButton::clicked, this, &InsertFileDialog::slotSelectFile);
     connect(pBtn_deleteItem, &QToolButton::clicked, this, &InsertFileDialog::slotDeleteSelectFile);
@@ -60,15 +63,13 @@ InsertFileDialog::InsertFileDialog(QWidget* parent) : QDialog(parent)
 void InsertFileDialog::buildForm()
 {
     setObjectName(QStringLiteral("InsertFileDialog"));
-    setWindowTitle(tr("Insert File"));
     resize(450, 303);
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_2"));
 
-    auto* label = new QLabel(tr("Screen:"), this);
-    label->setObjectName(QStringLiteral("label_screen"));
-    label->setMinimumWidth(40);
-    grid->addWidget(label, 0, 0);
+    label_screen = new QLabel(this);
+    label_screen->setObjectName(QStringLiteral("label_screen"));
+    grid->addWidget(label_screen, 0, 0);
     comboBox_screen = new QComboBox(this);
     comboBox_screen->setObjectName(QStringLiteral("comboBox_screen"));
     comboBox_screen->setMinimumWidth(70);
@@ -76,17 +77,17 @@ void InsertFileDialog::buildForm()
     for (int column = 2; column <= 4; ++column)
         grid->addItem(horizontalSpacer(), 0, column);
 
-    auto* group = new QGroupBox(tr("File List"), this);
+    groupBox = new QGroupBox(this);
+    QGroupBox* group = groupBox;
     group->setObjectName(QStringLiteral("groupBox"));
     auto* inner = new QGridLayout(group);
     inner->setObjectName(QStringLiteral("gridLayout"));
     inner->setVerticalSpacing(3);
     inner->setContentsMargins(6, 0, 6, 6);
     inner->addItem(horizontalSpacer(384), 0, 0);
-    pBtn_addImage = makeToolButton("pBtn_addImage", kImageIcon, QT_TR_NOOP("Add Image"));
-    pBtn_addVideo = makeToolButton("pBtn_addVideo", kVideoIcon, QT_TR_NOOP("Add Video"));
-    pBtn_deleteItem = makeToolButton("pBtn_deleteItem", ":/main_page/images/P7_Icon/delete_icon.png",
-                                     QT_TR_NOOP("Delete"));
+    pBtn_addImage = makeToolButton("pBtn_addImage", kImageIcon);
+    pBtn_addVideo = makeToolButton("pBtn_addVideo", kVideoIcon);
+    pBtn_deleteItem = makeToolButton("pBtn_deleteItem", ":/main_page/images/P7_Icon/delete_icon.png");
     inner->addWidget(pBtn_addImage, 0, 1);
     inner->addWidget(pBtn_addVideo, 0, 2);
     inner->addWidget(pBtn_deleteItem, 0, 3);
@@ -97,25 +98,45 @@ void InsertFileDialog::buildForm()
 
     grid->addItem(horizontalSpacer(), 2, 0, 1, 2);
     grid->addItem(horizontalSpacer(), 2, 2);
-    pBtn_insert = new QPushButton(tr("Insert"), this);
+    pBtn_insert = new QPushButton(this);
     pBtn_insert->setObjectName(QStringLiteral("pBtn_insert"));
     pBtn_insert->setMaximumWidth(80);
     grid->addWidget(pBtn_insert, 2, 3);
-    pBtn_stop = new QPushButton(tr("Stop"), this);
+    pBtn_stop = new QPushButton(this);
     pBtn_stop->setObjectName(QStringLiteral("pBtn_stop"));
     pBtn_stop->setMaximumWidth(80);
     grid->addWidget(pBtn_stop, 2, 4);
 }
 
-QToolButton* InsertFileDialog::makeToolButton(const char* name, const char* icon, const char* toolTip)
+QToolButton* InsertFileDialog::makeToolButton(const char* name, const char* icon)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(24, 24);
     button->setIconSize(QSize(20, 20));
     button->setIcon(QIcon(QLatin1String(icon)));
-    button->setToolTip(tr(toolTip));
     return button;
+}
+
+void InsertFileDialog::retranslate()
+{
+    setWindowTitle(tr("Insert File"));
+    label_screen->setText(tr("Screen:"));
+    // At least 40 wide, as wide as the caption needs.
+    label_screen->setMinimumWidth(std::max(40, label_screen->sizeHint().width()));
+    groupBox->setTitle(tr("File List"));
+    pBtn_addImage->setToolTip(tr("Add Image"));
+    pBtn_addVideo->setToolTip(tr("Add Video"));
+    pBtn_deleteItem->setToolTip(tr("Delete"));
+    pBtn_insert->setText(tr("Insert"));
+    pBtn_stop->setText(tr("Stop"));
+}
+
+void InsertFileDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void InsertFileDialog::setUpTable()

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
@@ -48,17 +50,24 @@ public slots:
     void slotDeleteSelectFile();
     void slotTableItemClicked(QTableWidgetItem* item);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     enum Column { ColIcon, ColPath };
 
     void buildForm();
+    // The title, captions and tool tips in the language chosen.
+    void retranslate();
     void setUpTable();
-    QToolButton* makeToolButton(const char* name, const char* icon, const char* toolTip);
+    QToolButton* makeToolButton(const char* name, const char* icon);
     void appendFile(const QString& path, const QString& icon);
 
     dialogs::QtDialogs qtDialogs_;
     dialogs::IDialogs* dialogs_ = &qtDialogs_;
+    QLabel* label_screen = nullptr;
     QComboBox* comboBox_screen = nullptr;
+    QGroupBox* groupBox = nullptr;
     QToolButton* pBtn_addImage = nullptr;
     QToolButton* pBtn_addVideo = nullptr;
     QToolButton* pBtn_deleteItem = nullptr;

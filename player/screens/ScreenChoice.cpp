@@ -1,5 +1,7 @@
 #include "ScreenChoice.h"
 
+#include "Form.h"
+
 #include <QComboBox>
 
 namespace ScreenChoice {
@@ -13,6 +15,7 @@ void fill(QComboBox* box, const QStringList& screenNumbers, const QString& allSc
         box->addItem(number, number.toInt());
     if (box->count() > 0)
         box->setCurrentIndex(0);
+    Form::fitEntriesOf(box);
 }
 
 int current(const QComboBox* box, int whenEmpty)

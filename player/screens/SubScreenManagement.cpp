@@ -6,6 +6,7 @@
 #include "playback/DisplayDevice.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,6 +42,7 @@ SubScreenManagement::SubScreenManagement(IAssistantHost& host, QWidget* parent) 
 {
     buildForm();
     setUpTable();
+    retranslate();
     connectCountBox();
     connect(pBtn_apply, &QPushButton::clicked, this, &SubScreenManagement::slotApplySubScreenSetting);
 }
@@ -66,25 +68,24 @@ QStringList SubScreenManagement::screenIdList()
 void SubScreenManagement::buildForm()
 {
     setObjectName(QStringLiteral("SubScreenManagement"));
-    setWindowTitle(QStringLiteral("SubScreenManagement"));
     setStyleSheet(QString::fromLatin1(kStyle));
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
 
-    auto* label = new QLabel(tr("SubScreen Count:"), this);
-    label->setObjectName(QStringLiteral("label"));
+    label_count = new QLabel(this);
+    label_count->setObjectName(QStringLiteral("label"));
     comboBox_subScreenCount = new QComboBox(this);
     comboBox_subScreenCount->setObjectName(QStringLiteral("comboBox_subScreenCount"));
     comboBox_subScreenCount->addItems({"0", "1", "2", "3", "4"});
     comboBox_subScreenCount->setMinimumWidth(60);
     tableWidget = new QTableWidget(this);
     tableWidget->setObjectName(QStringLiteral("tableWidget"));
-    pBtn_apply = new QPushButton(tr("Apply"), this);
+    pBtn_apply = new QPushButton(this);
     pBtn_apply->setObjectName(QStringLiteral("pBtn_apply"));
 
-    grid->addWidget(label, 0, 0);
+    grid->addWidget(label_count, 0, 0);
     grid->addWidget(comboBox_subScreenCount, 0, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2, 1, 4);
     grid->addWidget(tableWidget, 1, 0, 1, 6);
@@ -98,8 +99,6 @@ void SubScreenManagement::buildForm()
 void SubScreenManagement::setUpTable()
 {
     tableWidget->setColumnCount(ColumnCount);
-    tableWidget->setHorizontalHeaderLabels({tr("No."), tr("X"), tr("Y"), tr("Width"), tr("Height"), tr("Source LED"),
-                                            tr("Rotate"), tr("Discounted")});
     tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     tableWidget->horizontalHeader()->setHighlightSections(false);
@@ -109,6 +108,22 @@ void SubScreenManagement::setUpTable()
     const int widths[] = {60, 60, 60, 60, 60, 80, 80};
     for (int column = 0; column < ColDiscounted; ++column)
         tableWidget->setColumnWidth(column, widths[column]);
+}
+
+void SubScreenManagement::retranslate()
+{
+    setWindowTitle(tr("Sub Screen Management"));
+    label_count->setText(tr("SubScreen Count:"));
+    pBtn_apply->setText(tr("Apply"));
+    tableWidget->setHorizontalHeaderLabels({tr("No."), tr("X"), tr("Y"), tr("Width"), tr("Height"), tr("Source LED"),
+                                            tr("Rotate"), tr("Discounted")});
+}
+
+void SubScreenManagement::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SubScreenManagement::connectCountBox()

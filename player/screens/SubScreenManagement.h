@@ -8,6 +8,7 @@
 
 class IAssistantHost;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class ScreenAssitant;
@@ -36,11 +37,16 @@ public slots:
     void slotChangeAssistantMainLEDCount();
     void slotInitUI(QList<AssistantScreenData>* dataLst);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     ScreenAssitant* manager();
     QStringList screenIdList();
     void buildForm();
     void setUpTable();
+    // The title, captions and column headings in the language chosen.
+    void retranslate();
     void appendRow(const AssistantScreenData& values);
     void addDefaultRow();
     void connectCountBox();
@@ -52,4 +58,5 @@ private:
     QComboBox* comboBox_subScreenCount = nullptr;
     QTableWidget* tableWidget = nullptr;
     QPushButton* pBtn_apply = nullptr;
+    QLabel* label_count = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "StartSettingForm.h"
 
+#include "Form.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -61,6 +63,13 @@ void indentedRow(QWidget* row, std::initializer_list<QWidget*> controls)
         layout->addWidget(control);
 }
 
+// Room for the end of a folder's path in a folder field.
+int folderWidth(const QLineEdit* edit)
+{
+    constexpr int kFolderCharacters = 16;
+    return kFolderCharacters * edit->fontMetrics().averageCharWidth();
+}
+
 QTimeEdit* timeEdit(QWidget* parent, const char* name)
 {
     auto* edit = named<QTimeEdit>(parent, name);
@@ -74,8 +83,6 @@ void StartSettingForm::setupUi(QWidget* panel)
 {
     panel->setObjectName(QStringLiteral("StartSetting"));
     panel->resize(600, 361);
-    panel->setMinimumWidth(600);
-    panel->setMaximumWidth(600);
     panel->setWindowModality(Qt::ApplicationModal);
     gridLayout = new QGridLayout(panel);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -94,8 +101,8 @@ void StartSettingForm::setupUi(QWidget* panel)
     gridLayout->addWidget(treeWidget, 0, 0);
 
     mScrollArea = named<QScrollArea>(panel, "mScrollArea");
+    // As wide as its sections need, which the panel fits it to.
     mScrollArea->setMinimumWidth(400);
-    mScrollArea->setMaximumWidth(600);
     mScrollArea->setWidgetResizable(true);
     scrollWidget = named<QWidget>(nullptr, "scrollWidget");
     verticalLayout = new QVBoxLayout(scrollWidget);
@@ -138,6 +145,7 @@ void StartSettingForm::setupPlaySection()
     widget_backupUSB = named<QWidget>(widget_playSetting, "widget_backupUSB");
     checkBox_copyUSB = named<QCheckBox>(widget_backupUSB, "checkBox_copyUSB");
     edit_usbBackupDir = named<QLineEdit>(widget_backupUSB, "edit_usbBackupDir");
+    edit_usbBackupDir->setMinimumWidth(folderWidth(edit_usbBackupDir));
     pBtn_usbTempDir = named<QPushButton>(widget_backupUSB, "pBtn_usbTempDir");
     indentedRow(widget_backupUSB, {checkBox_copyUSB, edit_usbBackupDir, pBtn_usbTempDir});
     grid->addWidget(widget_backupUSB, 1, 1);
@@ -148,6 +156,7 @@ void StartSettingForm::setupPlaySection()
     widget_logPath = named<QWidget>(widget_playSetting, "widget_logPath");
     label_logPath = named<QLabel>(widget_logPath, "label_logPath");
     edit_logPath = named<QLineEdit>(widget_logPath, "edit_logPath");
+    edit_logPath->setMinimumWidth(folderWidth(edit_logPath));
     pBtn_selectLogPath = named<QPushButton>(widget_logPath, "pBtn_selectLogPath");
     indentedRow(widget_logPath, {label_logPath, edit_logPath, pBtn_selectLogPath});
     grid->addWidget(widget_logPath, 3, 1);
@@ -245,6 +254,8 @@ void StartSettingForm::retranslateUi(QWidget* panel)
     checkBox_recordLog->setText(tr("Record Play Log"));
     label_logPath->setText(tr("Log Path:"));
     pBtn_selectLogPath->setText(tr("..."));
+    for (QPushButton* button : {pBtn_usbTempDir, pBtn_selectLogPath})
+        Form::fitShortCaption(button);
     label_screenSetting->setText(tr("Led Play Screen"));
     checkBox_topMost->setText(tr("Topmost"));
     checkBox_hideOnStart->setText(tr("Hide on Start"));

@@ -1,5 +1,6 @@
 #include "StartSettingPanel.h"
 
+#include "Form.h"
 #include "PanelResources.h"
 #include "archive/DataFolder.h"
 #include "records/LEDGlobalData.h"
@@ -8,16 +9,22 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,9 +55,29 @@ StartSettingPanel::StartSettingPanel(QWidget* parent)
     setPlayerWindowIcon(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(600, 400);
     initSectionTree();
+    fitToSections();
     connectWidgets();
+}
+
+void StartSettingPanel::fitToSections()
+{
+    // The least size its form gives it.
+    constexpr QSize kFormSize(600, 400);
+    // Its layouts keep the sizes of the texts they were first laid out with.
+    Form::refit(this);
+    QScrollArea* scroll = ui.mScrollArea;
+    const int frame = 2 * scroll->frameWidth();
+    scroll->setMinimumWidth(ui.scrollWidget->minimumSizeHint().width() + frame
+                            + scroll->verticalScrollBar()->sizeHint().width());
+    const QMargins margins = ui.gridLayout->contentsMargins();
+    const int sections = ui.scrollWidget->sizeHint().height() + frame + margins.top() + margins.bottom();
+    // What the desktop leaves below the title bar the window manager adds.
+    const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int room = desktop ? desktop->availableGeometry().height() - titleBar : sections;
+    setFixedSize(std::max(kFormSize.width(), minimumSizeHint().width()),
+                 std::max(kFormSize.height(), std::min(sections, room)));
 }
 
 StartSettingPanel::~StartSettingPanel()
@@ -135,6 +162,8 @@ void StartSettingPanel::retranslateSectionTree()
     const int width = ui.treeWidget->header()->defaultSectionSize();
     if (ui.treeWidget->columnWidth(0) < width)
         ui.treeWidget->setColumnWidth(0, width);
+    // The sections beside it never squeeze the titles.
+    ui.treeWidget->setMinimumWidth(ui.treeWidget->columnWidth(0) + 2 * ui.treeWidget->frameWidth());
 }
 
 void StartSettingPanel::connectWidgets()
@@ -329,6 +358,7 @@ void StartSettingPanel::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
         retranslateSectionTree();
+        fitToSections();
     }
 }
 

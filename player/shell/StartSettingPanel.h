@@ -92,6 +92,9 @@ private:
 
     void initSectionTree();
     void retranslateSectionTree();
+    // Fixed at the size the sections need in the language shown, scrolling down only
+    // where the desktop is lower.
+    void fitToSections();
     void connectWidgets();
     void disconnectWidgets();
     void enableDependents();

@@ -3009,6 +3009,10 @@ manufacturers own software.</source>
 <context>
     <name>GlobalPlayerWidget</name>
     <message>
+        <source>LED Screen</source>
+        <translation>LED 屏幕</translation>
+    </message>
+    <message>
         <source>Create a Top Colored text Window</source>
         <translation>新建頂層炫彩文字視窗</translation>
     </message>
@@ -4195,6 +4199,10 @@ manufacturers own software.</source>
 </context>
 <context>
     <name>SubScreenManagement</name>
+    <message>
+        <source>Sub Screen Management</source>
+        <translation>子屏管理</translation>
+    </message>
     <message>
         <source>Apply</source>
         <translation>應用</translation>

@@ -93,7 +93,9 @@ TEST_F(LanguageTest, EnglishLeavesNoChineseAndNoObjectNameInTheWindowsItTranslat
     QApplication::processEvents();
     EXPECT_EQ(chineseIn(settings), "");
     EXPECT_EQ(objectNamesIn(settings), "");
-    EXPECT_EQ(settings->size(), QSize(600, 400));
+    // At the size its sections need, within the desktop.
+    EXPECT_GE(settings->width(), 600);
+    EXPECT_TRUE(settings->screen()->availableGeometry().contains(settings->frameGeometry()));
     // The window frame is the platform's: its margins may shift the centre a little.
     EXPECT_LE((settings->geometry().center() - hub->geometry().center()).manhattanLength(), 8);
     EXPECT_EQ(clippedTextsIn(settings).toStdString(), "");

@@ -2,6 +2,7 @@
 // text shows whole and each window opens within the desktop's available area.
 #include "ConfiguredRectangles.h"
 #include "HubFixture.h"
+#include "InsertFileDialog.h"
 #include "LedScreenManager.h"
 #include "LedScreenProcess.h"
 #include "ManualClock.h"
@@ -11,9 +12,13 @@
 #include "PlayerBkPro.h"
 #include "SqliteOdbcSources.h"
 #include "StyledTextBox.h"
+#include "SubScreenManagement.h"
 #include "WindowFit.h"
 #include "WindowPlacement.h"
+#include "DisplayRefreshSetting.h"
 #include "DlgHotkeysAwoke.h"
+#include "FixedDisplayList.h"
+#include "GlobalPlayerWidget.h"
 #include "HardwareSetting.h"
 #include "TableEdit.h"
 #include "VideoOptionDialog.h"
@@ -35,6 +40,14 @@
 #include "records/SingleLineTxtData.h"
 #include "records/TimingData.h"
 #include "records/WeatherData.h"
+#include "records/FlashData.h"
+#include "records/GifData.h"
+#include "records/ImageData.h"
+#include "records/MediaData.h"
+#include "records/TableData.h"
+#include "records/WebData.h"
+#include "records/WinPrintData.h"
+#include "WindowLevels.h"
 #include "system/DisplayDeviceManager.h"
 
 #include <QComboBox>
@@ -66,14 +79,28 @@ protected:
         hub->deviceManager()->init(hub, &engine);
         hub->setOutputWindow(&output, {{0, true, 0, 0, 1920, 1080}});
         hub->connectScreenConfiguration();
-        configuration() = rectangles({{0, 0, 256, 128}});
+        // Three screens, as a venue's program has them.
+        configuration() = rectangles({{0, 0, 256, 128}, {256, 0, 256, 128}, {512, 0, 256, 128}});
         hub->initLedSystem();
+        engine.runPending();
+        hub->modifyScreens(configuration().size(), &configuration());
         engine.runPending();
         singleLine.itemtype = MaterialKinds::SingleLineTextKind;
         colourful.itemtype = MaterialKinds::ColourfulTextKind;
         clockRecord.itemtype = MaterialKinds::ClockKind;
         timing.itemtype = MaterialKinds::TimerKind;
         weather.itemtype = MaterialKinds::WeatherKind;
+        picture.itemtype = MaterialKinds::PictureKind;
+        multiLineText.itemtype = MaterialKinds::MultiLineTextKind;
+        gif.itemtype = MaterialKinds::GifKind;
+        document.itemtype = MaterialKinds::DocumentKind;
+        presentation.itemtype = MaterialKinds::PresentationKind;
+        table.itemtype = MaterialKinds::TableKind;
+        flash.itemtype = MaterialKinds::FlashKind;
+        video.itemtype = MaterialKinds::VideoKind;
+        camera.itemtype = MaterialKinds::CameraKind;
+        webPage.itemtype = MaterialKinds::WebPageKind;
+        capture.itemtype = MaterialKinds::DesktopCaptureKind;
         hub->show();
         QApplication::setActiveWindow(hub);
         QApplication::processEvents();
@@ -105,23 +132,24 @@ protected:
     QString problemsOfOpening(const std::function<void()>& open, bool modal)
     {
         using namespace window_fit;
+        using window_fit::Look;
         QString found;
         const QSet<QWidget*> before = shownWindows();
         if (modal) {
             answerNextDialog([&](QWidget* dialog) {
-                found += problemsOf(dialog);
+                found += problemsOf(dialog, Look::Whole);
                 closeWindow(dialog);
             });
         }
         open();
         QApplication::processEvents();
-        found += problemsOfNewWindows(before);
+        found += problemsOfNewWindows(before, Look::Whole);
         // One left open would stand in front of the next openings.
         for (QWidget* left : shownWindows() - before)
             found += QStringLiteral("%1 stays open\n").arg(left->objectName());
         dialogs.choiceAnswers.clear();
         // The main window too: some openings show a page in it.
-        found += problemsOf(hub) + nestedFound_;
+        found += problemsOf(hub, Look::WholeScrollingDown) + nestedFound_;
         nestedFound_.clear();
         return found;
     }
@@ -135,7 +163,7 @@ protected:
             bool seen = false;
             QPointer<QTimer> answer = answerNextModal<Inner>([this, &seen](Inner* inner) {
                 seen = true;
-                nestedFound_ += window_fit::problemsOf(inner);
+                nestedFound_ += window_fit::problemsOf(inner, window_fit::Look::Whole);
                 window_fit::closeWindow(inner);
             });
             reach(outer);
@@ -172,7 +200,8 @@ protected:
         hub->timingCommandWidget()->slotNewCmdTask();
     }
 
-    // The editor's attribute page of a material, in a window of the current program.
+    // The editor's attribute page of a material, in the first of two windows of the
+    // current program.
     void showPage(MaterialBase& record)
     {
         controlEditWidget* editor = hub->editWidget();
@@ -180,6 +209,8 @@ protected:
             window_ = editor->currentAct()->createActContent();
             window_->data().width = 128;
             window_->data().height = 64;
+            editor->currentAct()->createActContent();
+            renumberWindowLevels(*editor->currentAct());
         }
         editor->slotChangeWindowAttributes(window_);
         editor->commonDlgAttrWidget()->showMaterialPage(&record);
@@ -270,7 +301,7 @@ protected:
         answerNextModal<QDialog>([](QDialog* choice) { choice->accept(); });
         hub->insertCamera();
         answerNextModal<QDialog>([this](QDialog* refusal) {
-            nestedFound_ += window_fit::problemsOf(refusal);
+            nestedFound_ += window_fit::problemsOf(refusal, window_fit::Look::Whole);
             window_fit::closeWindow(refusal);
         });
         hub->insertCamera();
@@ -320,7 +351,7 @@ protected:
         pendingAnswer_ = answerNextDialog([this, fills, seen](QWidget* dialog) mutable {
             if (fills.isEmpty()) {
                 *seen = true;
-                nestedFound_ += window_fit::problemsOf(dialog);
+                nestedFound_ += window_fit::problemsOf(dialog, window_fit::Look::Whole);
                 window_fit::closeWindow(dialog);
                 return;
             }
@@ -390,7 +421,7 @@ protected:
         QApplication::processEvents();
         if (!worker->dialog()->isVisible())
             nestedFound_ += QStringLiteral("no backup progress shown\n");
-        nestedFound_ += window_fit::problemsOf(worker->dialog());
+        nestedFound_ += window_fit::problemsOf(worker->dialog(), window_fit::Look::Whole);
         window_fit::closeWindow(worker->dialog());
     }
 
@@ -403,6 +434,17 @@ protected:
     ClockData clockRecord;
     TimingData timing;
     WeatherData weather;
+    ImageData picture;
+    ImageData multiLineText;
+    GifData gif;
+    TableData document;
+    TableData presentation;
+    TableData table;
+    FlashData flash;
+    MediaData video;
+    MediaData camera;
+    WebData webPage;
+    WinPrintData capture;
     QWidget output;
     ConfiguredRectangles rectangles;
     // What the dialogs opened from within modal ones showed wrong.
@@ -481,6 +523,17 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         {"clock page", false, [this](topMainWidget&) { showPage(clockRecord); }},
         {"timing page", false, [this](topMainWidget&) { showPage(timing); }},
         {"weather page", false, [this](topMainWidget&) { showPage(weather); }},
+        {"picture page", false, [this](topMainWidget&) { showPage(picture); }},
+        {"multi-line text page", false, [this](topMainWidget&) { showPage(multiLineText); }},
+        {"GIF page", false, [this](topMainWidget&) { showPage(gif); }},
+        {"document page", false, [this](topMainWidget&) { showPage(document); }},
+        {"presentation page", false, [this](topMainWidget&) { showPage(presentation); }},
+        {"table page", false, [this](topMainWidget&) { showPage(table); }},
+        {"Flash page", false, [this](topMainWidget&) { showPage(flash); }},
+        {"video page", false, [this](topMainWidget&) { showPage(video); }},
+        {"camera page", false, [this](topMainWidget&) { showPage(camera); }},
+        {"web page page", false, [this](topMainWidget&) { showPage(webPage); }},
+        {"desktop capture page", false, [this](topMainWidget&) { showPage(capture); }},
         // The multi-screen and hardware settings and the dialogs the editors open.
         {"Multi-screen sync", false, [](topMainWidget& hub) { hub.settingMutilLEDAction(); }},
         {"Brightness curve", false, [this](topMainWidget&) { openBrightnessCurve(); }},
@@ -516,24 +569,44 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
             EXPECT_EQ(found.toStdString(), "") << language << ", " << opening.name;
         }
     }
-    // Windows open while the language changes say everything in the one chosen,
-    // their status lines and lists too.
-    chooseLanguage("Chinese(Simplified)");
-    const QSet<QWidget*> before = window_fit::shownWindows();
-    hub->CreateSportScore();
-    hub->slotOpenPlayLogWidget();
-    hub->settingMutilLEDAction();
-    QApplication::processEvents();
-    chooseLanguage("English");
-    for (QWidget* window : window_fit::shownWindows() - before) {
-        EXPECT_EQ(shownTextsWhere(window, hasChinese).toStdString(), "") << window->objectName().toStdString();
-        window_fit::closeWindow(window);
-    }
     // The window made on the way names its level in the language chosen after it.
     auto* levels = hub->findChild<QComboBox*>(QStringLiteral("comboBox_level"));
     ASSERT_NE(levels, nullptr);
     ASSERT_GT(levels->count(), 0);
-    EXPECT_EQ(levels->itemText(0), QStringLiteral("1: top level"));
+    EXPECT_NE(levels->findText(QStringLiteral("1: top level")), -1);
+    // Windows open while the language changes say everything in the one chosen,
+    // their status lines and lists too, either way; so does the screens' output window
+    // in its title.
+    const struct {
+        const char* from;
+        const char* to;
+        std::function<bool(const QString&)> wrong;
+    } switches[] = {{"Chinese(Simplified)", "English", hasChinese},
+                    {"English", "Chinese(Simplified)", looksLikeEnglishCaption}};
+    FixedDisplayList displays{QRect(0, 0, 1920, 1080)};
+    GlobalPlayerWidget screens(hub->screenHost(), displays);
+    for (const auto& change : switches) {
+        SCOPED_TRACE(change.to);
+        chooseLanguage(change.from);
+        const QSet<QWidget*> before = window_fit::shownWindows();
+        hub->CreateSportScore();
+        hub->slotOpenPlayLogWidget();
+        hub->settingMutilLEDAction();
+        QApplication::processEvents();
+        chooseLanguage(change.to);
+        for (QWidget* window : window_fit::shownWindows() - before) {
+            EXPECT_EQ(shownTextsWhere(window, change.wrong).toStdString(), "") << window->objectName().toStdString();
+            window_fit::closeWindow(window);
+        }
+        EXPECT_EQ(window_fit::namelessTitle(&screens).toStdString(), "");
+        EXPECT_FALSE(change.wrong(screens.windowTitle())) << screens.windowTitle().toStdString();
+        // The windows kept from an earlier opening are titled in it too.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<InsertFileDialog*>(window) || qobject_cast<DisplayRefreshSetting*>(window)
+                || qobject_cast<SubScreenManagement*>(window))
+                EXPECT_FALSE(change.wrong(window->windowTitle())) << window->windowTitle().toStdString();
+        }
+    }
 }
 
 } // namespace
