@@ -222,7 +222,7 @@ bool topMainWidget::loadProject(const QString& path)
     // Read and checked before anything is cleared: a file that cannot be read
     // leaves the program on the screens and its save target as they were.
     QString error;
-    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error);
+    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error, &error);
     if (!reading) {
         if (error.isEmpty())
             error = QStringLiteral("it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)");

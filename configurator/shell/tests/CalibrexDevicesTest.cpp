@@ -154,7 +154,8 @@ TEST_F(CalibrexOnASilentLine, ThePlayersCommandsShowNoWaitAndAreLoggedNotTold)
     // Told after the step of the transport that gave up.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.isEmpty(); }, kCardDeadlineMs));
     ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown.first().text, "The brightness was not set: the sending card did not answer!");
+    EXPECT_EQ(boxes.shown.first().text,
+              "The brightness was not set: the sending card did not answer!\nNot sent to the sending cards: 0x91");
 }
 
 // The quit request ends the event loop with 0 once the card has the close-display choice.

@@ -100,14 +100,15 @@ bool ArchiveXML::loadDocument(const QString& path)
     document_.Clear();
     document_.ClearError();
     error_.clear();
+    fileError_.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error_ = file.errorString();
+        error_ = fileError_ = file.errorString();
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error_ = file.errorString();
+        error_ = fileError_ = file.errorString();
         return false;
     }
     const char* text = bytes.constData();

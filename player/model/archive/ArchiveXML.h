@@ -30,10 +30,12 @@ public:
 
     int open(const QString& path, int mode, int reserved = 0) override;
     int close() override;
-    // Why the last open could not read the file (empty when it read it, or read it
-    // and it did not parse), or why the last close could not write it (empty after
-    // one that did).
+    // Why the last open could not read the file or the last close could not write
+    // it; empty after one that could.
     const QString& errorString() const { return error_; }
+    // Why the last open could not read the file's bytes at all ("Permission
+    // denied"); empty when it read them, whether or not they parsed.
+    const QString& fileError() const { return fileError_; }
 
     int writeLong(const char* name, int64_t value, int flags) override;
     int writeDouble(const char* name, double value, int flags) override;
@@ -85,6 +87,7 @@ private:
     int mode_ = ModeRead;
     QString path_;
     QString error_;
+    QString fileError_;
     TiXmlDocument document_;
     std::vector<TiXmlElement*> openElements_;
     std::vector<Level> levels_;

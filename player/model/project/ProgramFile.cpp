@@ -107,12 +107,15 @@ ProgramFile::Reading::~Reading()
     dropAllScreens(screens_);
 }
 
-std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QString* openError)
+std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QString* openError,
+                                                       QString* parseError)
 {
     ArchiveXML archive;
     if (archive.open(path, ILedFile::ModeRead) != 0) {
         if (openError)
-            *openError = archive.errorString();
+            *openError = archive.fileError();
+        if (parseError && archive.fileError().isEmpty())
+            *parseError = archive.errorString();
         return nullptr;
     }
     auto reading = std::make_unique<Reading>(path);

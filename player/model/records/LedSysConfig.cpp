@@ -49,7 +49,7 @@ bool LedSysConfig::load(const QString& path, QString* openError)
     ArchiveXML archive;
     if (archive.open(path, ILedFile::ModeRead) != 0) {
         if (openError)
-            *openError = archive.errorString();
+            *openError = archive.fileError();
         return false;
     }
     return serialize(archive, false) == 0;
