@@ -173,8 +173,9 @@ public slots:
     void slotSendParaOKW1();
     // "SendToHW": checks, then sends the current record to the receiving cards.
     void sendParameter();
-    // "SaveToHW": checks, then has the receiving cards store their parameters.
-    void sendSettingToAcceptor();
+    // "SaveToHW": checks, then has the receiving cards store their parameters;
+    // true when it saved all parameters too (raw Ethernet, sending cards).
+    bool sendSettingToAcceptor();
     // "Para readback": asks which sending card to read from and starts the read-back.
     void screenParaReadback();
     // Shows a finished read-back.

@@ -339,8 +339,9 @@ void AcceptorSettingPanel::closeEvent(QCloseEvent* event)
             nullptr, tr("WARAING"), tr("Parameter is not saved to the hardware, you want to save now?"),
             {tr("Yes"), tr("No"), tr("Cancel")}, Yes, dialogs::IDialogs::Icon::Warning);
         if (answer == Yes) {
-            sendSettingToAcceptor();
-            saveAllParameters();
+            // Saved once: a parameter file that cannot be written is told once.
+            if (!sendSettingToAcceptor())
+                saveAllParameters();
         } else if (answer != No) {
             // Cancel, or the box closed without an answer: the panel stays open.
             event->ignore();

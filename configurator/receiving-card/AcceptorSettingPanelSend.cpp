@@ -153,31 +153,33 @@ void AcceptorSettingPanel::sendToOtherListedCards()
         m_sendingBoardPage->sendParameterToOtherCards();
 }
 
-void AcceptorSettingPanel::sendSettingToAcceptor()
+bool AcceptorSettingPanel::sendSettingToAcceptor()
 {
     const int mode = workingMode();
     if (mode == WorkingPlayerBoxW1 && !hasW1Cards()) {
         m_hub->dialogs().information(nullptr, QObject::tr("Zerur"),
                                      QObject::tr("Found no W1 card, can not save parameter!"));
-        return;
+        return false;
     }
     if (mode == WorkingRawEthernet) {
         if (m_connectSetting)
             m_connectSetting->applyConnectInfo();
         saveAllParameters();
         m_lastSendKind = 2;
-        return;
+        return true;
     }
     prepareRecordToSend();
     if (!refreshHighEnough())
-        return;
+        return false;
     m_lastSendKind = 2;
     LedScreenBase* base = screenBase();
     if (!base)
-        return;
+        return false;
     hideWarningUnlessFailed(base->SaveUnitBoxPara());
-    if (mode == WorkingSendingCard)
-        saveAllParameters();
+    if (mode != WorkingSendingCard)
+        return false;
+    saveAllParameters();
+    return true;
 }
 
 void AcceptorSettingPanel::screenParaReadback()

@@ -55,11 +55,19 @@ bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, con
 {
     if (peer.hasEnded())
         return false;
-    const ProcessEntry entry = ProcessTable::describe(peer.pid());
-    // Read while it still ran: what was read is its own, not a later process's of the same pid.
-    if (peer.hasEnded() || (choose && !choose(entry)))
-        return false;
     const QString name = deliverableName(programName);
+    const ProcessEntry entry = ProcessTable::describe(peer.pid());
+    const bool named = ProcessTable::hasKernelName(peer.pid(), name);
+    // Read while it still ran: what was read is its own, not a later process's of the same pid.
+    if (peer.hasEnded())
+        return false;
+    // Only that program: the kernel's name tells it always, its file where it is readable.
+    if (!named || (!entry.executablePath.isEmpty() && ProcessTable::executableName(entry) != name)) {
+        qWarning().noquote() << "process" << peer.pid() << "on the link is not" << name + ", left alone";
+        return false;
+    }
+    if (choose && !choose(entry))
+        return false;
     const QString shownAs
         = entry.executablePath.isEmpty() ? name + QStringLiteral(" (the peer of its link)") : entry.executablePath;
     return SystemProcessControl::endHeld(peer, shownAs, name, patienceMs, why);

@@ -42,8 +42,10 @@ bool endProgramIn(const QString& folder, const QString& programName, const QStri
 // Ends, as endProgramIn does, the process of programName this program knows by
 // its link: the peer of a local socket of this session, held since it connected.
 // Its /proc entries are not needed, so one they are closed for (a program with a
-// capability) ends all the same. choose sees its arguments, and its path where
-// readable. False when it has ended already or choose refuses it.
+// capability) ends all the same; but only when it runs programName: the kernel's
+// name of the process, and its path where readable, must say so. choose sees its
+// arguments, and its path where readable. False when it has ended already, runs
+// another program or choose refuses it.
 bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, const QString& why,
                       const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
 

@@ -141,7 +141,11 @@ QString programOf(qint64 pid, bool* closed = nullptr)
 }
 
 // The kernel's name of a program: its file name, cut to 15 bytes.
-constexpr int kKernelNameBytes = 15;
+QByteArray kernelNameOf(const QString& executableName)
+{
+    constexpr int kKernelNameBytes = 15;
+    return QFile::encodeName(executableName).left(kKernelNameBytes);
+}
 
 } // namespace
 
@@ -166,10 +170,16 @@ ProcessEntry ProcessTable::describe(qint64 pid)
     return ProcessEntry{pid, programOf(pid), argumentsOf(pid)};
 }
 
+bool ProcessTable::hasKernelName(qint64 pid, const QString& executableName)
+{
+    const std::optional<ProcessStatus> status = readStatus(pid);
+    return status && !status->name.isEmpty() && status->name == kernelNameOf(executableName);
+}
+
 QVector<qint64> ProcessTable::uncheckedByName(const QString& executableName)
 {
     QVector<qint64> unchecked;
-    const QByteArray kernelName = QFile::encodeName(executableName).left(kKernelNameBytes);
+    const QByteArray kernelName = kernelNameOf(executableName);
     if (kernelName.isEmpty())
         return unchecked;
     for (qint64 pid : listedPids()) {

@@ -33,6 +33,10 @@ public:
     // path only where its /proc entries are open to this user (empty otherwise).
     static ProcessEntry describe(qint64 pid);
 
+    // Whether the kernel names the process pid executableName (as far as it keeps a
+    // name: 15 bytes). Readable also where its other entries are closed to us.
+    static bool hasKernelName(qint64 pid, const QString& executableName);
+
     // The live processes of the current user named executableName (as far as the
     // kernel keeps a name: 15 bytes) that cannot be checked: the kernel closes their
     // program and open files to their own user, as it does for a program given a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WithoutCapabilities.h"
+
 #include <QFile>
 #include <QString>
 
@@ -8,6 +10,7 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <optional>
 #include <unistd.h>
 
 // Makes a file refuse to be read, as another user's file refuses its reader: the
@@ -23,8 +26,8 @@ public:
         : path_(path), permissions_(QFile::permissions(path))
     {
         QFile::setPermissions(path_, {});
-        if (::geteuid() == 0 && readCapabilities())
-            capabilitiesDropped_ = setEffective(saved_[0].effective & ~kReadPastPermissions);
+        if (::geteuid() == 0)
+            asAUser_.emplace(kReadPastPermissions);
         const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
         refuses_ = fd < 0 && errno == EACCES;
         if (fd >= 0)
@@ -33,8 +36,7 @@ public:
 
     ~RefusedFileAccess()
     {
-        if (capabilitiesDropped_)
-            setEffective(saved_[0].effective);
+        asAUser_.reset();
         QFile::setPermissions(path_, permissions_);
     }
 
@@ -64,23 +66,8 @@ public:
 private:
     static constexpr __u32 kReadPastPermissions = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
 
-    bool readCapabilities()
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        return ::syscall(SYS_capget, &header, saved_) == 0;
-    }
-
-    bool setEffective(__u32 lowEffective)
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2] = {saved_[0], saved_[1]};
-        data[0].effective = lowEffective;
-        return ::syscall(SYS_capset, &header, data) == 0;
-    }
-
     QString path_;
     QFile::Permissions permissions_;
-    __user_cap_data_struct saved_[2] = {};
-    bool capabilitiesDropped_ = false;
+    std::optional<WithoutCapabilities> asAUser_;
     bool refuses_ = false;
 };

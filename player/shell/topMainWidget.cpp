@@ -645,11 +645,13 @@ bool topMainWidget::saveBeforeExit(bool silent, bool offerToStay)
         m_startSettingPanel->close();
     const bool wasPlaying = m_playing;
     allScreenStop(true);
-    if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro)) {
+    if (projectAsksToBeSaved()) {
         if (silent) {
             if (!saveForExit(true, offerToStay)) {
-                // Staying: the screens play on as they did.
-                if (wasPlaying)
+                // Staying: the screens play on as they did. Unless an exit was
+                // ordered while the question stood: that ended the question's
+                // loop, which reads as "stay", and the program ends all the same.
+                if (wasPlaying && !m_closing)
                     allScreenPlay();
                 return false;
             }
@@ -677,9 +679,14 @@ void topMainWidget::saveSettings(bool sayFailure)
         showWriteError(m_ledSystem.configPath(), error);
 }
 
+bool topMainWidget::projectAsksToBeSaved()
+{
+    return m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro);
+}
+
 void topMainWidget::saveWithoutDisplay()
 {
-    if (m_projectState && (m_projectState->needsSaving() || startSettings().NeedToSavePro))
+    if (projectAsksToBeSaved())
         saveForExit(true);
     saveSettings(false);
     sendExitRecords();

@@ -144,7 +144,8 @@ public:
     // settings. A failed save of the project
     // is said unless silent; with offerToStay (the operator's own exit) it asks
     // whether to exit unsaved, and false means the user stays: the project stays
-    // unsaved, the screens play on and nothing else is saved or sent.
+    // unsaved, the screens play on and nothing else is saved or sent; an exit
+    // ordered while it asked ends all the same.
     bool saveBeforeExit(bool silent, bool offerToStay = false);
     // The display is gone and the program ends at once: what saveBeforeExit does
     // that needs no window, the project saved silently when something asks to be
@@ -339,7 +340,8 @@ public:
     void saveDefaultLedScreenConfig(const LEDScreenData& data);
     // Into the current screen; nothing without one.
     void loadLedScreenConfig(const QString& path);
-    void savePathConfig(const QString& programPath);
+    // A failure is logged, and said with sayFailure.
+    void savePathConfig(const QString& programPath, bool sayFailure = true);
     void loadPathConfig();
     // 0 loaded, -1 the program file could not be loaded, -2 there is none.
     int loadStartupProject();
@@ -718,6 +720,8 @@ private:
     // said unless silent; with offerToStay the user is asked whether to exit
     // unsaved, and false means the user stays.
     bool saveForExit(bool silent, bool offerToStay = false);
+    // Something in the project was changed, or the start settings save it at every exit.
+    bool projectAsksToBeSaved();
     // Asks, with the failure, whether to exit without saving; true for Yes.
     bool exitsUnsaved(const QString& failure);
     QString failedSaveText(const QString& target, const QString& error) const;

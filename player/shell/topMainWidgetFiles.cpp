@@ -66,12 +66,15 @@ void topMainWidget::loadLedScreenConfig(const QString& path)
         LedScreenConfigFile::load(path, m_currentDevice->data());
 }
 
-void topMainWidget::savePathConfig(const QString& programPath)
+void topMainWidget::savePathConfig(const QString& programPath, bool sayFailure)
 {
     m_pathFileUnread = false;
     const QString path = getDataDirPath() + QLatin1String(PathConfigFile::kFileName);
     QString error;
-    if (!PathConfigFile::save(path, m_languageId, programPath, &error))
+    if (PathConfigFile::save(path, m_languageId, programPath, &error))
+        return;
+    qWarning() << "Project path not saved to" << path << ":" << error;
+    if (sayFailure)
         showWriteError(path, error);
 }
 
@@ -180,8 +183,9 @@ bool topMainWidget::saveForExit(bool silent, bool offerToStay)
     if (!path.isEmpty()) {
         QString failure;
         if (saveProject(path, silent || offerToStay, &failure)) {
+            // An exit nobody watches (the daemon's order, a signal, the display gone) only logs.
             if (!m_pathFileUnread)
-                savePathConfig(path);
+                savePathConfig(path, !silent || offerToStay);
             return true;
         }
         return !offerToStay || exitsUnsaved(failure);

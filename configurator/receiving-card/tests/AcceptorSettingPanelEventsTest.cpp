@@ -8,6 +8,7 @@
 #include "ScrollBarPart.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QFileInfo>
@@ -154,6 +155,34 @@ TEST_F(AcceptorSettingPanelEventsTest, ClosingAfterAnUnstoredSendAsksAndCancelKe
         EXPECT_EQ(panel->lastSendKind(), c.stored ? 2 : 1);
         EXPECT_EQ(QFileInfo::exists(parameterFile), c.stored) << "saving all writes the parameter file";
         EXPECT_EQ(stops.count(), 1);
+        AcceptorSettingPanel::destroyInstance();
+        CentralHub::destroyInstance();
+    }
+}
+
+// Yes at the close question stores the parameters; where storing saves them all
+// (raw Ethernet, sending cards), an LED.kvattr that cannot be written is told once.
+TEST_F(AcceptorSettingPanelEventsTest, ClosingWithYesTellsAnUnwritableParameterFileOnce)
+{
+    for (WorkingMode mode : {WorkingRawEthernet, WorkingSendingCard}) {
+        SCOPED_TRACE(mode);
+        CentralHub::instance()->setDialogs(&boxes);
+        open(mode).show();
+        ASSERT_TRUE(chooseRefresh(*panel, false));
+        panel->sendParameter();
+        ASSERT_EQ(panel->lastSendKind(), 1);
+        const QString parameterFile = CentralHub::instance()->getRootPath() + "LED.kvattr";
+        QFile::remove(parameterFile);
+        ASSERT_TRUE(QDir().mkpath(parameterFile + "/inside"));
+        boxes.shown.clear();
+        boxes.choiceAnswers.clear();
+        boxes.choiceAnswers.enqueue(0);
+
+        EXPECT_TRUE(panel->close());
+
+        const QString said = "Cannot write file " + parameterFile + ":\n";
+        EXPECT_EQ(boxes.texts().filter(said).size(), 1) << boxes.texts().join("|").toStdString();
+        QDir(parameterFile).removeRecursively();
         AcceptorSettingPanel::destroyInstance();
         CentralHub::destroyInstance();
     }

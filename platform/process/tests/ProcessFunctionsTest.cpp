@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 
 using process::ProcessTable;
 
@@ -117,6 +118,41 @@ TEST_F(ProcessFixture, AProgramClosedToItsUserIsSaidUncheckedByNameAndEndedByIts
                                  .arg(kWhy)))
         << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(process::endLinkedProgram(peer, name, kWhy)) << "nothing left to end";
+}
+
+// A peer on the link that runs another program is left alone: the kernel's name
+// tells it where its /proc entries are closed, its file where the kernel's name,
+// cut to 15 bytes, is the same.
+TEST_F(ProcessFixture, ALinkedPeerRunningAnotherProgramIsLeftAlone)
+{
+    const QString expected = named("QuenmarV5") + QStringLiteral("_service");
+    const QString other = copyAs(QStringLiteral("QuenmarV6"));
+    const QString sameStart = folder_.filePath(expected + QStringLiteral("X"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), sameStart));
+    const struct {
+        const char* what;
+        QString program;
+        bool closed; // its /proc entries closed to its user, as the capture right does
+    } cases[] = {
+        {"another name", other, false},
+        {"another name, its entries closed", other, true},
+        {"the same first 15 bytes", sameStart, false},
+    };
+    for (const auto& c : cases) {
+        std::optional<WithoutTracingRight> asAUser;
+        if (c.closed)
+            asAUser.emplace();
+        const qint64 pid = startChild(c.program, c.closed ? QStringList{QStringLiteral("--undumpable")} : QStringList{});
+        ASSERT_GT(pid, 0) << c.what;
+        const process::ProcessHandle peer(pid);
+        ASSERT_TRUE(peer.isValid()) << c.what;
+        EXPECT_EQ(process::ProcessTable::describe(pid).executablePath.isEmpty(), c.closed) << c.what;
+        MessageLog log;
+        EXPECT_FALSE(process::endLinkedProgram(peer, expected, kWhy)) << c.what;
+        EXPECT_FALSE(peer.hasEnded()) << c.what;
+        EXPECT_TRUE(log.mentions(QStringLiteral("process %1 on the link is not %2, left alone").arg(pid).arg(expected)))
+            << c.what << ": " << log.lines().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(ProgramPath, IsBesideTheExecutableWithoutExe)

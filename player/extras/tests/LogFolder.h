@@ -37,7 +37,7 @@ inline LOG_RECORD play(const std::string& name, int64_t start, int64_t stop, int
 // archive, its "LOG_INFO" element, then one "LOG_RECORD" element per play.
 inline bool writeLogFile(const QString& path, const std::vector<LOG_RECORD>& records)
 {
-    std::unique_ptr<ILedFile> archive(createArchive(false));
+    const std::unique_ptr<ILedFile> archive = createArchive();
     if (archive->open(path, ILedFile::ModeWrite) != 0)
         return false;
     {

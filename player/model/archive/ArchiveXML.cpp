@@ -391,10 +391,7 @@ int ArchiveXML::readWide(char16_t* buffer, int size, const char* name, int flags
     return length;
 }
 
-ILedFile* createArchive(bool shared)
+std::unique_ptr<ILedFile> createArchive()
 {
-    if (!shared)
-        return new ArchiveXML;
-    static ArchiveXML archive;
-    return &archive;
+    return std::make_unique<ArchiveXML>();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The archive every persistent record of the player is written to and read from.
@@ -52,6 +53,5 @@ public:
     virtual int readWide(char16_t* buffer, int size, const char* name, int flags) = 0;
 };
 
-// With shared true: the process-wide archive (not to be deleted). Otherwise a new
-// archive the caller owns.
-ILedFile* createArchive(bool shared);
+// A new archive the caller owns.
+std::unique_ptr<ILedFile> createArchive();

@@ -51,12 +51,13 @@ void Act::removeActContent(ActContent* window)
         return;
     window->addRef();
     {
-        // A removed window is nobody's to run: a later start must not find it.
+        // A removed window is nobody's to run: a later start must not find it, and a
+        // request it left queued must not find it in the list.
         CThreadLockHandle tree(&treeLock(), true);
         if (askingWindow_ == window)
             askingWindow_ = nullptr;
+        remove(window);
     }
-    remove(window);
     window->clear();
     window->release();
 }
@@ -205,8 +206,9 @@ bool Act::onEvent(int type, void* param)
         postToScreen(kPlayAct);
         return true;
     case kPlayWindow:
-        setAskingWindow(param ? *static_cast<ActContent**>(param) : nullptr);
-        postToScreen(kPlayAct);
+        // The request was queued with the window's address: a window removed since is not played.
+        if (setAskingWindow(param ? *static_cast<ActContent**>(param) : nullptr))
+            postToScreen(kPlayAct);
         return true;
     case kWindowWrapped:
         return endOfPass();
@@ -293,10 +295,13 @@ void Act::setTimingIndex(int index)
     timingIndex_ = index;
 }
 
-void Act::setAskingWindow(ActContent* window)
+bool Act::setAskingWindow(ActContent* window)
 {
     CThreadLockHandle tree(&treeLock(), true);
+    if (window && !contains(window))
+        return false;
     askingWindow_ = window;
+    return true;
 }
 
 void Act::notifyHost(bool started)

@@ -58,7 +58,9 @@ public:
     int passCount();
     int timingIndex();
     void setTimingIndex(int index);
-    void setAskingWindow(ActContent* window);
+    // The window the next start runs alone (null: every window); false, and nothing
+    // changed, for a window that is not in the act.
+    bool setAskingWindow(ActContent* window);
     // Set on a global act made only to carry the notice window: hiding the notice removes it.
     bool noticeMark() const { return noticeMark_; }
     void setNoticeMark(bool mark) { noticeMark_ = mark; }

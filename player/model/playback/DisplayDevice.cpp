@@ -405,14 +405,7 @@ void DisplayDevice::clear()
 
 bool DisplayDevice::holds(Act* act)
 {
-    struct Holds : IElement<Act> {
-        Act* wanted;
-        bool found = false;
-        bool visit(Act* a) override { return found = (a == wanted); }
-    } holds;
-    holds.wanted = act;
-    forEach(holds);
-    return holds.found;
+    return contains(act);
 }
 
 Act* DisplayDevice::nextPlayable(bool forward)

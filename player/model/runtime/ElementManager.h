@@ -162,6 +162,12 @@ public:
         return items_.empty() ? nullptr : items_.front();
     }
 
+    bool contains(T* e)
+    {
+        CThreadLockHandle guard(&lock_, true);
+        return findExact(e) != items_.end();
+    }
+
     int32_t count()
     {
         CThreadLockHandle guard(&lock_, true);

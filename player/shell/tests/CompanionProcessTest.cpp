@@ -186,9 +186,11 @@ TEST_F(CompanionFixture, AHungServiceClosedToThePlayerIsEndedByItsLinkAtTheExit)
     // As the player's exit does.
     const process::ProcessHandle linked = hub->configuratorLink()->takeService();
     topMainWidget::releaseInstance();
+    // A short patience: stopped, it never heeds the SIGTERM. Its end after the
+    // SIGKILL is waited for up to the hang deadline, as a busy machine may need.
     EXPECT_TRUE(
         process::endLinkedProgram(linked, QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, 100));
-    EXPECT_TRUE(linked.hasEnded());
+    EXPECT_TRUE(linked.waitForEnd(kLongWaitMs));
 }
 
 TEST_F(CompanionFixture, TheStartedDaemonIsLinkedGetsItsHeartbeatAnsweredAndHearsTheNormalEnd)

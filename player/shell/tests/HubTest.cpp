@@ -2,11 +2,13 @@
 #include "AppStartLogo.h"
 #include "DisplayScreenWidget.h"
 #include "HubFixture.h"
+#include "HubPlayFixture.h"
 #include "RecordingHost.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
 #include "LocalSocketPath.h"
 #include "LockFile.h"
+#include "PathConfigFile.h"
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
 #include "StartSettingPanel.h"
@@ -15,6 +17,7 @@
 #include "LocalHttpServer.h"
 #include "weather/WeatherDataTransfer.h"
 #include "WaitUntil.h"
+#include "archive/DataFolder.h"
 #include "records/LEDGlobalData.h"
 #include "records/LedSysConfig.h"
 #include "menuWidget.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -322,6 +326,58 @@ TEST_F(HubFixture, SettingsThatCannotBeWrittenAtTheExitAreSaid)
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(said.chopped(1))) << dialogs.shown[0].text.toStdString();
     EXPECT_GT(dialogs.shown[0].text.size(), said.size()) << "with the file's error";
     EXPECT_TRUE(takeSavedProject()) << "the project is saved all the same";
+}
+
+// The project is saved but the file naming it cannot be written: an exit nobody
+// watches (the daemon's order, a quit signal, the display gone) only logs it; the
+// operator's own exit says it.
+TEST_F(HubFixture, AProjectPathThatCannotBeWrittenIsSaidOnlyAtTheOperatorsExit)
+{
+    hub->changeLanguage(topMainWidget::English);
+    hub->startSettings().NeedToSavePro = true;
+    const QString pathFile = getDataDirPath() + QLatin1String(PathConfigFile::kFileName);
+    // A folder in its place refuses root too.
+    ASSERT_TRUE(QDir().mkpath(pathFile + "/inside"));
+
+    EXPECT_EQ(runLoopWith([&] { hub->saveAndExit(); }), 0);
+    EXPECT_TRUE(takeSavedProject());
+    hub->saveWithoutDisplay();
+    EXPECT_TRUE(takeSavedProject());
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join('|').toStdString();
+
+    EXPECT_EQ(runLoopWith([&] { hub->slotPlayerClose(); }), 0);
+    EXPECT_TRUE(takeSavedProject());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, dialogs::RecordingDialogs::Kind::Warning);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(pathFile)) << dialogs.shown[0].text.toStdString();
+}
+
+// The daemon or a signal orders the exit while the operator is asked whether to
+// exit without saving: the order ends the question's loop, which reads as "stay",
+// but the player ends and its screens do not start again.
+TEST_F(HubPlayTest, AnExitOrderedWhileTheOperatorIsAskedToExitUnsavedEnds)
+{
+    hub->changeLanguage(topMainWidget::English);
+    hub->startSettings().NeedToSavePro = true;
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->allScreenPlay();
+    engine.runPending();
+    ASSERT_TRUE(hub->isPlaying());
+    const QString project = QDir::toNativeSeparators(home() + "/Documents/KVLEDDataV5/unnamed/unnamed.kvpro");
+    ASSERT_TRUE(QDir().mkpath(project + "/inside"));
+    session->setSaved(false);
+    bool ordered = false;
+    dialogs.whileShown = [&] {
+        if (!std::exchange(ordered, true))
+            hub->saveAndExit();
+    };
+    EXPECT_EQ(runLoopWith([&] { hub->slotPlayerClose(); }), 0);
+    dialogs.whileShown = nullptr;
+    ASSERT_TRUE(ordered);
+    EXPECT_EQ(dialogs.shown.size(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(hub->isClosing());
+    EXPECT_FALSE(hub->isPlaying());
 }
 
 TEST_F(HubFixture, VersionReplyBringsTheLanguageAndOnlyTheFirstOpenPanelMinimises)

@@ -52,6 +52,28 @@ TEST_F(WindowTest, RepeatModePlaysTheChosenMaterialAgainWithoutAskingTheAct)
     EXPECT_EQ(act->passCount(), 0);
 }
 
+TEST_F(WindowTest, AWindowRemovedWithItsPlayRequestQueuedIsNotPlayedAndTheActPlaysOn)
+{
+    attach();
+    Act* act = addAct(false, Act::EndsAfterCount);
+    ActContent* stayingWindow = addWindow(act, {0, 0, 100, 100});
+    SolidMaterial* staying = addSolid(stayingWindow, kRed, 60000);
+    ActContent* removed = addWindow(act, {100, 0, 100, 100});
+    SolidMaterial* asked = addSolid(removed, kGreen, 60000);
+    ASSERT_EQ(screen->play(act), 0);
+    engine.runPending();
+    ASSERT_EQ(staying->starts, 1);
+    // Held by the test so that a fault shows as a wrong play, not a use after free.
+    removed->addRef();
+    removed->playMaterial(asked, ActContent::Normal);
+    act->removeActContent(removed);
+    engine.runPending();
+    EXPECT_EQ(removed->currentMaterial(), nullptr);
+    EXPECT_EQ(stayingWindow->currentMaterial(), staying);
+    EXPECT_EQ(staying->starts, 1);
+    removed->release();
+}
+
 TEST_F(WindowTest, NextAndPreviousStepThroughTheListAndWrap)
 {
     attach();
