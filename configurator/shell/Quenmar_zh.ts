@@ -687,6 +687,10 @@ ScanCard</source><translation>查找
         <source>The file is not an led version 1.0 file.</source>
         <translation>此文件不是 1.0 版本的 LED 文件。</translation>
     </message>
+    <message>
+        <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
+        <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSetup</name>
@@ -2855,6 +2859,30 @@ Ctrl+B</translation>
         <source>Zerur</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>The rest went through.</source>
+        <translation>其余的已发送成功。</translation>
+    </message>
+    <message>
+        <source>Saved in full by sending card %1.</source>
+        <translation>发送卡 %1 已全部保存。</translation>
+    </message>
+    <message>
+        <source>Sent in full to sending card %1.</source>
+        <translation>已全部发送到发送卡 %1。</translation>
+    </message>
+    <message>
+        <source>Not sent to the sending cards: %1</source>
+        <translation>未发送到各发送卡：%1</translation>
+    </message>
+    <message>
+        <source>Not sent to sending card %1: %2</source>
+        <translation>未发送到发送卡 %1：%2</translation>
+    </message>
+    <message>
+        <source>The batch was cut short.</source>
+        <translation>本次发送被中断。</translation>
+    </message>
 </context>
 <context>
     <name>RawEtherLink</name>
@@ -3679,6 +3707,10 @@ Ctrl+B</translation>
         <source> ,ReceiveCard,</source>
         <translation> ,接收卡,</translation>
     </message>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
 </context>
 <context>
     <name>VaryDialog</name>
@@ -4088,6 +4120,24 @@ choose your solution amongst the below status.</source>
         <translation>状态自动变化，请观察 LED 模组，
 它每隔四秒变化一次，
 在下面的状态中选择您看到的结果。</translation>
+    </message>
+</context>
+<context>
+    <name>AuxBoard</name>
+    <message>
+        <source>Zerur</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
+        <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>UnitBoxScanGeometry</name>
+    <message>
+        <source>The parameters were not sent: the scan width or height of the %1 x %2 receiving card works out at 0 with this scan type. Read the parameters back from a card, or load a parameter file, that holds them.</source>
+        <translation>参数未发送：按此扫描方式，%1 x %2 接收卡的扫描宽度或高度算得为 0。请从接收卡回读参数，或加载含有这些参数的参数文件。</translation>
     </message>
 </context>
 </TS>

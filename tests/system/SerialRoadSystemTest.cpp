@@ -72,6 +72,9 @@ const QString kReadbackTitle = QString::fromUtf8("参数回读");
 // The message boxes that tell how a send or a read went, and their button.
 const QString kBoxTitle = QString::fromUtf8("提示");
 const QString kBoxOk = QString::fromUtf8("确定");
+// A lost line's account: the batch cut short, and what card 3 did not get.
+const QString kCutShort = QString::fromUtf8("本次发送被中断。");
+const QString kNotSentToCardThree = QString::fromUtf8("未发送到发送卡 3：");
 // What the panel shows while its values were not stored in the card, and how the
 // box that refuses a file starts ("Cannot load file").
 const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
@@ -446,8 +449,8 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     // One message: the line went, the batch was cut short, and what the card did not get.
     const std::optional<QRect> lost = user->waitForWindow(kBoxTitle);
     ASSERT_TRUE(lost);
-    EXPECT_TRUE(user->waitForText(*lost, QStringLiteral("The batch was cut short.")));
-    EXPECT_TRUE(user->shownText(*lost, QStringLiteral("Not sent to sending card 3:")))
+    EXPECT_TRUE(user->waitForText(*lost, kCutShort));
+    EXPECT_TRUE(user->shownText(*lost, kNotSentToCardThree))
         << "the card and the commands it missed";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     EXPECT_TRUE(logged(QStringLiteral("the line went away")));

@@ -387,8 +387,9 @@ TEST_F(CalibrexTest, TheHardwareSettingDialogReadsInTheChosenLanguage)
 }
 
 // What the configurator says before and beside its windows reads in the language it
-// starts in: a refused start, whose message comes before any window, and the links'
-// and the search's messages; English reads its source texts, Qt's own included.
+// starts in: a refused start, whose message comes before any window, the links'
+// and the search's messages, a batch's account and the device managers' refusals;
+// English reads its source texts, Qt's own included.
 TEST(CalibrexTranslations, TheStartLanguageCoversTheRefusalAndTheLinksMessages)
 {
     struct Text {
@@ -402,6 +403,20 @@ TEST(CalibrexTranslations, TheStartLanguageCoversTheRefusalAndTheLinksMessages)
         {"SocketLink", "The player box %1 did not answer!", "播放盒 %1 没有应答！"},
         {"SocketLink", "Zerur", "提示"},
         {"SerialLink", "Zerur", "提示"},
+        // A batch's one account, and the refusals of the device layers.
+        {"ReplySupervisor", "Sent in full to sending card %1.", "已全部发送到发送卡 %1。"},
+        {"ReplySupervisor", "Not sent to sending card %1: %2", "未发送到发送卡 %1：%2"},
+        {"ReplySupervisor", "The batch was cut short.", "本次发送被中断。"},
+        {"TransmitterDeck", "Zerur", "提示"},
+        {"AuxBoard", "Zerur", "提示"},
+        {"AuxBoard",
+         "A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.",
+         "正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。"},
+        {"UnitBoxScanGeometry",
+         "The parameters were not sent: the scan width or height of the %1 x %2 receiving card works out at 0 "
+         "with this scan type. Read the parameters back from a card, or load a parameter file, that holds them.",
+         "参数未发送：按此扫描方式，%1 x %2 接收卡的扫描宽度或高度算得为 0。"
+         "请从接收卡回读参数，或加载含有这些参数的参数文件。"},
         {"QPlatformTheme", "&Yes", "是(&Y)"},
     };
     ASSERT_EQ(Calibrex::kStartLanguage, 1);
