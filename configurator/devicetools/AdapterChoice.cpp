@@ -68,6 +68,13 @@ int chosenAdapter(const RawEtherLink* link, const QString& keptName)
     return link->firstAdapterWithLink();
 }
 
+int adapterInUse(RawEtherLink* link)
+{
+    if (link->getCurrectNetDevName().isEmpty())
+        link->networkDevicesOpen(-1);
+    return positionOf(link, link->getCurrectNetDevName());
+}
+
 void explainEmptyList(QComboBox* list, const RawEtherLink* link)
 {
     if (list->count() > 0)

@@ -103,19 +103,12 @@ void MultiFuncCardDiaLog::initConnect()
             &MultiFuncCardDiaLog::slotRecvReturnRet);
 }
 
-// The kept adapter name wins; else the one the transport sends on (AdapterChoice).
+// The window names the adapter the rows use and moves them nowhere: another
+// adapter is the user's choice, in the search window or in Display Settings.
 void MultiFuncCardDiaLog::initNetDevice()
 {
-    RawEtherLink* link = m_hub->getRawEtherLink();
-    if (!link)
-        return;
-    AuxBoard* board = m_hub->getMultiFuncCardManager();
-    const int chosen = AdapterChoice::chosenAdapter(link, board->getLoadNetDevName());
-    const int count = link->getValidNetcardCount();
-    if (chosen >= 0 && chosen < count) {
-        link->networkDevicesOpen(chosen);
-        board->setNetDevName(AdapterChoice::adapterText(link, chosen));
-    }
+    if (RawEtherLink* link = m_hub->getRawEtherLink())
+        AdapterChoice::adapterInUse(link);
 }
 
 void MultiFuncCardDiaLog::buildTree(CommMode commMode)

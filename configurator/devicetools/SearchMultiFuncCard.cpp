@@ -125,17 +125,19 @@ void SearchMultiFuncCard::fillNetDeviceList()
     QComboBox* list = m_form->comboBox_SelectNet;
     const QSignalBlocker blocker(list);
     list->clear();
-    const RawEtherLink* link = m_hub->getRawEtherLink();
+    RawEtherLink* link = m_hub->getRawEtherLink();
     if (!link)
         return;
     for (int i = 0; i < link->getValidNetcardCount(); ++i)
         list->insertItem(i, adapterText(link, i));
     AdapterChoice::explainEmptyList(list, link);
-    const int chosen = AdapterChoice::chosenAdapter(link, m_hub->getMultiFuncCardManager()->getLoadNetDevName());
-    if (chosen >= 0 && chosen < list->count()) {
-        list->setCurrentIndex(chosen);
-        slotChangeNetDevice(chosen);
-    }
+    // Shows the adapter in use; only the user's choice in the list opens another.
+    const int inUse = AdapterChoice::adapterInUse(link);
+    list->setCurrentIndex(inUse);
+    m_linkStatus = inUse >= 0 ? link->getCurrectNetcardStatus(inUse) : 0;
+    showLinkState();
+    if (inUse >= 0)
+        m_hub->getMultiFuncCardManager()->setNetDevName(adapterText(link, inUse));
 }
 
 void SearchMultiFuncCard::slotChangeNetDevice(int index)

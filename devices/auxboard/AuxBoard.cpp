@@ -16,22 +16,18 @@ const uchar kEveryCard[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr uchar kEveryAddress = 0xFF;
 const QString kCaptureDeviceMark = QStringLiteral("NPF");
 
-// The adapter name inside a capture device text: a word that contains the
-// capture device mark, without "Device" (the last such word when wantLast);
+// The adapter name inside a capture device text: the first word that contains
+// the capture device mark, without "Device";
 // failing that, the interface name of a text as the raw-Ethernet transport
 // lists it ("1. eth0 (description)"), which is how adapters are named here.
-QString adapterNameIn(const QString& text, bool wantLast)
+QString adapterNameIn(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString name;
     for (QString word : text.split(blanks, Qt::SkipEmptyParts)) {
-        if (!word.contains(kCaptureDeviceMark))
-            continue;
-        name = word.remove(QStringLiteral("Device"));
-        if (!wantLast)
-            break;
+        if (word.contains(kCaptureDeviceMark))
+            return word.remove(QStringLiteral("Device"));
     }
-    return name.isEmpty() ? AdapterDirectory::adapterNameOf(text) : name;
+    return AdapterDirectory::adapterNameOf(text);
 }
 
 } // namespace
@@ -139,16 +135,18 @@ QString AuxBoard::getNetDevName()
     RawEtherLink* raw = rawLink();
     if (m_commMode != CommRawEthernet || !raw)
         return QString();
-    const QString text = raw->getNetDevName(raw->getNetDevNum()).remove(QLatin1Char('\n'));
-    const QString name = adapterNameIn(text, true);
-    if (!name.isEmpty())
-        m_netDevName = name;
-    return text;
+    // Found by its interface name: a list position is not a capture index.
+    const QString name = raw->getCurrectNetDevName();
+    if (name.isEmpty())
+        return QString();
+    m_netDevName = name;
+    const QString text = raw->getNetDevName(raw->getNetDevFixNum()).remove(QLatin1Char('\n'));
+    return AdapterDirectory::adapterNameOf(text) == name ? text : name;
 }
 
 void AuxBoard::setNetDevName(const QString& text)
 {
-    const QString name = adapterNameIn(text.simplified(), false);
+    const QString name = adapterNameIn(text.simplified());
     m_netDevName = name.isEmpty() ? text : name;
 }
 

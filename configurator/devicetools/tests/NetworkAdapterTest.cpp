@@ -58,6 +58,13 @@ protected:
         search->setDialogs(recorded);
     }
 
+    // The hub makes its raw-Ethernet transport for the mode that uses it.
+    RawEtherLink* rawLink()
+    {
+        CentralHub::instance()->setWorkingMode(WorkingAuxCard, CommRawEthernet);
+        return CentralHub::instance()->getRawEtherLink();
+    }
+
     QComboBox* adapterList() const { return search->findChild<QComboBox*>("comboBox_SelectNet"); }
     QString linkState() const { return search->findChild<QLabel*>("label_state")->text(); }
 
@@ -69,8 +76,9 @@ protected:
 struct AdapterCase {
     const char* what;
     QList<qint64> speeds;
-    QString keptName;
-    int chosen; // the adapter preselected and opened
+    QString inUse; // the adapter chosen before the window opens; empty: none ever was
+    QString keptName; // the card manager's own
+    int shown; // the adapter preselected; -1: none
     QString state;
 };
 
@@ -81,30 +89,66 @@ void PrintTo(const AdapterCase& c, std::ostream* out)
 
 class AdapterChoiceTest : public NetworkAdapterTest, public ::testing::WithParamInterface<AdapterCase> {};
 
-TEST_P(AdapterChoiceTest, TheSearchPreselectsAndKeepsTheChosenAdapter)
+// The rows of the screen share the adapter: opening a card window shows the one
+// in use and moves them nowhere.
+TEST_P(AdapterChoiceTest, TheSearchShowsTheAdapterInUseAndMovesNothing)
 {
     const AdapterCase& c = GetParam();
     giveAdapters(c.speeds);
-    const QString chosenName = QStringLiteral("enp%1s0").arg(c.chosen + 1);
+    RawEtherLink* link = rawLink();
+    if (!c.inUse.isEmpty())
+        ASSERT_TRUE(link->chooseAdapter(c.inUse));
+    const QString shownName = c.shown >= 0 ? QStringLiteral("enp%1s0").arg(c.shown + 1) : QString();
 
     openSearch(c.keptName);
     ASSERT_EQ(adapterList()->count(), c.speeds.size());
     EXPECT_EQ(adapterList()->itemText(0), "0. enp1s0 (wired)") << "shown without the line break";
-    EXPECT_EQ(adapterList()->currentIndex(), c.chosen);
+    EXPECT_EQ(adapterList()->currentIndex(), c.shown);
     EXPECT_EQ(linkState(), c.state);
-    EXPECT_EQ(board->getLoadNetDevName(), chosenName) << "kept for the device file";
+    EXPECT_EQ(link->getCurrectNetDevName(), c.inUse.isEmpty() ? shownName : c.inUse) << "the rows stay";
+    EXPECT_EQ(board->getLoadNetDevName(), c.shown >= 0 ? shownName : c.keptName) << "kept for the device file";
+
+    MultiFuncCardDiaLog dialog;
+    EXPECT_EQ(link->getCurrectNetDevName(), c.inUse.isEmpty() ? shownName : c.inUse) << "the card dialog neither";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KeptNameThenGigabit, AdapterChoiceTest,
-    ::testing::Values(AdapterCase{"no kept name: the first gigabit adapter", {kFastEthernet, kGigabit, kGigabit}, "", 1,
-                                  "1G"},
-                      AdapterCase{"the kept name wins", {kFastEthernet, kGigabit, kGigabit}, "enp3s0", 2, "1G"},
-                      AdapterCase{"even over a slower link", {kFastEthernet, kGigabit}, "enp1s0", 0, "100M"},
-                      AdapterCase{"a kept name no adapter has", {kFastEthernet, kGigabit}, "wlan0", 1, "1G"},
-                      AdapterCase{"no gigabit adapter: the one in use", {kFastEthernet, kFastEthernet}, "", 0,
-                                  "100M"}),
+    InUseOnly, AdapterChoiceTest,
+    ::testing::Values(
+        AdapterCase{"none ever chosen: the first gigabit adapter", {kFastEthernet, kGigabit, kGigabit}, "", "", 1, "1G"},
+        AdapterCase{"the kept name moves nothing", {kFastEthernet, kGigabit, kGigabit}, "enp1s0", "enp3s0", 0, "100M"},
+        AdapterCase{"the chosen adapter missing: no other taken", {kFastEthernet, kGigabit}, "enp9s0", "enp2s0", -1,
+                    "OFF"},
+        AdapterCase{"no gigabit adapter: the first with a link", {kFastEthernet, kFastEthernet}, "", "", 0, "100M"}),
     [](const ::testing::TestParamInfo<AdapterCase>& info) { return std::to_string(info.index); });
+
+TEST_F(NetworkAdapterTest, TheUsersChoiceInTheSearchMovesTheRows)
+{
+    giveAdapters({kGigabit, kGigabit, kGigabit});
+    RawEtherLink* link = rawLink();
+    ASSERT_TRUE(link->chooseAdapter("enp9s0"));
+    openSearch("enp1s0");
+    adapterList()->setCurrentIndex(2);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp3s0");
+    EXPECT_EQ(board->getLoadNetDevName(), "enp3s0");
+}
+
+// The tree names the adapter in use by its interface name, listed or not.
+TEST_F(NetworkAdapterTest, TheCardDialogNamesTheAdapterInUse)
+{
+    giveAdapters({kGigabit, kGigabit});
+    RawEtherLink* link = rawLink();
+    board->setNetDevName("enp1s0");
+    for (const auto& [inUse, shown] : {std::pair<QString, QString>{"enp2s0", "1. enp2s0 (wired)"}, {"enp9s0", "enp9s0"}}) {
+        ASSERT_TRUE(link->chooseAdapter(inUse));
+        MultiFuncCardDiaLog dialog;
+        auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Network(%1)").arg(shown));
+        EXPECT_EQ(link->getCurrectNetDevName(), inUse);
+        EXPECT_EQ(board->getLoadNetDevName(), inUse);
+    }
+}
 
 TEST_F(NetworkAdapterTest, AnAdapterWithoutGigabitLinkRefusesTheSearch)
 {
