@@ -10,11 +10,14 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,12 @@ protected:
         deck->findSendCard(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 3; },
                                     kLineDeadlineMs));
+        // On a busy machine the short reply wait can run out during the search, which is then
+        // sent again, and the cards are listed in the order they answered the repeats. The
+        // tests mean the first listed card to be card 0 and the others to follow by address.
+        QList<SendCardInfo*>& listed = *deck->getSendCardList();
+        std::sort(listed.begin(), listed.end(),
+                  [](const SendCardInfo* a, const SendCardInfo* b) { return a->card_addr < b->card_addr; });
     }
 
     void TearDown() override
@@ -78,6 +87,16 @@ protected:
             if ((uchar(frame.at(kLineAddressAt)) & 0x0F) == address)
                 commands << uchar(frame.at(kLineCommandAt));
         return commands;
+    }
+    // Every frame the line carried as command@address, in order, to tell what went out when a count is off.
+    std::string lineRecord() const
+    {
+        QStringList record;
+        for (const QByteArray& frame : line.got.frames)
+            record << QStringLiteral("%1@%2")
+                          .arg(uchar(frame.at(kLineCommandAt)), 2, 16, QLatin1Char('0'))
+                          .arg(uchar(frame.at(kLineAddressAt)), 2, 16, QLatin1Char('0'));
+        return record.join(QLatin1Char(' ')).toStdString();
     }
     // Where the first frame with this command and address went out on the line; -1 when none did.
     int placeOf(uchar command, int address) const
@@ -129,8 +148,10 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     EXPECT_GT(placeOf(kLineBrightness, 0x0F), placeOf(kLineApply, 0)) << "then the full brightness to every card";
     EXPECT_GT(placeOf(kLineSendCardParameters, 3), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
     EXPECT_EQ(commandsOf(3), QVector<uchar>(5, kLineSendCardParameters).toList()) << "the silent card was asked five times";
-    EXPECT_EQ(commandsOf(7), QList<uchar>{kLineSendCardParameters}) << "the card behind the silent one got its parameters";
-    EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineSendCardParameters, 3));
+    EXPECT_EQ(commandsOf(7), QList<uchar>{kLineSendCardParameters})
+        << "the card behind the silent one got its parameters; the line carried: " << lineRecord();
+    EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineSendCardParameters, 3))
+        << "the line carried: " << lineRecord();
     EXPECT_EQ(boxes.texts().count(told), 1) << "told once: " << boxes.texts().join(" | ").toStdString();
 }
 
