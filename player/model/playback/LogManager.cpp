@@ -83,6 +83,9 @@ qint64 fileSize(const QString& path)
 LogManager::LogManager(ElementManager<DisplayDevice>& screens, int64_t fileLimit)
     : screens_(screens), fileLimit_(fileLimit)
 {
+    // Plays a system that ended before this one kept for its next pass are not this
+    // system's plays.
+    takeUnwritten();
 }
 
 LogManager::~LogManager() = default;
