@@ -156,9 +156,10 @@ protected:
     }
 
     PtyPair line;
-    TransmitterDeck deck{kTimings};
     std::unique_ptr<SendingCardSimulator> sim;
     std::unique_ptr<SerialLink> link;
+    // Goes before the link it is bound to: an update it stops at its end marks the link.
+    TransmitterDeck deck{kTimings};
     FrameLog cardsGot;
     FrameLog answers;
 };
