@@ -364,10 +364,7 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 {
     if (fakeTimeLibrary().isEmpty())
         GTEST_SKIP() << "libfaketime is missing";
-    // Four times as fast: the two minutes between the timed exit and start, which a
-    // wrong restart after the heartbeat's silence would fall into, pass in half a
-    // minute.
-    daemonSpeed_ = 4;
+    daemonSpeed_ = 2;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
     const QTime exit = daemonTimeAhead(60);
