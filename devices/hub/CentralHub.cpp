@@ -87,6 +87,9 @@ CentralHub::~CentralHub()
     // A firmware update still being queued sends on the raw transport from its own thread.
     if (m_ledScreenManager)
         m_ledScreenManager->firmwareUpdateStop();
+    // A sending-card update marks its serial link busy until it stops: stopped while the link is there.
+    if (m_transmitterDeck)
+        m_transmitterDeck->firmwareUpdateStop();
     delete m_rawEtherLink;
     m_rawEtherLink = nullptr;
     delete m_serialLink;

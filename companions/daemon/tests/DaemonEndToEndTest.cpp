@@ -332,7 +332,9 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     daemonSpeed_ = 1;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
-    const QTime restart = daemonTimeAhead(3);
+    // Far enough ahead for a stand-in slow to start on a starved machine to hand
+    // over its settings before that time comes.
+    const QTime restart = daemonTimeAhead(10);
     settings.OnTimeReStart = true;
     settings.RestartTime = restart.toString(QStringLiteral("hh:mm:ss")).toLatin1();
     playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
