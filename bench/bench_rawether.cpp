@@ -7,7 +7,7 @@
 // user-space part of the configurator's road from the frame block to the
 // transmit ring, against one copy of a frame out of the caches. The veth
 // benchmarks need root (network namespaces).
-#include "FrameBlockPicture.h"
+#include "FrameBlockRows.h"
 #include "FrameBlockWriter.h"
 #include "FrameCopyFloor.h"
 #include "ICommunication.h"
@@ -243,14 +243,15 @@ void BM_BlockToRing(benchmark::State& state, int width, int height)
         state.SkipWithError("cannot publish the frame or open the veth end");
         return;
     }
-    FrameBlockPicture block(frame.writer.name());
-    PictureBuffer packed;
+    FrameBlockRows block(frame.writer.name());
+    block.setPrint(width, height, nullptr);
+    PictureBuffer spare; // where the rows would be packed without a ring
     double userSeconds = 0;
     for (auto _ : state) {
         frame.publish();
         const double began = threadUserSeconds();
-        packed.copyFrom(block.take(width, height));
-        const int sent = adapter.sendRows(packed.pixels(), packed.width(), packed.height());
+        int sent = PcapAdapter::NoData;
+        block.read([&](const PixelRows& rows) { sent = adapter.sendRows(rows, spare); });
         const double spent = threadUserSeconds() - began;
         state.SetIterationTime(spent);
         userSeconds += spent;
