@@ -248,6 +248,8 @@ RawEtherLink* CentralHub::bindRawEthernetManager()
     m_ledScreenManager->setupCommunicationInterface(link);
     connect(m_ledScreenManager, &LedScreenManager::signalSendScreenImage, link, &RawEtherLink::slotSendScreenImage,
             Qt::UniqueConnection);
+    connect(m_ledScreenManager, &LedScreenManager::signalSendPictureRows, link, &RawEtherLink::slotSendPictureRows,
+            Qt::UniqueConnection);
     return link;
 }
 
