@@ -73,7 +73,11 @@ void ImageSendThread::start(const QImage& picture)
 {
     // No run is in progress, so the picture buffer is the caller's to write. A
     // refused picture still runs, without rows: queued commands ride on pictures.
-    m_picture.copyFrom(picture);
+    // The picture packed last, unchanged (its cache key the same: the desktop
+    // where nothing was drawn), goes out again as it is packed.
+    const qint64 key = picture.cacheKey();
+    if (key == 0 || key != m_packedKey)
+        m_packedKey = m_picture.copyFrom(picture) ? key : 0;
     std::lock_guard<std::mutex> locker(m_stateMutex);
     m_sending = true;
     m_pictureWaiting = true;
