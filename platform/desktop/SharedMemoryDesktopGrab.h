@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 
+class DesktopChanges;
+class SharedMemoryConnection;
+
 // Pictures of the desktop (the root window of the X display Qt shows on) taken
 // again and again, as a sender of the desktop does many times a second. The X
 // server writes each one straight into one image in memory shared with it (MIT-SHM),
@@ -26,11 +29,8 @@
 //
 // The picture handed out shares the image. Dropped before the next grab that
 // reads, it costs nothing; kept, it stays as it was and that grab makes a fresh
-// image. A picture may outlive its grabber. One thread grabs with an object, any thread: the shared
-// grabs use a connection of their own, not the GUI thread.
-class DesktopChanges;
-class SharedMemoryConnection;
-
+// image. A picture may outlive its grabber. One thread grabs with an object, any
+// thread: the shared grabs use a connection of their own, not the GUI thread.
 class SharedMemoryDesktopGrab {
 public:
     using Fallback = std::function<QImage(const QRect&)>;
