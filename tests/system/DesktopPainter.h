@@ -27,3 +27,12 @@ private:
     Display* display_ = nullptr;
     _XGC* gc_ = nullptr;
 };
+
+// A paint of a test near an area it watches: what it is, where on the desktop, in
+// what colour, and whether it shows in the area.
+struct DesktopPaint {
+    const char* what;
+    QRect painted;
+    QRgb colour;
+    bool shows;
+};

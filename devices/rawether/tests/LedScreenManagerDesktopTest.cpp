@@ -145,20 +145,14 @@ TEST(LedScreenManagerOnTheDesktop, WhatIsPaintedBetweenTicksIsOnTheWireAtTheNext
     expected.fill(Qt::black);
     ASSERT_EQ(LinkCapture::checkRows(tick(), 4, expected).toStdString(), "");
 
-    struct Case {
-        const char* what;
-        QRect painted; // on the desktop
-        QRgb colour;
-        bool shows;
-    };
-    const Case cases[] = {
+    const DesktopPaint cases[] = {
         {"inside", QRect(310, 201, 30, 3), 0xFF2040, true},
         {"beside", QRect(area.right() + 1, 200, 40, 6), 0x10F020, false},
         {"across the edge", QRect(650, 190, 100, 12), 0xF0F010, true},
         {"over the whole", area, 0x123456, true},
     };
     constexpr int kTicksUnchanged = 5;
-    for (const Case& c : cases) {
+    for (const DesktopPaint& c : cases) {
         SCOPED_TRACE(c.what);
         painter.paint(c.painted, c.colour);
         if (c.shows)

@@ -238,13 +238,7 @@ TEST(SharedMemoryDesktopGrab, OnlyWhatIsPaintedInTheAreaHasItReadAgainAndTheNext
     ASSERT_EQ(grab.grab(area), expected);
     ASSERT_TRUE(grab.sharesMemory());
 
-    struct Case {
-        const char* what;
-        QRect painted; // on the desktop
-        QRgb colour;
-        bool shows;
-    };
-    const Case cases[] = {
+    const DesktopPaint cases[] = {
         {"inside", QRect(530, 150, 40, 30), 0xFF2040, true},
         {"beside", QRect(area.right() + 1, 150, 50, 50), 0x10F020, false},
         {"above", QRect(500, 20, 300, area.top() - 20), 0x3030F0, false},
@@ -254,7 +248,7 @@ TEST(SharedMemoryDesktopGrab, OnlyWhatIsPaintedInTheAreaHasItReadAgainAndTheNext
         {"over the whole", area.adjusted(-5, -5, 5, 5), 0x123456, true},
     };
     constexpr int kGrabsUnchanged = 12;
-    for (const Case& c : cases) {
+    for (const DesktopPaint& c : cases) {
         SCOPED_TRACE(c.what);
         const qint64 before = grab.grab(area).cacheKey();
         painter.paint(c.painted, c.colour);
