@@ -36,6 +36,14 @@ protected:
             [this](QImage* picture) { pictures.push_back(picture->size()); });
     }
 
+    // The desktop hands out one picture of distinct pixels, as the shared grab does; its size.
+    QSize shareDesktop()
+    {
+        desktop->answer = true;
+        desktop->shared = DesktopPrintCase::distinctPixels(QSize(64, 32));
+        return desktop->shared.size();
+    }
+
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -541,9 +549,7 @@ TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
 // what the manager is set to now.
 TEST_F(LedScreenManagerTest, TheSameDesktopIsSentAsTheManagerIsSetEachTick)
 {
-    const QSize grabbed(64, 32);
-    desktop->answer = true;
-    desktop->shared = DesktopPrintCase::distinctPixels(grabbed);
+    const QSize grabbed = shareDesktop();
     const DesktopPrintCase cases[] = {
         {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
         {"colours scaled otherwise", {0, 0, 0, 0, 0}, grabbed, 200, 255, 65},
@@ -572,9 +578,7 @@ TEST_F(LedScreenManagerTest, TheSameDesktopIsSentAsTheManagerIsSetEachTick)
 // same picture.
 TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictureWithoutAllocating)
 {
-    const QSize grabbed(64, 32);
-    desktop->answer = true;
-    desktop->shared = DesktopPrintCase::distinctPixels(grabbed);
+    const QSize grabbed = shareDesktop();
     const DesktopPrintCase cases[] = {
         {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
         {"stretched", {1, 0, 0, 64, 32}, QSize(80, 45), 255, 255, 255},
