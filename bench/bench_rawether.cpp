@@ -168,6 +168,8 @@ void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter:
     picture.fill(0x123456);
     const double began = processCpuMs();
     for (auto _ : state) {
+        // Written again, as a new frame is: packed at every run, not sent as packed before.
+        picture.bits();
         thread.takePicture(&picture);
         thread.waitUntilIdle(-1);
     }

@@ -57,6 +57,8 @@ void ImageSendThread::takeRows(std::shared_ptr<IPictureRows> rows)
     if (m_sending || m_exit || !rows)
         return;
     m_rows = std::move(rows);
+    // Without a ring these rows are packed into the picture buffer: the packed picture is no longer the last one.
+    m_packedKey = 0;
     start();
 }
 
@@ -81,7 +83,11 @@ void ImageSendThread::start(const QImage& picture)
 {
     // No run is in progress, so the picture buffer is the caller's to write. A
     // refused picture still runs, without rows: queued commands ride on pictures.
-    m_picture.copyFrom(picture);
+    // The picture packed last, unchanged (its cache key the same: the desktop
+    // where nothing was drawn), goes out again as it is packed.
+    const qint64 key = picture.cacheKey();
+    if (key == 0 || key != m_packedKey)
+        m_packedKey = m_picture.copyFrom(picture) ? key : 0;
     start();
 }
 

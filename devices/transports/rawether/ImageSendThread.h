@@ -35,7 +35,9 @@ public:
     // Queues a command for a later run: 0, or -1 when its payload is missing.
     int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
 
-    // Copies picture and starts a run, unless a run is in progress or the exit flag is set.
+    // Copies picture and starts a run, unless a run is in progress or the exit flag
+    // is set. The picture of the last run, unchanged (the same cacheKey()), is not
+    // copied again.
     void takePicture(const QImage* picture);
     // Starts a run that reads its picture from rows as it sends it, without a
     // copy; as takePicture, unless a run is in progress or the exit flag is set.
@@ -79,6 +81,7 @@ private:
     PcapAdapter& m_adapter;
     PictureBuffer m_picture;
     std::shared_ptr<IPictureRows> m_rows; // the picture of the run when set, read as it is sent
+    qint64 m_packedKey = 0; // of the picture in m_picture, 0 for none
     CommandQueue m_commands;
     std::mutex m_runMutex; // held for a whole run and while a command is queued
     uchar m_frame[CommandFrame::kLength] = {};
