@@ -149,6 +149,49 @@ TEST_F(SerialLinkTest, ProbeFindsTheAnsweringPort)
     EXPECT_TRUE(cardGot.frames.at(0).startsWith(QByteArray::fromHex("aa880c000f0000008001")));
 }
 
+// Card 7 answers the search that found the port only once a search of the
+// operator's goes out, ahead of every card's answer to it. Those late answers are
+// no answers to that search: each card is found once, in line order, and no
+// answer to a search off is handed on. The next search is answered as usual.
+TEST_F(SerialLinkTest, LateAnswersToTheProbeAreNoAnswersToTheNextSearch)
+{
+    card.reset();
+    QList<SendingCardSimulator::Card> cards;
+    for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
+        SendingCardSimulator::Card one;
+        one.address = address;
+        one.answersProbeLate = address == 7;
+        cards << one;
+    }
+    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
+    ASSERT_TRUE(card->isOpen());
+    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    QList<int> found;     // the cards whose record was handed on, in order
+    QList<int> searchOff; // and whose answer to a search off
+    QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [&](uchar* frame, int length) {
+        if (frame[6] == 0x80)
+            (length == 9 ? searchOff : found) << (frame[4] & 0x0F);
+    });
+    open();
+    const auto search = [this](uchar flag) {
+        CmdPackage package;
+        const int length = package.build(0x80, &flag, 1, 0x0F, 0);
+        link->setStartPos(0);
+        ASSERT_EQ(link->sendPackage(package.data(), uint(length), 0x80, 0, 0), 0);
+        start();
+    };
+
+    search(0x01);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() >= 3; }, kDeadlineMs)) << found.size();
+    EXPECT_EQ(found, (QList<int>{0, 3, 7}));
+    EXPECT_EQ(searchOff, QList<int>());
+
+    search(0x00);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searchOff.size() >= 3; }, kDeadlineMs)) << searchOff.size();
+    EXPECT_EQ(searchOff, (QList<int>{0, 3, 7}));
+    EXPECT_EQ(found.size(), 3);
+}
+
 TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
 {
     const QList<QByteArray> batch{frameBytes(0x85, 3), frameBytes(0x86, 100), frameBytes(0x87, 0)};
