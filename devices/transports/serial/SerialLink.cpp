@@ -27,6 +27,12 @@ SerialPortProvider SerialLink::defaultPorts()
     return SerialPortProvider::fromSettings(settings);
 }
 
+SupervisorPeriods SerialLink::defaultPeriods()
+{
+    QSettings settings;
+    return SupervisorPeriods::fromSettings(settings, QStringLiteral("serialLink/replyMs"));
+}
+
 int SerialLink::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint)
 {
     if (selector)

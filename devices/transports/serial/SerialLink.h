@@ -19,12 +19,16 @@ class SerialLink : public QObject, public ICommunication {
 public:
     // ports: where to look for the card; periods: the reply supervisor's waits;
     // ackWaits: the port's waits for an acknowledgement.
-    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(), const SupervisorPeriods& periods = {},
+    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(),
+                        const SupervisorPeriods& periods = defaultPeriods(),
                         const AckWaits& ackWaits = {});
     ~SerialLink() override;
 
     // The ports named in the application's settings, and the system's.
     static SerialPortProvider defaultPorts();
+    // The cards' own waits, with how long a card is given to answer a frame from the
+    // setting "serialLink/replyMs" when it holds a positive number.
+    static SupervisorPeriods defaultPeriods();
 
     // selector nonzero: write and wait for the acknowledgement; zero: queue in the batch.
     int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra) override;
