@@ -43,6 +43,7 @@ public:
 
     void openCom();
     void stopFind();
+    // The road of a card firmware update's frames: the only one open while the update runs.
     int sendCmdPackage(uchar cmd, uchar* data, int len, bool sync, int address, int port, int cardIndex);
     int sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint);
     void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
@@ -60,5 +61,11 @@ signals:
     void signalInformation(const QString& title, const QString& text);
 
 private:
+    // While a card firmware update runs on the line nothing else goes out: an answer
+    // would reach the wrong reader, and a closed port would end the update. The
+    // operator is told once per update.
+    bool refusedWhileFirmwareUpdates();
+
     ComSend* m_comSend;
+    bool m_refusalTold = false;
 };

@@ -210,6 +210,43 @@ TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
     EXPECT_EQ(failed.count(), 0);
 }
 
+// While a card firmware update runs on the line only its own frames go out: every
+// other road is refused and sends nothing, the port the update uses stays open,
+// and the operator is told once. Once the update is over the roads are open again.
+TEST_F(SerialLinkTest, OnlyTheFirmwareUpdateSendsWhileItRuns)
+{
+    card->setReply(Reply::AcknowledgeJoined);
+    open();
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    const QByteArray brightness = frameBytes(0x91, 2);
+    const auto* bytes = reinterpret_cast<const uchar*>(brightness.constData());
+    const auto length = uint(brightness.size());
+
+    link->setFirmwareUpdateRuns(true);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 1, 0), -1) << "waited for";
+    link->setStartPos(0);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 0, 0), -1) << "queued";
+    start();
+    EXPECT_EQ(link->multiFunction_sendPackage(bytes, length, 0x91, 1, 0), -1);
+    EXPECT_EQ(link->sendCommTestPackage(bytes, length, 0x91, 0, 0), -1);
+    link->stopFind();
+    link->openCom();
+    EXPECT_TRUE(link->comSend()->isOpen()) << "the update's port was closed";
+    uchar block[4] = {0, 0, 0, 0};
+    EXPECT_EQ(link->sendCmdPackage(0xA1, block, int(sizeof block), true, SendingCardSimulator::kAddress, 0, 0xFF),
+              0xA1);
+    awaitFrames(1);
+    EXPECT_EQ(cardGot.commands(), QList<uchar>{0xA1}) << "only the update's block reached the card";
+    ASSERT_EQ(told.count(), 1) << "told once";
+    EXPECT_TRUE(told.at(0).at(1).toString().contains("firmware update")) << told.at(0).at(1).toString().toStdString();
+
+    link->setFirmwareUpdateRuns(false);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 1, 0), 0x91);
+    awaitFrames(2);
+    EXPECT_EQ(cardGot.commands(), (QList<uchar>{0xA1, 0x91}));
+    EXPECT_EQ(told.count(), 1);
+}
+
 // A manager that queues more while its batch runs asks for a start again: the
 // batch runs on and reaches the new frames; none is written twice. A batch that
 // is emptied instead is no longer the one running.
