@@ -28,6 +28,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -123,6 +124,13 @@ const QString kAddress = QStringLiteral("IP");
 const QString kApply = QStringLiteral("Apply");
 const QString kAdvance = QStringLiteral("Advance");
 } // namespace relevance
+namespace brightness {
+const QString kTitle = QStringLiteral("Brigh Manage");
+const QString kBar = QStringLiteral("Brightness:");
+const QString kRefresh = QStringLiteral("Refresh");
+// The window takes no gesture while it walks the ticked boxes: its buttons show grey.
+const QString kOpen = QStringLiteral("Open");
+} // namespace brightness
 namespace notice {
 const QString kTitle = QStringLiteral("Zerur");
 const QString kOk = QStringLiteral("OK");
@@ -225,6 +233,16 @@ protected:
     // Starts the program as the player does, in English, and opens its hardware setting window.
     void start(int workingMode, const QByteArray& model, int boxCount = 2)
     {
+        ASSERT_NO_FATAL_FAILURE(startProgram(workingMode, model, boxCount));
+        command(QByteArray::fromHex("1501"));
+        const std::optional<QRect> hardwareShown = user->waitForWindow(hardware::kTitle);
+        ASSERT_TRUE(hardwareShown) << "no hardware setting window";
+        hardwareWindow = *hardwareShown;
+    }
+
+    // Starts the program as the player does, in English, with its boxes.
+    void startProgram(int workingMode, const QByteArray& model, int boxCount)
+    {
         ASSERT_NO_FATAL_FAILURE(makeBoxes(model, boxCount));
         ASSERT_NO_FATAL_FAILURE(writeSettings(workingMode));
         quenmar.setProcessEnvironment(x->clientEnvironment());
@@ -238,10 +256,6 @@ protected:
             << logText().toStdString();
         link = player.nextPendingConnection();
         command(QByteArray::fromHex("1200"));
-        command(QByteArray::fromHex("1501"));
-        const std::optional<QRect> hardwareShown = user->waitForWindow(hardware::kTitle);
-        ASSERT_TRUE(hardwareShown) << "no hardware setting window";
-        hardwareWindow = *hardwareShown;
     }
 
     // One 128-byte command of the player.
@@ -715,5 +729,135 @@ TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnc
     for (int box = 0; box < boxes->count(); ++box)
         EXPECT_EQ(commands(box), QList<uchar>{kSave}) << "box " << box;
 }
+
+// The player's brightness window (its command 0x15 02), in working mode 2 with
+// three boxes, the second unticked, and in working mode 13 with two: a click
+// beside the bar's handle, a turn of the wheel over it and a drag each send every
+// ticked box, once, the brightness the bar settled at, and an unticked box
+// nothing; each row then shows what its box got. Counted at the boxes. (The bar
+// takes no keys: a scroll bar never has the focus.)
+class BrightnessWindowTest : public PlayerBoxRoadSystemTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Opens the window and waits until it lists the boxes.
+    void openBrightnessWindow()
+    {
+        command(QByteArray::fromHex("1502"));
+        const std::optional<QRect> shown = user->waitForWindow(brightness::kTitle);
+        ASSERT_TRUE(shown) << "no brightness window";
+        window = *shown;
+        // The boxes that answered its search within a moment are listed; "Refresh" asks again.
+        const auto listed = [this] {
+            const QList<QHostAddress> addresses = boxAddresses();
+            return std::all_of(addresses.cbegin(), addresses.cend(), [this](const QHostAddress& address) {
+                return user->shownText(window, address.toString()).has_value();
+            });
+        };
+        ASSERT_TRUE(user->clickTextUntil(window, brightness::kRefresh, listed)) << "the boxes are not listed";
+        const std::optional<QRect> label = user->waitForText(window, brightness::kBar);
+        ASSERT_TRUE(label);
+        bar = *label;
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+
+    // Unticks the box's row: its tick box is the row's first cell.
+    void untick(const QHostAddress& address)
+    {
+        ASSERT_TRUE(user->clickText(window, address.toString()));
+        for (int column = 0; column < 3; ++column)
+            user->press(XK_Left);
+        user->press(XK_space);
+    }
+
+    std::optional<DesktopUser::Handle> handle() const
+    {
+        std::optional<DesktopUser::Handle> shown;
+        waitUntil([&] { return (shown = user->shownHandleRightOf(bar, window.right())).has_value(); });
+        return shown;
+    }
+
+    // What each box got of the brightness, in order.
+    QList<int> brightnessOf(int box) const
+    {
+        QList<int> values;
+        for (const QByteArray& payload : payloadsOf(boxes->tcpFrames(box), kBrightness))
+            values << uchar(payload.at(1));
+        return values;
+    }
+
+    // After a gesture: every ticked box has got one brightness more, the same for
+    // each, and an unticked box none; the gesture moved the bar. The value sent.
+    void expectOneBrightnessEach(const QList<int>& ticked, int gestures, const char* gesture)
+    {
+        SCOPED_TRACE(gesture);
+        const auto sent = [&] {
+            return std::all_of(ticked.cbegin(), ticked.cend(),
+                               [&](int box) { return brightnessOf(box).size() >= gestures; });
+        };
+        ASSERT_TRUE(waitUntil(sent, kLongWaitMs)) << "not every ticked box got the brightness";
+        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_TRUE(user->waitForText(window, brightness::kOpen)) << "the walk over the boxes does not end";
+        user->snapshot(QStringLiteral("brightness-%1").arg(gestures));
+        const int value = brightnessOf(ticked.first()).last();
+        for (int box = 0; box < boxes->count(); ++box) {
+            SCOPED_TRACE(testing::Message() << "box " << box);
+            if (!ticked.contains(box)) {
+                EXPECT_TRUE(brightnessOf(box).isEmpty()) << "an unticked box";
+                continue;
+            }
+            EXPECT_EQ(brightnessOf(box).size(), gestures) << "one frame per gesture";
+            EXPECT_EQ(brightnessOf(box).last(), value) << "the same brightness to each box";
+            const QString shownValue = QStringLiteral("%1%").arg(value * 100 / 255);
+            EXPECT_TRUE(waitUntil([&] { return user->shownText(window, shownValue).has_value(); }))
+                << "the rows show what the boxes got: " << shownValue.toStdString();
+        }
+        if (gestures > 1)
+            EXPECT_NE(value, brightnessOf(ticked.first()).at(gestures - 2)) << "the bar moved";
+    }
+
+    QRect window;
+    QRect bar;
+};
+
+TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettledAt)
+{
+    const int workingMode = GetParam();
+    const bool w1 = workingMode == 13;
+    ASSERT_NO_FATAL_FAILURE(startProgram(workingMode, w1 ? "KV-W1" : "KV-WX2", w1 ? 2 : 3));
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    QList<int> ticked{0, 1};
+    if (!w1) {
+        ASSERT_NO_FATAL_FAILURE(untick(second));
+        ticked = {0, 2};
+    }
+    boxes->forgetFrames();
+
+    // The gestures move the bar up while they can: below the lowest brightness the
+    // boxes take, a step down sends what the step before did.
+    // A click beside the handle: a page step.
+    std::optional<DesktopUser::Handle> shown = handle();
+    ASSERT_TRUE(shown) << "no brightness bar";
+    const QPoint beside = shown->roomAfter ? QPoint(shown->place.right() + 4, shown->place.center().y())
+                                           : QPoint(shown->place.left() - 4, shown->place.center().y());
+    user->click(beside, kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 1, "a click beside the handle"));
+
+    // A turn of the wheel over the handle: a step.
+    shown = handle();
+    ASSERT_TRUE(shown);
+    user->click(shown->place.center(), shown->roomAfter ? kBrightnessUp : kBrightnessDown);
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 2, "a turn of the wheel"));
+
+    // A drag of the handle a stretch along the bar.
+    shown = handle();
+    ASSERT_TRUE(shown);
+    const QPoint from = shown->place.center();
+    user->drag(from, from + QPoint(shown->roomAfter ? 40 : -40, 0), kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 3, "a drag"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerBoxModes, BrightnessWindowTest, ::testing::Values(2, 13),
+                         [](const ::testing::TestParamInfo<int>& mode) {
+                             return QStringLiteral("WorkingMode%1").arg(mode.param).toStdString();
+                         });
 
 } // namespace
