@@ -6,10 +6,13 @@
 // The controls are found by the captions the windows show in English, and the
 // test waits on what the windows and the boxes show, not on time.
 #include "DesktopUser.h"
+#include "FrameLog.h"
 #include "LocalServer.h"
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
+#include "PtyPair.h"
 #include "SendCardInfo.h"
+#include "SendingCardSimulator.h"
 #include "ShownText.h"
 #include "StartedProcesses.h"
 #include "TemporaryHome.h"
@@ -24,6 +27,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -219,15 +223,20 @@ protected:
         ASSERT_TRUE(QDir().mkpath(root));
         QFile config(root + QStringLiteral("/ledconfig.kvprj"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        // With a sending card, its manager's part as the program saves it: loaded, it opens the port.
+        const QString manager = serialPort.isEmpty() ? QString() : QStringLiteral("<DeviceInterface/>");
         config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\">"
-                                    "<WorkingMode>%1</WorkingMode></config>\n")
+                                    "<WorkingMode>%1</WorkingMode>%2</config>\n")
                          .arg(workingMode)
+                         .arg(manager)
                          .toUtf8());
         const QString settings = home.path(QStringLiteral(".config/Unknown Organization"));
         ASSERT_TRUE(QDir().mkpath(settings));
         QFile program(settings + QStringLiteral("/QuenmarV5.conf"));
         ASSERT_TRUE(program.open(QIODevice::WriteOnly));
         program.write(QStringLiteral("[playerBoxLink]\nreplyMs=%1\n").arg(kReplyMs).toLatin1());
+        if (!serialPort.isEmpty())
+            program.write(QStringLiteral("[SerialPorts]\nCom1=%1\n").arg(serialPort).toUtf8());
     }
 
     // Starts the program as the player does, in English, and opens its hardware setting window.
@@ -561,6 +570,8 @@ protected:
     QRect hardwareWindow;
     QRect panelWindow;
     QRect relevanceWindow;
+    // The serial port the program's settings name, when a test has a sending card on one.
+    QString serialPort;
 };
 
 TEST_F(PlayerBoxRoadSystemTest, PlayerBoxesInWorkingMode2GetWhatTheWindowsSendEachTheirOwn)
@@ -730,14 +741,31 @@ TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnc
         EXPECT_EQ(commands(box), QList<uchar>{kSave}) << "box " << box;
 }
 
-// The player's brightness window (its command 0x15 02), in working mode 2 with
-// three boxes, the second unticked, and in working mode 13 with two: a click
+// The player's brightness window (its command 0x15 02), in working mode 1 with a
+// sending card on a serial line, in working mode 2 with three boxes, the second
+// unticked, and in working mode 13 with two: a click
 // beside the bar's handle, a turn of the wheel over it and a drag each send every
 // ticked box, once, the brightness the bar settled at, and an unticked box
 // nothing; each row then shows what its box got. Counted at the boxes. (The bar
 // takes no keys: a scroll bar never has the focus.)
 class BrightnessWindowTest : public PlayerBoxRoadSystemTest, public ::testing::WithParamInterface<int> {
 protected:
+    bool serial() const { return GetParam() == 1; }
+
+    // Working mode 1: the sending card at the far end of a pty pair, named in the program's settings.
+    void plugCardIn()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        SendingCardSimulator::Card one;
+        one.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
+        card = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<SendingCardSimulator::Card>{one});
+        ASSERT_TRUE(card->isOpen());
+        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+        serialPort = line.hostEnd();
+    }
+
     // Opens the window and waits until it lists the boxes.
     void openBrightnessWindow()
     {
@@ -745,6 +773,11 @@ protected:
         const std::optional<QRect> shown = user->waitForWindow(brightness::kTitle);
         ASSERT_TRUE(shown) << "no brightness window";
         window = *shown;
+        const std::optional<QRect> label = user->waitForText(window, brightness::kBar);
+        ASSERT_TRUE(label);
+        bar = *label;
+        if (serial())
+            return;
         // The boxes that answered its search within a moment are listed; "Refresh" asks again.
         const auto listed = [this] {
             const QList<QHostAddress> addresses = boxAddresses();
@@ -753,9 +786,6 @@ protected:
             });
         };
         ASSERT_TRUE(user->clickTextUntil(window, brightness::kRefresh, listed)) << "the boxes are not listed";
-        const std::optional<QRect> label = user->waitForText(window, brightness::kBar);
-        ASSERT_TRUE(label);
-        bar = *label;
         ASSERT_NO_FATAL_FAILURE(settle());
     }
 
@@ -775,11 +805,12 @@ protected:
         return shown;
     }
 
-    // What each box got of the brightness, in order.
+    // What each box (in working mode 1, the sending card) got of the brightness, in order.
     QList<int> brightnessOf(int box) const
     {
         QList<int> values;
-        for (const QByteArray& payload : payloadsOf(boxes->tcpFrames(box), kBrightness))
+        const QList<QByteArray> frames = serial() ? cardGot.frames : boxes->tcpFrames(box);
+        for (const QByteArray& payload : payloadsOf(frames, kBrightness))
             values << uchar(payload.at(1));
         return values;
     }
@@ -798,8 +829,12 @@ protected:
         ASSERT_TRUE(user->waitForText(window, brightness::kOpen)) << "the walk over the boxes does not end";
         user->snapshot(QStringLiteral("brightness-%1").arg(gestures));
         const int value = brightnessOf(ticked.first()).last();
-        for (int box = 0; box < boxes->count(); ++box) {
+        for (int box = 0; box < (serial() ? 1 : boxes->count()); ++box) {
             SCOPED_TRACE(testing::Message() << "box " << box);
+            if (serial()) {
+                EXPECT_EQ(brightnessOf(box).size(), gestures) << "one frame per gesture";
+                continue;
+            }
             if (!ticked.contains(box)) {
                 EXPECT_TRUE(brightnessOf(box).isEmpty()) << "an unticked box";
                 continue;
@@ -816,16 +851,24 @@ protected:
 
     QRect window;
     QRect bar;
+    PtyPair line;
+    std::unique_ptr<SendingCardSimulator> card;
+    FrameLog cardGot;
 };
 
 TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettledAt)
 {
     const int workingMode = GetParam();
     const bool w1 = workingMode == 13;
+    if (serial())
+        ASSERT_NO_FATAL_FAILURE(plugCardIn());
     ASSERT_NO_FATAL_FAILURE(startProgram(workingMode, w1 ? "KV-W1" : "KV-WX2", w1 ? 2 : 3));
     ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
     QList<int> ticked{0, 1};
-    if (!w1) {
+    if (serial()) {
+        ticked = {0};
+        cardGot.frames.clear();
+    } else if (!w1) {
         ASSERT_NO_FATAL_FAILURE(untick(second));
         ticked = {0, 2};
     }
@@ -855,7 +898,7 @@ TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettled
     ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 3, "a drag"));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerBoxModes, BrightnessWindowTest, ::testing::Values(2, 13),
+INSTANTIATE_TEST_SUITE_P(WorkingModes, BrightnessWindowTest, ::testing::Values(1, 2, 13),
                          [](const ::testing::TestParamInfo<int>& mode) {
                              return QStringLiteral("WorkingMode%1").arg(mode.param).toStdString();
                          });
