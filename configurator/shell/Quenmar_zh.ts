@@ -2977,6 +2977,10 @@ Ctrl+B</translation>
         <translation>与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。</translation>
     </message>
     <message>
+        <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
+        <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
+    </message>
+    <message>
         <source>Zerur</source>
         <translation>提示</translation>
     </message>
