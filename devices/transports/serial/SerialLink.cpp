@@ -1,5 +1,7 @@
 #include "SerialLink.h"
 
+#include "FirmwareUpdateBusy.h"
+
 #include <QDebug>
 #include <QSettings>
 
@@ -97,8 +99,7 @@ bool SerialLink::refusedWhileFirmwareUpdates()
     if (!m_refusalTold) {
         m_refusalTold = true;
         qWarning() << "SerialLink: nothing but the card firmware update goes out while it runs";
-        emit signalInformation(tr("Zerur"), tr("A card firmware update is running: nothing else is sent to the "
-                                               "cards until it ends. Try again then."));
+        emit signalInformation(tr("Zerur"), FirmwareUpdateBusy::refusal());
     }
     return true;
 }
