@@ -191,6 +191,13 @@ protected:
         return times;
     }
 
+    // True once process has ended. A wait that pumped events may already have seen
+    // it end, and waitForFinished() is false for a process that has.
+    static bool hasEnded(QProcess& process)
+    {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(kLongWaitMs);
+    }
+
     // SIGTERM, the normal quit; true when the daemon ended with exit code 0.
     bool stopDaemon(QProcess* daemon)
     {
@@ -345,7 +352,7 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     const qint64 firstPid = first->processId();
     ASSERT_TRUE(waitUntil([&] { return log_.count(firstPid, "frame 100200") == 1; }, kLongWaitMs))
         << "asked to exit at RestartTime";
-    ASSERT_TRUE(first->waitForFinished(kLongWaitMs));
+    ASSERT_TRUE(hasEnded(*first));
     EXPECT_EQ(log_.count(firstPid, "closed"), 1);
     ASSERT_TRUE(waitUntil([&] { return log_.pidsWith("started").size() == 2; }, kLongWaitMs))
         << outputOf(daemon).toStdString();
@@ -383,7 +390,7 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
     const qint64 pid = player->processId();
     ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100200") >= 1; }, kLongWaitMs))
         << "asked to exit just before ExitTime";
-    ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+    ASSERT_TRUE(hasEnded(*player));
     ASSERT_TRUE(waitUntil([&] { return outputOf(daemon).contains("Starting the player"); }, 3 * kLongWaitMs));
     const QList<QTime> starts = timesOf(daemon, "Starting the player");
     ASSERT_EQ(starts.size(), 1);
