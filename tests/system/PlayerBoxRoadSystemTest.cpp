@@ -234,7 +234,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(settings));
         QFile program(settings + QStringLiteral("/QuenmarV5.conf"));
         ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write(QStringLiteral("[playerBoxLink]\nreplyMs=%1\n").arg(kReplyMs).toLatin1());
+        if (replyMs > 0)
+            program.write(QStringLiteral("[playerBoxLink]\nreplyMs=%1\n").arg(replyMs).toLatin1());
         if (!serialPort.isEmpty())
             program.write(QStringLiteral("[SerialPorts]\nCom1=%1\n").arg(serialPort).toUtf8());
     }
@@ -563,6 +564,8 @@ protected:
     std::unique_ptr<XvfbServer> x;
     std::unique_ptr<VethTestbed> bed;
     std::unique_ptr<PlayerBoxSimulator> boxes;
+    // How long the program gives a box to answer; 0 leaves the program's own wait.
+    int replyMs = kReplyMs;
     localsocket::LocalServer player;
     QLocalSocket* link = nullptr;
     std::unique_ptr<DesktopUser> user;
@@ -750,6 +753,10 @@ TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnc
 // takes no keys: a scroll bar never has the focus.)
 class BrightnessWindowTest : public PlayerBoxRoadSystemTest, public ::testing::WithParamInterface<int> {
 protected:
+    // Every box answers here: on a busy machine an answer later than the short wait
+    // would bring a second send of the same frame, counted as a second gesture.
+    BrightnessWindowTest() { replyMs = 0; }
+
     bool serial() const { return GetParam() == 1; }
 
     // Working mode 1: the sending card at the far end of a pty pair, named in the program's settings.
