@@ -544,8 +544,9 @@ void HardwareSetting::slotReloadRecvParaW1(int item)
     for (const UnitBoxPara* card : *cards) {
         if (MediaCrate::w1Identifier(*card) != id)
             continue;
-        m_panel->setUIFromPara(card);
+        // The link goes to the box first: what the panel sends as it shows the card is that box's.
         m_sendSearch->selectSendCardByItemW1(item);
+        m_panel->setUIFromPara(card);
         if (m_hub->getWorkingMode() == WorkingPlayerBoxW1)
             m_panel->refreshConnectTables();
         return;

@@ -35,12 +35,14 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
 
 const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLinkFrameSize = 128;
+constexpr int kLogTail = 6000;
 constexpr int kLeftButton = 1;
 // A turn of the wheel up and down: over a scroll bar, a step towards its start
 // and its end (a page with Ctrl held).
@@ -192,6 +194,9 @@ protected:
             return;
         killProcessesStartedHere(static_cast<pid_t>(x->processId()));
         quenmar.waitForFinished(5000);
+        // What the program said is gone with its home: its end goes with a failure.
+        if (HasFailure())
+            std::cerr << "--- the end of QuenmarV5's log:\n" << logText().right(kLogTail).toStdString() << std::endl;
     }
 
     // Two boxes of the model (three: a third at 192.0.2.4), whose passwords are the

@@ -241,11 +241,13 @@ void NetworkOpt::newConnect()
 void NetworkOpt::moveTo(const QString& address)
 {
     m_boxAddress = address;
-    if (m_runActive)
+    // The running batch keeps its box until the run ends, and the link comes here
+    // then: moved now, the box's answer would be lost and a re-send of its frame
+    // would reach this box.
+    if (m_runActive) {
         m_homeHost = address;
-    // A box of a route keeps the link for its turn; the link comes here after the run.
-    if (m_runActive && !m_jobHost.isEmpty())
         return;
+    }
     newConnect();
 }
 
@@ -321,8 +323,12 @@ qint64 NetworkOpt::tcpWrite(const uchar* data, int length)
     // Still connecting: the frame goes once the link stands (or with the supervisor's re-send).
     if (m_tcp->state() != QAbstractSocket::UnconnectedState)
         return 0;
-    // Written into the socket, it goes out once the connection stands.
-    connectTo(m_jobHost.isEmpty() ? m_boxAddress : m_jobHost);
+    // Written into the socket, it goes out once the connection stands: to the box
+    // the running batch is for, even where the link is to move after it.
+    if (!m_jobHost.isEmpty())
+        connectTo(m_jobHost);
+    else
+        connectTo(m_linkHost.isEmpty() ? m_boxAddress : m_linkHost);
     return m_tcp->write(bytes, length);
 }
 

@@ -408,6 +408,29 @@ TEST_F(SocketLinkRouteTest, ALinkTakenDownMidRunLeavesNothingBehind)
     }
 }
 
+// The box a batch runs for keeps the link until the batch ends: moved at once, its
+// answer would be lost and the re-sends of its frame would reach the other box.
+TEST_F(SocketLinkRouteTest, ALinkMovedWhileABatchRunsMovesWhenItEnds)
+{
+    makeLink(fast);
+    boxes->setSilent(0, true);
+    link->setCurrectIpAddr(host(0));
+    QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
+    startBatch({frameBytes(0x91, "ab")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes->tcpFrames(0).isEmpty(); }, kDeadlineMs));
+    link->setCurrectIpAddr(host(1));
+    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    EXPECT_GT(boxes->tcpFrames(0).size(), 1) << "the re-sends went to the silent box";
+    EXPECT_TRUE(boxes->tcpFrames(1).isEmpty());
+
+    QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
+    startBatch({frameBytes(0x92, "cd")});
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x92});
+    for (const uchar command : boxes->tcpCommands(0))
+        EXPECT_EQ(command, 0x91) << "the next batch went to the other box only";
+}
+
 // The answer comes at once, far inside the supervisor's wait: a frame held while
 // the link was being made must not wait for its re-send.
 TEST_F(SocketLinkRouteTest, AFrameMetWhileTheLinkIsMadeGoesOutWhenItStands)
