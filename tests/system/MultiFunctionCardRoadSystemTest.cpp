@@ -6,6 +6,7 @@
 #include "DesktopUser.h"
 #include "FrameLog.h"
 #include "MultiFunctionCardSimulator.h"
+#include "ProgramLog.h"
 #include "PtyPair.h"
 #include "ShownText.h"
 #include "TemporaryHome.h"
@@ -23,14 +24,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
 
 namespace {
 
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
-constexpr int kLogTail = 6000;
 const char* const kAccessCode = "361";
 
 // The windows and controls by their captions as the first start shows them (in
@@ -89,9 +88,8 @@ protected:
     void TearDown() override
     {
         endProgram();
-        QFile log(home.path(QStringLiteral("QuenmarV5.log")));
-        if (HasFailure() && log.open(QIODevice::ReadOnly))
-            std::cerr << "--- the end of QuenmarV5's log:\n" << log.readAll().right(kLogTail).toStdString() << std::endl;
+        if (HasFailure())
+            printLogEnd(QStringLiteral("QuenmarV5"), home.path(QStringLiteral("QuenmarV5.log")));
     }
 
     // The cards at the far end of line; the program finds them on the port its

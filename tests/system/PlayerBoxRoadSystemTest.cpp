@@ -10,6 +10,7 @@
 #include "LocalServer.h"
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
+#include "ProgramLog.h"
 #include "PtyPair.h"
 #include "SendCardInfo.h"
 #include "SendingCardSimulator.h"
@@ -35,14 +36,12 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
 
 const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLinkFrameSize = 128;
-constexpr int kLogTail = 6000;
 constexpr int kLeftButton = 1;
 // A turn of the wheel up and down: over a scroll bar, a step towards its start
 // and its end (a page with Ctrl held).
@@ -196,7 +195,7 @@ protected:
         quenmar.waitForFinished(5000);
         // What the program said is gone with its home: its end goes with a failure.
         if (HasFailure())
-            std::cerr << "--- the end of QuenmarV5's log:\n" << logText().right(kLogTail).toStdString() << std::endl;
+            printLogEnd(QStringLiteral("QuenmarV5"), log());
     }
 
     // Two boxes of the model (three: a third at 192.0.2.4), whose passwords are the

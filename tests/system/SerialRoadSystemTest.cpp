@@ -6,6 +6,7 @@
 #include "DesktopUser.h"
 #include "FrameLog.h"
 #include "ProcessTable.h"
+#include "ProgramLog.h"
 #include "PtyPair.h"
 #include "SendingCardSimulator.h"
 #include "ShownText.h"
@@ -156,9 +157,8 @@ protected:
         for (const process::ProcessEntry& daemon : process::ProcessTable::findByName(QStringLiteral("OrvexaDeamonV5")))
             ::kill(static_cast<pid_t>(daemon.pid), SIGKILL);
         // What the program said is gone with its home: its end goes with a failure.
-        QFile log(home.path(QStringLiteral("QuenmarV5.log")));
-        if (HasFailure() && log.open(QIODevice::ReadOnly))
-            std::cerr << "--- the end of QuenmarV5's log:\n" << log.readAll().right(kLogTail).toStdString() << std::endl;
+        if (HasFailure())
+            printLogEnd(QStringLiteral("QuenmarV5"), home.path(QStringLiteral("QuenmarV5.log")));
     }
 
     // The cards at the far end of the line, in line order.
