@@ -150,8 +150,9 @@ TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayA
     EXPECT_LE(plays.size() - loggedBefore, 2 * secondsSince);
     for (const LoggedPlay& play : plays) {
         // A play that started before the file went may have ended well.
-        if (play.material == pictureName && play.started > removed + 1)
+        if (play.material == pictureName && play.started > removed + 1) {
             EXPECT_NE(play.result, 0) << "a play without its file logged as a success, at " << play.started;
+        }
     }
     const QByteArray said = QByteArray("Cannot play \"") + pictureName.toUtf8();
     EXPECT_TRUE(waitUntil([&] {
