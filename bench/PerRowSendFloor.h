@@ -10,7 +10,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <vector>
 
 // The floor the raw-Ethernet sender is held to: the frames of one picture (four
@@ -65,16 +64,7 @@ public:
     // in milliseconds; the kernel's delivery on a veth runs in that thread too.
     double medianCpuMs(int pictures = 30) const
     {
-        std::vector<double> took;
-        for (int i = 0; i < pictures + 3; ++i) {
-            const double began = threadCpuMs();
-            sendPicture();
-            // The first pictures warm the socket and the caches up.
-            if (i >= 3)
-                took.push_back(threadCpuMs() - began);
-        }
-        std::sort(took.begin(), took.end());
-        return took[took.size() / 2];
+        return medianThreadCpuMs(pictures, [this] { sendPicture(); });
     }
 
 private:

@@ -1,14 +1,17 @@
 // One grab of a 1920x1080 area of the desktop, as the configurator sends it when
 // no player publishes frames: Qt's screen grab (the old way) beside the grab into
 // memory shared with the X server, in the same run, on an X server of the
-// benchmark's own. Then the configurator's whole road from the desktop to the
-// rows it sends, in the same run: the print area as it is, with its colours scaled,
-// and a 1280x720 play window stretched to it with its colours scaled; each is the
-// shared grab, the one pass that fits the picture where one is needed, and the
-// packing into the send buffer. Counters: the process's page faults per grab
-// ("faults/frame") and the X server's processor time per grab ("server_ms"). A
-// plain copy of the area's bytes is the floor.
+// benchmark's own. Another program paints a pixel of the area before each grab, so
+// that the shared grab reads it whole; "Unchanged" is that grab where nothing was
+// painted, as on an idle desktop. Then the configurator's whole road from the
+// desktop to the rows it sends, in the same run: the print area as it is, with its
+// colours scaled, and a 1280x720 play window stretched to it with its colours
+// scaled; each is the shared grab, the one pass that fits the picture where one is
+// needed, and the packing into the send buffer. Counters: the process's page
+// faults per grab ("faults/frame") and the X server's processor time per grab
+// ("server_ms"). A plain copy of the area's bytes is the floor.
 #include "DesktopGrab.h"
+#include "DesktopPainter.h"
 #include "FrameCopyFloor.h"
 #include "PageFaults.h"
 #include "PictureBuffer.h"
@@ -31,6 +34,15 @@ const QRect kArea(40, 60, 1920, 1080);
 const QRect kPlayWindow(100, 80, 1280, 720);
 
 qint64 g_serverPid = 0;
+DesktopPainter* g_painter = nullptr;
+
+// A pixel of the area painted by another program, each time another colour.
+void paintPixel()
+{
+    static QRgb colour = 0;
+    colour = (colour + 0x010305) & 0xFFFFFF;
+    g_painter->paint(QRect(kArea.topLeft(), QSize(1, 1)), colour);
+}
 
 // The X server's processor time so far, user and system, in milliseconds.
 double serverCpuMs()
@@ -46,8 +58,9 @@ double serverCpuMs()
     return 1000.0 * (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// painted: whether a pixel of the area is painted before each grab (not timed).
 template <typename Grab>
-void grabArea(benchmark::State& state, Grab grab)
+void grabArea(benchmark::State& state, Grab grab, bool painted = true)
 {
     if (grab().size() != kArea.size()) {
         state.SkipWithError("no picture of the area");
@@ -57,6 +70,11 @@ void grabArea(benchmark::State& state, Grab grab)
     const PageFaultCounter faults;
     const double serverBefore = serverCpuMs();
     for (auto _ : state) {
+        if (painted) {
+            state.PauseTiming();
+            paintPixel();
+            state.ResumeTiming();
+        }
         const QImage picture = grab();
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -70,10 +88,10 @@ void qtScreenGrab(benchmark::State& state)
     grabArea(state, [] { return DesktopGrab::grab(kArea); });
 }
 
-void sharedMemoryGrab(benchmark::State& state)
+void sharedMemoryGrab(benchmark::State& state, bool painted)
 {
     SharedMemoryDesktopGrab grabber;
-    grabArea(state, [&] { return grabber.grab(kArea); });
+    grabArea(state, [&] { return grabber.grab(kArea); }, painted);
     if (!grabber.sharesMemory())
         state.SkipWithError("the X server shares no memory here");
 }
@@ -124,12 +142,17 @@ int main(int argc, char** argv)
         return 1;
     }
     g_serverPid = server.processId();
+    DesktopPainter painter(server.display());
+    g_painter = &painter;
     qputenv("DISPLAY", server.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication application(argc, argv);
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", copyArea);
     benchmark::RegisterBenchmark("BM_DesktopGrab/QtScreen/1920x1080", qtScreenGrab);
-    benchmark::RegisterBenchmark("BM_DesktopGrab/SharedMemory/1920x1080", sharedMemoryGrab);
+    benchmark::RegisterBenchmark("BM_DesktopGrab/SharedMemory/1920x1080",
+                                 [](benchmark::State& state) { sharedMemoryGrab(state, true); });
+    benchmark::RegisterBenchmark("BM_DesktopGrab/SharedMemoryUnchanged/1920x1080",
+                                 [](benchmark::State& state) { sharedMemoryGrab(state, false); });
     benchmark::RegisterBenchmark("BM_DesktopRoad/AsItIs/1920x1080",
                                  [](benchmark::State& state) { desktopRoad(state, kArea, false); });
     benchmark::RegisterBenchmark("BM_DesktopRoad/ColoursScaled/1920x1080",

@@ -9,7 +9,11 @@
 // each on the same veth pair; for the player a cold copy of a frame (the mix at
 // 1920x1080: 2.5 ms, about 3 of them), and libvlc alone decoding the same clip (the
 // video: that plus 3 copies; as many frames as the player published, half of them
-// before the programs start).
+// before the programs start). Idle, the player stopped on the mix and the
+// configurator sending the desktop's print area, it prints each process's
+// processor time per second and holds the configurator's to 1.2 times the bare
+// send of the pictures it sent, from rows packed once, through the transport's own
+// ring.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -19,6 +23,7 @@
 #include "NetnsScope.h"
 #include "PerRowSendFloor.h"
 #include "PrivateNamespaces.h"
+#include "RingSendFloor.h"
 #include "ProcessTable.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
@@ -38,8 +43,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -60,10 +68,14 @@ constexpr double kPlayerCopies = 3;
 // The mix's figure at 1920x1080 (about 3 cold copies where one takes 0.85 ms); at
 // other sizes it is only shown.
 constexpr double kFullHdMixMs = 2.5;
+// Idle, the configurator may spend so many times what the bare send of its pictures takes.
+constexpr double kIdleSends = 1.2;
 
 struct Options {
     QSize size{1920, 1080};
     QString program = QStringLiteral("mix");
+    // The player stopped on the mix, the configurator sending the desktop.
+    bool idle() const { return program == QLatin1String("idle"); }
     int seconds = 20;
     int settleSeconds = 5;
     // The video clip's length, 0 for one that plays through the whole measure; a
@@ -82,8 +94,9 @@ bool parse(Options& options)
                                   QStringLiteral("1920x1080"));
     const QCommandLineOption program(QStringLiteral("program"),
                                      QStringLiteral("mix: a full-screen picture, a scrolling text and a clock; "
-                                                    "video: a full-screen video of 25 frames a second."),
-                                     QStringLiteral("mix|video"), QStringLiteral("mix"));
+                                                    "video: a full-screen video of 25 frames a second; "
+                                                    "idle: the mix stopped, the configurator sending the desktop."),
+                                     QStringLiteral("mix|video|idle"), QStringLiteral("mix"));
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("How long to measure."),
                                      QStringLiteral("N"), QStringLiteral("20"));
     const QCommandLineOption settle(QStringLiteral("settle"), QStringLiteral("Seconds of play before measuring."),
@@ -106,7 +119,7 @@ bool parse(Options& options)
     options.clipSeconds = parser.value(clip).toInt();
     options.sampleSeconds = parser.value(sample).toInt();
     return !options.size.isEmpty() && options.seconds > 0 && options.settleSeconds >= 0 && options.clipSeconds >= 0
-        && options.sampleSeconds >= 0 && BenchPrograms::isKnown(options.program);
+        && options.sampleSeconds >= 0 && (BenchPrograms::isKnown(options.program) || options.idle());
 }
 
 // The fields of /proc/<pid>/stat after the command's name, which may hold blanks:
@@ -128,6 +141,49 @@ double perRowSendMs(const VethTestbed& bed, const QSize& size)
     const PerRowSendFloor floor(bed.localInterface(), size.width(), size.height());
     return inLocal.entered() && floor.isOpen() ? floor.medianCpuMs() : -1;
 }
+
+// The bare send of pictures the configurator's way and at its pace, on a veth pair
+// of its own beside the configurator's, read by a capture of its own, all the
+// while the configurator is measured: so both meet the same busy machine.
+class SideSendFloor {
+public:
+    SideSendFloor(VethTestbed& bed, const QSize& size)
+    {
+        QString peer;
+        const QString local = bed.addPair(&peer);
+        if (local.isEmpty())
+            return;
+        m_capture = std::make_unique<RowCapture>(bed.peerNamespace(), peer, size);
+        if (!m_capture->waitUntilCapturing())
+            return;
+        m_thread = std::thread([this, &bed, local, size] {
+            const NetnsScope inLocal(bed.localNamespace());
+            RingSendFloor floor(local, size.width(), size.height());
+            if (inLocal.entered() && floor.isOpen())
+                m_cpuMs = floor.cpuMsAtPace(kConfiguratorPicturesPerSecond, [this] { return !m_stop; });
+        });
+    }
+    ~SideSendFloor() { stop(); }
+
+    // Processor time per picture; -1 where none was sent.
+    double stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_cpuMs;
+    }
+    int picturesReceived() const { return m_capture ? int(m_capture->wholePictures().size()) : 0; }
+
+private:
+    // The configurator's: a tick every 40 ms, the next one after the picture went out.
+    static constexpr double kConfiguratorPicturesPerSecond = 24;
+
+    std::unique_ptr<RowCapture> m_capture;
+    std::atomic<bool> m_stop{false};
+    double m_cpuMs = -1;
+    std::thread m_thread;
+};
 
 // Processor time (user and system) of a process so far, in milliseconds.
 double cpuMs(pid_t pid)
@@ -246,6 +302,34 @@ struct Process {
     double faultsAtStart = 0;
 };
 
+// Idle: each process's processor time per second; the configurator's, returned.
+double printPerSecond(const std::vector<Process>& processes, double seconds)
+{
+    double configuratorMs = -1;
+    for (const Process& process : processes) {
+        const double perSecond = (cpuMs(process.pid) - process.cpuAtStart) / seconds;
+        std::printf("%-15s cpu %.1f ms/s\n", process.name, perSecond);
+        if (process.name == std::string("QuenmarV5"))
+            configuratorMs = perSecond;
+    }
+    std::fflush(stdout);
+    return configuratorMs;
+}
+
+// Idle: the configurator's processor time per second beside the bare send of the
+// pictures it sent in a second, its way and at its pace, measured beside it.
+void printIdleFloor(double configuratorMs, double picturesPerSecond, double sendFloorMs, int floorPictures)
+{
+    const double sendMs = sendFloorMs * picturesPerSecond;
+    std::printf("idle floor, the bare send of %.2f pictures/s through the transport's ring, on a veth pair beside "
+                "(%d pictures whole there): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
+                "to %.1f): %s\n",
+                picturesPerSecond, floorPictures, sendFloorMs, sendMs, configuratorMs,
+                sendMs > 0 ? configuratorMs / sendMs : -1, kIdleSends,
+                sendMs > 0 && configuratorMs <= kIdleSends * sendMs ? "within" : "over");
+    std::fflush(stdout);
+}
+
 int measure(const Options& options)
 {
     const QString unavailable = systemTestUnavailableReason();
@@ -278,8 +362,11 @@ int measure(const Options& options)
         std::fprintf(stderr, "%s%s\n", qPrintable(x.error()), qPrintable(bed.error()));
         return 1;
     }
-    const QList<SavedSession::Screen> screens{BenchPrograms::screenFor(options.program, options.size, clip)};
-    const QString failure = SavedSession::write(screens, bed.localInterface());
+    const QList<SavedSession::Screen> screens{
+        BenchPrograms::screenFor(options.idle() ? QStringLiteral("mix") : options.program, options.size, clip)};
+    const QString failure = SavedSession::write(screens, bed.localInterface(), false,
+                                                options.idle() ? SavedSession::Start::Stopped
+                                                               : SavedSession::Start::Playing);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
         return 1;
@@ -302,7 +389,7 @@ int measure(const Options& options)
         return code;
     };
     const bool sending = player.waitForStarted(kStartWaitMs)
-        && waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, kStartWaitMs)
+        && (options.idle() || waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, kStartWaitMs))
         && waitUntil([&] { return !capture.wholePictures().empty(); }, kStartWaitMs);
     if (!sending) {
         std::fprintf(stderr, "the programs did not start sending: block state %d, %d frames, %d on the wire\n",
@@ -314,25 +401,31 @@ int measure(const Options& options)
     std::vector<Process> processes{{"Orvexa", static_cast<pid_t>(player.processId())},
                                    {"QuenmarV5", processNamed(QStringLiteral("QuenmarV5"))},
                                    {"OrvexaDeamonV5", processNamed(QStringLiteral("OrvexaDeamonV5"))}};
+    if (options.idle())
+        processes.push_back({"Xvfb", static_cast<pid_t>(x.processId())});
     for (Process& process : processes) {
         process.cpuAtStart = cpuMs(process.pid);
         process.faultsAtStart = minorFaults(process.pid);
     }
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
+    std::unique_ptr<SideSendFloor> sideSend = options.idle() ? std::make_unique<SideSendFloor>(bed, options.size) : nullptr;
     const int64_t from = RowCapture::nowMs();
     measureWithSamples(options, processes.front().pid, block);
     const int64_t to = RowCapture::nowMs();
+    const double sideSendMs = sideSend ? sideSend->stop() : -1;
     const int frames = block.frames() - framesAtStart;
     const int distinct = block.distinctFrames() - distinctAtStart;
     const double seconds = double(to - from) / 1000.0;
 
     int pictures = 0;
+    std::set<decltype(RowCapture::Picture::key)> distinctPictures;
     std::vector<double> latencies;
     for (const RowCapture::Picture& received : capture.wholePictures()) {
         if (received.receivedMs < from || received.receivedMs >= to)
             continue;
         ++pictures;
+        distinctPictures.insert(received.key);
         const int64_t read = block.firstReadMs(received.key);
         if (read >= 0 && received.firstRowMs >= read)
             latencies.push_back(double(received.firstRowMs - read));
@@ -343,8 +436,9 @@ int measure(const Options& options)
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
                 options.settleSeconds, floorMs, qPrintable(programDir()));
     std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
-    std::printf("wire: %.2f pictures/s; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
-                pictures / seconds, percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.size());
+    std::printf("wire: %.2f pictures/s, %zu distinct; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
+                pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5), percentile(latencies, 0.99),
+                latencies.size());
     double configuratorMs = -1;
     double playerMs = 0;
     for (const Process& process : processes) {
@@ -366,6 +460,11 @@ int measure(const Options& options)
             playerMs = perFrame;
     }
     std::fflush(stdout);
+    if (options.idle()) {
+        printIdleFloor(printPerSecond(processes, seconds), pictures / seconds, sideSendMs,
+                       sideSend->picturesReceived());
+        return ended(0);
+    }
     const int code = ended(0);
     const double sendFloorMs = perRowSendMs(bed, options.size);
     std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the floor\n",
@@ -382,7 +481,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Options options;
     if (!parse(options)) {
-        std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video] [--seconds N] [--settle N] [--clip N] [--sample N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N] [--clip N] [--sample N]\n", argv[0]);
         return 2;
     }
     return measure(options);

@@ -3,9 +3,13 @@
 // through the capture's socket, against a plain AF_PACKET socket loop that sends
 // the same frames (also measured right after each, as the x_floor ratio); and
 // the screen manager's frame tick, which takes the player's frame out of the
-// shared block and hands it over, against one plain copy of a frame. The veth
+// shared block and hands it over, against one plain copy of a frame; and the
+// user-space part of the configurator's road from the frame block to the
+// transmit ring, against one copy of a frame out of the caches. The veth
 // benchmarks need root (network namespaces).
+#include "FrameBlockRows.h"
 #include "FrameBlockWriter.h"
+#include "FrameCopyFloor.h"
 #include "ICommunication.h"
 #include "ImageSendThread.h"
 #include "LedScreenManager.h"
@@ -26,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -163,6 +168,8 @@ void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter:
     picture.fill(0x123456);
     const double began = processCpuMs();
     for (auto _ : state) {
+        // Written again, as a new frame is: packed at every run, not sent as packed before.
+        picture.bits();
         thread.takePicture(&picture);
         thread.waitUntilIdle(-1);
     }
@@ -193,6 +200,92 @@ void BM_RawSocketBaseline(benchmark::State& state, int width, int height)
     reportFrames(state, floor.frameCount());
 }
 
+// Processor time the calling thread spent in user space so far, in seconds.
+double threadUserSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6;
+}
+
+// A frame of the player's size published in a block of the benchmark's own name.
+struct PublishedFrame {
+    PublishedFrame(int width, int height) : writer("BMBR" + std::to_string(::getpid()))
+    {
+        bitmap.width = width;
+        bitmap.height = height;
+        bitmap.widthBytes = width * 4;
+        pixels.resize(bitmap.pixelBytes());
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<uchar>(i * 7);
+        published = writer.open(pixels.size()) && publish();
+    }
+    // As the player does, every frame: the block leaves the reader's caches.
+    bool publish() { return writer.publish(bitmap, pixels.data(), pixels.size()); }
+
+    ipc::FrameBlockWriter writer;
+    ipc::FrameBitmap bitmap;
+    std::vector<uchar> pixels;
+    bool published = false;
+};
+
+// One picture of the player's from the published block into the transmit ring's
+// slots on a veth, as the configurator takes it, timed by the processor time spent
+// in user space: the kernel's part of the send is the same whatever the road.
+// x_cold: that time per picture over a copy of the frame out of the caches,
+// measured right after.
+void BM_BlockToRing(benchmark::State& state, int width, int height)
+{
+    VethBench veth;
+    if (!veth.up(state))
+        return;
+    PublishedFrame frame(width, height);
+    PcapAdapter adapter(PcapAdapter::Transmit::Ring);
+    if (!frame.published || adapter.open(veth.bed.localInterface()) != 0) {
+        state.SkipWithError("cannot publish the frame or open the veth end");
+        return;
+    }
+    FrameBlockRows block(frame.writer.name());
+    block.setPrint(width, height, nullptr);
+    PictureBuffer spare; // where the rows would be packed without a ring
+    double userSeconds = 0;
+    for (auto _ : state) {
+        frame.publish();
+        const double began = threadUserSeconds();
+        int sent = PcapAdapter::NoData;
+        block.read([&](const PixelRows& rows) { sent = adapter.sendRows(rows, spare); });
+        const double spent = threadUserSeconds() - began;
+        state.SetIterationTime(spent);
+        userSeconds += spent;
+        if (sent != PcapAdapter::Sent) {
+            state.SkipWithError("the rows did not all leave");
+            return;
+        }
+    }
+    const double perPicture = userSeconds * 1e3 / double(state.iterations());
+    state.counters["x_cold"] = perPicture / coldCopyMs(frame.pixels.size());
+}
+
+// One copy of a frame between buffers that are out of the caches (more than
+// 256 MB were copied through others since), timed by the thread's processor time.
+void BM_ColdFrameCopy(benchmark::State& state, int width, int height)
+{
+    const size_t frameBytes = size_t(width) * size_t(height) * 4;
+    const size_t buffers = (size_t(256) << 20) / frameBytes + 2;
+    std::vector<std::vector<uchar>> pool(buffers, std::vector<uchar>(frameBytes, 0x5A));
+    size_t next = 0;
+    for (auto _ : state) {
+        const std::vector<uchar>& from = pool[next % buffers];
+        std::vector<uchar>& to = pool[(next + buffers / 2) % buffers];
+        ++next;
+        const double began = threadCpuMs();
+        std::memcpy(to.data(), from.data(), frameBytes);
+        benchmark::ClobberMemory();
+        state.SetIterationTime((threadCpuMs() - began) / 1e3);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(frameBytes));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,6 +295,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Memcpy/1920x1080", BM_Memcpy, 1920, 1080);
     benchmark::RegisterBenchmark("BM_FrameTick/1920x1080", BM_FrameTick, 1920, 1080);
     benchmark::RegisterBenchmark("BM_SliceRows/1920x1080", BM_SliceRows, 1920, 1080);
+    benchmark::RegisterBenchmark("BM_BlockToRing/1920x1080", BM_BlockToRing, 1920, 1080)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ColdFrameCopy/1920x1080", BM_ColdFrameCopy, 1920, 1080)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     // Processor time of the whole process: the image thread sends, the main thread waits.
     for (const QSize& size : {QSize(1024, 512), QSize(1920, 1080)}) {
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());

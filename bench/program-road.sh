@@ -11,16 +11,21 @@
 # each on the same veth pair; the player's mix at 1920x1080 within 2.5 ms (about 3
 # cold copies of a frame), at other sizes shown in cold copies; the video within
 # libvlc alone decoding the same clip plus 3 cold copies, libvlc measured for as long
-# as the player, half before the programs start and half after.
+# as the player, half before the programs start and half after. Idle (the player
+# stopped on the mix, the configurator sending the desktop's print area), each
+# process's processor time per second, the configurator's within 1.2 times the
+# bare send of the pictures it sent: their rows, packed once, through the
+# transport's own transmit ring.
 #
-#   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video] [--seconds N] [--settle N]
+#   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N]
 #
 # --build names the build whose driver measures; --programs the programs it runs:
 # another build folder (or its "player" folder), to compare two builds with one
 # driver; by default the driver's own build's.
 #
 # mix: a full-screen picture, a scrolling single-line text and a clock; video: a
-# full-screen video of 25 frames a second (made by ffmpeg). Needs root (veth pairs,
+# full-screen video of 25 frames a second (made by ffmpeg); idle: the mix's project,
+# not played. Needs root (veth pairs,
 # namespaces of its own) and the build's bench_program_road.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)

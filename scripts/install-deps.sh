@@ -75,8 +75,10 @@ packages=(
   vlc-plugin-base
   # the desktop region picker walks the X11 window tree
   libx11-dev
-  # the configurator's desktop grab reads the screen into memory shared with the X server
+  # the configurator's desktop grab reads the screen into memory shared with the X server,
+  # only where the server tells it was drawn on
   libxcb-shm0-dev
+  libxcb-damage0-dev
   # global hot keys: key grabs on the X11 root window read through Qt's X11 connection,
   # and the XTest extension their tests type keys with
   libqt5x11extras5-dev

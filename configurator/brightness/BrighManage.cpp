@@ -1,5 +1,6 @@
 #include "BrighManage.h"
 
+#include "BlankingCount.h"
 #include "CentralHub.h"
 #include "FormParts.h"
 #include "IDialogs.h"
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -285,9 +287,14 @@ void BrighManage::btnShutDownClicked()
     enter(Action::ShutDown);
 }
 
+// The cards and boxes take no brightness below their lowest: the bar and the rows
+// show what they are sent.
 void BrighManage::ScrollRelease(int brightness)
 {
-    enter(Action::Brightness, brightness);
+    const int sent = std::clamp(brightness, BlankingCount::kMinBrightness, BlankingCount::kMaxBrightness);
+    if (sent != brightness)
+        showBrightness(sent);
+    enter(Action::Brightness, sent);
 }
 
 void BrighManage::ScrollRelease()

@@ -8,6 +8,7 @@
 #include "ColourTemperature.h"
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
+#include "FirmwareUpdateBusy.h"
 #include "GuideMainPanel.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -73,8 +74,7 @@ bool AcceptorSettingPanel::refusedWhileFirmwareUpdates()
         slider->goBack();
     qWarning() << "AcceptorSettingPanel: nothing sent while a card firmware update runs";
     m_hub->dialogs().information(this, tr("Zerur"),
-                                 tr("A card firmware update is running: nothing else is sent to the cards "
-                                    "until it ends. Try again then."));
+                                 FirmwareUpdateBusy::refusal());
     return true;
 }
 

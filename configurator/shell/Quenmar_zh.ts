@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FirmwareUpdateBusy</name>
+    <message>
+        <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
+        <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
+    </message>
+</context>
+<context>
     <name>FindUpdateDialog</name>
     <message><source>Close</source><translation>关闭</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>
@@ -686,10 +693,6 @@ ScanCard</source><translation>查找
     <message>
         <source>The file is not an led version 1.0 file.</source>
         <translation>此文件不是 1.0 版本的 LED 文件。</translation>
-    </message>
-    <message>
-        <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
-        <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
     </message>
 </context>
 <context>
@@ -4127,10 +4130,6 @@ choose your solution amongst the below status.</source>
     <message>
         <source>Zerur</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
-        <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AdapterDirectory.h"
 #include "CardMacText.h"
+#include "FirmwareUpdateBusy.h"
 #include "RawEtherLink.h"
 #include "SerialLink.h"
 
@@ -172,8 +173,7 @@ int AuxBoard::prepareSendCMD(int cmd, int a, int b, uchar* data)
 {
     if (firmwareUpdateRuns()) {
         qWarning() << "AuxBoard: command" << Qt::hex << cmd << "refused while a card firmware update runs";
-        emit signalInformation(tr("Zerur"), tr("A card firmware update is running: nothing else is sent to the "
-                                               "cards until it ends. Try again then."));
+        emit signalInformation(tr("Zerur"), FirmwareUpdateBusy::refusal());
         return -1;
     }
     switch (cmd) {

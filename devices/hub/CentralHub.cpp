@@ -87,6 +87,9 @@ CentralHub::~CentralHub()
     // A firmware update still being queued sends on the raw transport from its own thread.
     if (m_ledScreenManager)
         m_ledScreenManager->firmwareUpdateStop();
+    // A sending-card update marks its serial link busy until it stops: stopped while the link is there.
+    if (m_transmitterDeck)
+        m_transmitterDeck->firmwareUpdateStop();
     delete m_rawEtherLink;
     m_rawEtherLink = nullptr;
     delete m_serialLink;
@@ -244,6 +247,8 @@ RawEtherLink* CentralHub::bindRawEthernetManager()
     dropConnections(link);
     m_ledScreenManager->setupCommunicationInterface(link);
     connect(m_ledScreenManager, &LedScreenManager::signalSendScreenImage, link, &RawEtherLink::slotSendScreenImage,
+            Qt::UniqueConnection);
+    connect(m_ledScreenManager, &LedScreenManager::signalSendPictureRows, link, &RawEtherLink::slotSendPictureRows,
             Qt::UniqueConnection);
     return link;
 }

@@ -33,12 +33,8 @@ FrameBlockPicture::FrameBlockPicture(std::string blockName) : m_reader(std::move
 
 QImage FrameBlockPicture::take(int printWidth, int printHeight, const std::function<void(QImage&)>& adjust)
 {
-    if (printWidth < 1 || printHeight < 1 || !ensureOpen())
+    if (!readyFor(printWidth, printHeight))
         return {};
-    if (writerGone()) {
-        m_reader.close();
-        return {};
-    }
     preparePicture(printWidth, printHeight);
     QSize shown;
     const bool read = m_reader.readFrame(m_bitmap, kMutexWaitMs,
@@ -55,6 +51,51 @@ QImage FrameBlockPicture::take(int printWidth, int printHeight, const std::funct
     if (adjust)
         adjust(m_picture);
     return m_picture;
+}
+
+bool FrameBlockPicture::readRows(int printWidth, int printHeight, const std::function<void(QImage&)>& adjust,
+                                 const std::function<void(const PixelRows&)>& send)
+{
+    if (!readyFor(printWidth, printHeight))
+        return false;
+    bool sent = false;
+    bool converted = adjust != nullptr;
+    if (!converted) {
+        m_reader.visitFrame(m_bitmap, kMutexWaitMs,
+            [&](const ipc::FrameBitmap& frame, const unsigned char* pixels, const std::function<bool()>& whole) {
+                converted = frame.bitsPixel != 32;
+                const QSize shown = shownOf(frame, QSize(printWidth, printHeight));
+                if (converted || shown.isEmpty())
+                    return;
+                PixelRows rows;
+                rows.width = printWidth;
+                rows.height = printHeight;
+                rows.pixels = pixels;
+                rows.bytesPerLine = frame.widthBytes;
+                rows.shown = shown;
+                rows.whole = whole;
+                send(rows);
+                sent = true;
+            });
+    }
+    if (!converted)
+        return sent;
+    const QImage picture = take(printWidth, printHeight, adjust);
+    if (picture.isNull())
+        return false;
+    send(PixelRows::of(picture));
+    return true;
+}
+
+bool FrameBlockPicture::readyFor(int printWidth, int printHeight)
+{
+    if (printWidth < 1 || printHeight < 1 || !ensureOpen())
+        return false;
+    if (writerGone()) {
+        m_reader.close();
+        return false;
+    }
+    return true;
 }
 
 bool FrameBlockPicture::ensureOpen()
@@ -77,12 +118,19 @@ void FrameBlockPicture::preparePicture(int printWidth, int printHeight)
 
 QSize FrameBlockPicture::copyShown(const ipc::FrameBitmap& frame, const ipc::FrameBlockReader::PixelReader& pixels)
 {
+    const QSize shown = shownOf(frame, m_picture.size());
+    if (shown.isEmpty())
+        return {};
+    m_staged.resize(size_t(shown.height()) * size_t(frame.widthBytes));
+    return pixels(0, m_staged.data(), m_staged.size()) ? shown : QSize();
+}
+
+QSize FrameBlockPicture::shownOf(const ipc::FrameBitmap& frame, QSize print)
+{
     if (formatOf(frame.bitsPixel) == QImage::Format_Invalid || frame.width < 1
         || int64_t(frame.width) * bytesPerPixel(frame.bitsPixel) > frame.widthBytes)
         return {};
-    const QSize shown(std::min(frame.width, m_picture.width()), std::min(frame.height, m_picture.height()));
-    m_staged.resize(size_t(shown.height()) * size_t(frame.widthBytes));
-    return pixels(0, m_staged.data(), m_staged.size()) ? shown : QSize();
+    return QSize(std::min(frame.width, print.width()), std::min(frame.height, print.height()));
 }
 
 void FrameBlockPicture::convertStaged(QSize shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameBlockReader.h"
+#include "PixelRows.h"
 
 #include <QImage>
 
@@ -29,10 +30,20 @@ public:
     // when given, changes the picture in place before it is handed out, while it is
     // not shared yet, so it costs no copy.
     QImage take(int printWidth, int printHeight, const std::function<void(QImage&)>& adjust = nullptr);
+    // The same picture, handed to send while it holds still, for a sender that
+    // reads it once, as it sends it: a frame of 32-bit pixels is read from where it
+    // lies in the block, under the block's mutex for as long as send runs; any
+    // other frame, or one adjust changes, is the picture take() makes. False,
+    // without calling send, where take() would give a null picture. A block cut
+    // short while send runs turns the rows' whole() false.
+    bool readRows(int printWidth, int printHeight, const std::function<void(QImage&)>& adjust,
+                  const std::function<void(const PixelRows&)>& send);
     void close() { m_reader.close(); }
     bool isOpen() const { return m_reader.isOpen(); }
 
 private:
+    // The block is open and its writer still there, for a picture of that size.
+    bool readyFor(int printWidth, int printHeight);
     bool ensureOpen();
     // The block has no writer any more: closed by it, or left behind by one that
     // died, perhaps with a successor writing a new block under its name.
@@ -41,6 +52,9 @@ private:
     // Under the mutex: copies the rows of the frame that show; the size that
     // shows, empty when the frame cannot be shown or was not copied whole.
     QSize copyShown(const ipc::FrameBitmap& frame, const ipc::FrameBlockReader::PixelReader& pixels);
+    // The size of the part of frame that shows in a picture of size print; empty
+    // when the frame cannot be shown.
+    static QSize shownOf(const ipc::FrameBitmap& frame, QSize print);
     void convertStaged(QSize shown);
     void copyRows(const unsigned char* from, int bytesPerLine, QSize shown);
     void blackenBeyond(QSize shown);

@@ -19,7 +19,7 @@ LedScreenManager::LedScreenManager(IClock& clock, std::unique_ptr<IDesktopGrab> 
     , m_desktop(desktop ? std::move(desktop) : std::make_unique<ScreenDesktopGrab>())
     , m_current(new UnitBoxPara(UnitBoxDefaults::ledScreenManager()))
     , m_readback(UnitBoxDefaults::ledScreenManagerReadback())
-    , m_frameBlock(blockName)
+    , m_frameBlock(std::make_shared<FrameBlockRows>(blockName))
 {
     qRegisterMetaType<p_scanPoint_para>("p_scanPoint_para");
     for (auto& table : m_colorTables)

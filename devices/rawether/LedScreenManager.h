@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FrameBlockLayout.h"
-#include "FrameBlockPicture.h"
+#include "FrameBlockRows.h"
 #include "IDesktopGrab.h"
 #include "LedScreenBase.h"
 #include "LedScreenMode.h"
@@ -36,7 +36,9 @@ class IDialogs;
 
 // The device manager of sending hardware on raw Ethernet. A frame timer takes
 // one picture per tick (the desktop or the player's frame block, by PlayWinMode)
-// and hands it to the transport with signalSendScreenImage; every command to the
+// and hands it to the transport with signalSendScreenImage; a transport connected
+// to signalSendPictureRows is handed the frame block itself instead, to read as it
+// sends it. Every command to the
 // cards is a 1024-byte block queued in the transport, which sends it between
 // pictures. While a query runs, every second tick asks the card at the query
 // index (0x28); otherwise a keep-alive (0x36) goes out every 15001 ticks. The
@@ -214,7 +216,7 @@ public:
     void setScreenPrintY(int y) override { m_printY = y; }
     void setScreenPrintWidth(int width) override { m_printWidth = width; }
     void setScreenPrintHeight(int height) override { m_printHeight = height; }
-    bool frameBlockOpen() const { return m_frameBlock.isOpen(); }
+    bool frameBlockOpen() const { return m_frameBlock->isOpen(); }
 
     // Parameter commands: the register block with its companion frames, to the
     // selected receiving card (slot 4 all parameters, 117 the basic ones, 116 the
@@ -386,6 +388,9 @@ public slots:
 
 signals:
     void signalSendScreenImage(QImage* picture);
+    // The player's frame block, for a transport that reads the picture from it
+    // while it sends it; emitted in place of signalSendScreenImage where connected.
+    void signalSendPictureRows(std::shared_ptr<IPictureRows> rows);
     // For the configuration program to connect to; a card found by a search is
     // only added to the list, never reported.
     void signalFoundRecvCard(int count);
@@ -535,7 +540,7 @@ private:
     int m_printWidth = 1024;
     int m_printHeight = 512;
     PlayWinMode m_playWin{0, 0, 0, 1024, 1024};
-    FrameBlockPicture m_frameBlock;
+    std::shared_ptr<FrameBlockRows> m_frameBlock; // shared with the run that sends a picture of it
     PrintAreaPicture m_printPicture; // the desktop's picture when it is stretched or its colours scaled
 };
 

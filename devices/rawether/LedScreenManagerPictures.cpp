@@ -1,5 +1,7 @@
 #include "LedScreenManager.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 #include <functional>
 
@@ -8,6 +10,14 @@ void LedScreenManager::sendScreenImage()
     if (!printAreaValid())
         resetPrintArea();
     const ColourTables* tables = m_link && !coloursFull() ? &m_colorTables : nullptr;
+    if (m_playWin.type == 2 && isSignalConnected(QMetaMethod::fromSignal(&LedScreenManager::signalSendPictureRows))) {
+        // The transport reads the frame once, as it sends it: no picture is made here.
+        if (!m_link)
+            return;
+        m_frameBlock->setPrint(m_printWidth, m_printHeight, tables);
+        emit signalSendPictureRows(m_frameBlock);
+        return;
+    }
     QImage picture;
     if (m_playWin.type == 2) {
         // Scaled in the reader's own picture before it is shared: scaled after, it
@@ -15,7 +25,7 @@ void LedScreenManager::sendScreenImage()
         std::function<void(QImage&)> adjust;
         if (tables)
             adjust = [tables](QImage& taken) { PrintAreaPicture::applyTables(taken, *tables); };
-        picture = m_frameBlock.take(m_printWidth, m_printHeight, adjust);
+        picture = m_frameBlock->take(m_printWidth, m_printHeight, adjust);
     } else {
         picture = desktopPicture(tables);
     }
@@ -50,7 +60,7 @@ QImage LedScreenManager::grapWindows(int x, int y, int width, int height)
 void LedScreenManager::setPlayWinMode(PlayWinMode mode)
 {
     if (m_playWin.type == 2 && mode.type != 2)
-        m_frameBlock.close();
+        m_frameBlock->close();
     m_playWin = mode;
 }
 

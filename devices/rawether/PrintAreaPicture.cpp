@@ -30,9 +30,12 @@ QImage PrintAreaPicture::fit(const QImage& grabbed, const QSize& size, const Col
 {
     if (grabbed.isNull() || size.isEmpty())
         return QImage();
+    if (isFitted(grabbed, size, tables))
+        return m_picture;
     // The shared grab is 32-bit RGB already; a grab of another format is converted first.
     const QImage source =
         grabbed.format() == QImage::Format_RGB32 ? grabbed : grabbed.convertToFormat(QImage::Format_RGB32);
+    m_fitted.reset();
     if (m_picture.size() != size || !m_picture.isDetached())
         m_picture = QImage(size, QImage::Format_RGB32);
     if (m_grabbedSize != source.size() || int(m_columns.size()) != size.width()
@@ -54,7 +57,14 @@ QImage PrintAreaPicture::fit(const QImage& grabbed, const QSize& size, const Col
                 to[x] = from[m_columns[size_t(x)]] | 0xFF000000u;
         }
     }
+    m_fitted = Fitted{grabbed.cacheKey(), tables ? std::optional<ColourTables>(*tables) : std::nullopt};
     return m_picture;
+}
+
+bool PrintAreaPicture::isFitted(const QImage& grabbed, const QSize& size, const ColourTables* tables) const
+{
+    return m_fitted && m_fitted->grabbed == grabbed.cacheKey() && m_picture.size() == size
+        && m_fitted->tables.has_value() == (tables != nullptr) && (!tables || *m_fitted->tables == *tables);
 }
 
 void PrintAreaPicture::applyTables(QImage& picture, const ColourTables& tables)

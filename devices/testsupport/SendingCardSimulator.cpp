@@ -31,6 +31,7 @@ constexpr uchar kMultiFunctionAcknowledge = 0xC0;
 constexpr int kPayload = 9;
 constexpr int kPorts = 8;
 const QByteArray kData("\x01\x02", 2);
+constexpr int kProbeFrames = 2; // the link's search on and off when it opens the port
 
 QByteArray payloadOf(const QByteArray& request)
 {
@@ -115,9 +116,18 @@ void SendingCardSimulator::handle(const QByteArray& frame)
         cards = m_cards;
         answerDelayMs = m_answerDelayMs;
     }
+    write(m_heldBack);
+    m_heldBack.clear();
+    const bool probe = ++m_framesHeard <= kProbeFrames;
     for (const Card& card : cards) {
-        if (addresses(frame, card.address))
+        if (!addresses(frame, card.address))
+            continue;
+        if (probe && card.answersProbeLate) {
+            const Answer late = answerOf(card, frame);
+            m_heldBack += late.acknowledge + late.frames.join();
+        } else {
             answer(card, frame, answerDelayMs);
+        }
     }
 }
 

@@ -32,6 +32,9 @@
 // silent card takes nothing in.
 // A card's Reply shapes how it answers everything but the search 0x80, which the
 // link's probe needs answered whatever a test does to the commands after it.
+// A card that answers the probe late holds its answers to the first two frames
+// the line carries (the probe's search on and off) until the next frame comes,
+// and they reach the line ahead of every card's answer to that frame.
 // Set-up may change from the test's thread while the cards run; cards() reads
 // their state from there.
 class SendingCardSimulator : public PtyDeviceSimulator {
@@ -69,6 +72,7 @@ public:
         QByteArray registerBlock = QByteArray(1330, 0); // what a read-back of kind 2 returns
         QByteArray rowTable = QByteArray(1024, 0);      // and of kind 3
         int unacknowledgedFirmwareBlock = -1;           // a firmware block (0xA1, 0xA9, 0xAF) it never answers
+        bool answersProbeLate = false;
         Reply reply = Reply::Answer;
     };
 
@@ -112,4 +116,7 @@ private:
     mutable QMutex m_setUp;
     QList<Card> m_cards;
     int m_answerDelayMs = 0;
+    // In the devices' thread: the frames the line carried, and the late answers to the probe not yet written.
+    int m_framesHeard = 0;
+    QByteArray m_heldBack;
 };

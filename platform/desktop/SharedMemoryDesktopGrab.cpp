@@ -1,5 +1,6 @@
 #include "SharedMemoryDesktopGrab.h"
 
+#include "DesktopChanges.h"
 #include "DesktopGrab.h"
 #include "SharedMemoryConnection.h"
 
@@ -24,31 +25,56 @@ void detachMemory(void* address)
 // shares with the server.
 class SharedMemoryDesktopGrab::Server {
 public:
-    explicit Server(std::unique_ptr<SharedMemoryConnection> server)
-        : m_server(std::move(server)), m_connection(m_server->connection()), m_root(m_server->root())
+    // Without changes every grab reads the desktop.
+    Server(std::unique_ptr<SharedMemoryConnection> server, std::unique_ptr<DesktopChanges> changes)
+        : m_server(std::move(server))
+        , m_connection(m_server->connection())
+        , m_root(m_server->root())
+        , m_changes(std::move(changes))
     {
     }
     ~Server() { dropImage(); }
 
     QImage grab(const QRect& rect, QString& failure)
     {
+        // The round trip that tells the changes all the server drew before it.
+        const QRect root = rootRect();
+        if (root.isNull())
+            return QImage();
+        if (isCurrent(rect, root))
+            return m_picture;
         if (m_picture.size() != rect.size() || !m_picture.isDetached()) {
             dropImage();
             failure = makeImage(rect.size());
             if (!failure.isEmpty())
                 return QImage();
         }
-        const QRect root = rootRect();
-        if (root.isNull())
-            return QImage();
+        m_read = Read();
+        if (m_changes)
+            m_changes->restart();
         const QRect shown = rect & root;
         if (!shown.isEmpty() && !read(shown))
             return QImage();
         finish(shown.translated(-rect.topLeft()));
+        m_read = Read{rect, root};
         return m_picture;
     }
 
 private:
+    // Where the picture was read, on a desktop of what size.
+    struct Read {
+        QRect rect;
+        QRect root;
+    };
+
+    // Whether the picture shows the rectangle as the desktop is now: read there,
+    // on a desktop of the same size, and nothing drawn there since.
+    bool isCurrent(const QRect& rect, const QRect& root)
+    {
+        return m_changes && !m_picture.isNull() && m_read.rect == rect && m_read.root == root
+            && !m_changes->drawnIn(rect & root);
+    }
+
     // A segment of the size's image, attached here and by the server.
     QString makeImage(const QSize& size)
     {
@@ -72,6 +98,7 @@ private:
             m_server->detach(m_segment, true);
         m_segment = 0;
         m_picture = QImage();
+        m_read = Read();
     }
 
     QRect rootRect() const
@@ -124,8 +151,10 @@ private:
     std::unique_ptr<SharedMemoryConnection> m_server;
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
+    std::unique_ptr<DesktopChanges> m_changes;
     xcb_shm_seg_t m_segment = 0;
     QImage m_picture;
+    Read m_read;
 };
 
 SharedMemoryDesktopGrab::SharedMemoryDesktopGrab() : SharedMemoryDesktopGrab(&DesktopGrab::grab) {}
@@ -167,12 +196,25 @@ bool SharedMemoryDesktopGrab::serverReady()
         m_triedServer = true;
         QString reason;
         std::unique_ptr<SharedMemoryConnection> server = SharedMemoryConnection::connect(reason);
-        if (server)
-            m_server = std::make_unique<Server>(std::move(server));
-        else
+        if (server) {
+            std::unique_ptr<DesktopChanges> changes = watchChanges(*server);
+            m_server = std::make_unique<Server>(std::move(server), std::move(changes));
+        } else {
             fallBack(reason);
+        }
     }
     return m_server != nullptr;
+}
+
+std::unique_ptr<DesktopChanges> SharedMemoryDesktopGrab::watchChanges(const SharedMemoryConnection& server)
+{
+    QString reason;
+    std::unique_ptr<DesktopChanges> changes = DesktopChanges::watch(server.connection(), server.root(), reason);
+    if (!changes && !m_toldUnwatched) {
+        m_toldUnwatched = true;
+        qInfo().noquote() << "The desktop is read whole at every grab, changed or not:" << reason;
+    }
+    return changes;
 }
 
 void SharedMemoryDesktopGrab::fallBack(const QString& reason)

@@ -89,6 +89,28 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, std::vector<unsigned char>
 
 bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy)
 {
+    return readLocked(bitmap, timeoutMs, [&](size_t bytes) {
+        bool whole = true;
+        copy(bitmap, [&](size_t offset, unsigned char* to, size_t count) {
+            if (offset > bytes || count > bytes - offset)
+                return false; // outside the frame: not read
+            whole = whole && copyOut(FrameBlockLayout::PixelOffset + offset, to, count);
+            return whole;
+        });
+        return whole;
+    });
+}
+
+bool FrameBlockReader::visitFrame(FrameBitmap& bitmap, int timeoutMs, const FrameVisit& visit)
+{
+    return readLocked(bitmap, timeoutMs, [&](size_t bytes) {
+        return memory_.readThrough(FrameBlockLayout::PixelOffset, bytes,
+            [&](const unsigned char* pixels, const std::function<bool()>& whole) { visit(bitmap, pixels, whole); });
+    });
+}
+
+bool FrameBlockReader::readLocked(FrameBitmap& bitmap, int timeoutMs, const std::function<bool(size_t bytes)>& read)
+{
     if (!isOpen())
         return fail("frame block " + name_ + " is not open");
     if (!mutex_.tryLockFor(timeoutMs))
@@ -96,14 +118,8 @@ bool FrameBlockReader::readFrame(FrameBitmap& bitmap, int timeoutMs, const Frame
     bool cutShort = !copyOut(FrameBlockLayout::BitmapOffset, &bitmap, sizeof bitmap);
     const size_t bytes = bitmap.pixelBytes();
     const bool fits = !cutShort && bytes > 0 && bytes <= memory_.size() - FrameBlockLayout::PixelOffset;
-    if (fits) {
-        copy(bitmap, [&](size_t offset, unsigned char* to, size_t count) {
-            if (offset > bytes || count > bytes - offset)
-                return false; // outside the frame: not read
-            cutShort = cutShort || !copyOut(FrameBlockLayout::PixelOffset + offset, to, count);
-            return !cutShort;
-        });
-    }
+    if (fits)
+        cutShort = !read(bytes);
     mutex_.unlock();
     if (cutShort)
         return fail("frame block " + name_ + " was cut shorter than its mapping");

@@ -56,11 +56,22 @@ public:
     // The same, with the copy left to copy, for a reader that takes only part of
     // the frame; it should be quick, as the writer waits meanwhile.
     bool readFrame(FrameBitmap& bitmap, int timeoutMs, const FrameCopy& copy);
+    // Called under the mutex with the frame's description and its pixels where they
+    // lie in the block, bitmap.pixelBytes() of them, and a test of whether they are
+    // still the block's (see SharedMemory::readThrough).
+    using FrameVisit = std::function<void(const FrameBitmap& bitmap, const unsigned char* pixels,
+        const std::function<bool()>& whole)>;
+    // readFrame for a reader that takes the pixels from where they lie, without
+    // copying them out first; the writer waits as long as visit runs.
+    bool visitFrame(FrameBitmap& bitmap, int timeoutMs, const FrameVisit& visit);
 
     const std::string& errorString() const { return error_; }
 
 private:
     bool openParts();
+    // Under the mutex: reads the frame's description and, when its pixels fit the
+    // block, runs read on their byte count, which says whether the block held them.
+    bool readLocked(FrameBitmap& bitmap, int timeoutMs, const std::function<bool(size_t bytes)>& read);
     // Reads an int of the header, 0 when the block is not open or was cut short.
     int32_t headerInt(size_t offset) const;
     // Copies bytes of the block from offset; false when it no longer holds them.

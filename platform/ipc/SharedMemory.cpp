@@ -99,12 +99,21 @@ bool SharedMemory::reaches(size_t end) const
 
 bool SharedMemory::readAt(size_t offset, void* to, size_t bytes) const
 {
-    return copyGuarded(offset, bytes, [&](const unsigned char* at) { std::memcpy(to, at, bytes); });
+    return copyGuarded(offset, bytes, [&](const unsigned char* at, const MappingFaultGuard&) {
+        std::memcpy(to, at, bytes);
+    });
+}
+
+bool SharedMemory::readThrough(size_t offset, size_t bytes, const Reading& read) const
+{
+    return copyGuarded(offset, bytes, [&](const unsigned char* at, const MappingFaultGuard& guard) {
+        read(at, [&guard] { return !guard.faulted(); });
+    });
 }
 
 bool SharedMemory::writeAt(size_t offset, const void* from, size_t bytes)
 {
-    return access_ == Access::ReadWrite && copyGuarded(offset, bytes, [&](unsigned char* at) {
+    return access_ == Access::ReadWrite && copyGuarded(offset, bytes, [&](unsigned char* at, const MappingFaultGuard&) {
                // A large write, a frame, is for the reader: it would only push this
                // process's own data out of the caches.
                if (bytes >= kStreamedBytes)
@@ -121,7 +130,7 @@ bool SharedMemory::copyGuarded(size_t offset, size_t bytes, Copy copy) const
         return false;
     std::lock_guard<std::mutex> alone(copying_);
     MappingFaultGuard guard(data_, size_);
-    copy(data_ + offset);
+    copy(data_ + offset, guard);
     if (guard.faulted()) {
         // Zero pages stand in for the object now: back to the object, for the copies
         // to come once it is whole again.

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -43,6 +44,13 @@ public:
     // Copies bytes from the object at offset into to, through the mapping but never
     // a fault: true when the object held them all, to the end of the copy.
     bool readAt(size_t offset, void* to, size_t bytes) const;
+    // Runs read on the mapped bytes at offset, guarded as readAt is, for a reader
+    // that takes them from where they lie instead of copying them out first. read
+    // is handed a test of whether they are still the object's: once a cut made the
+    // mapping fault, zeros stand in their place. True when the object held them
+    // throughout.
+    using Reading = std::function<void(const unsigned char* at, const std::function<bool()>& whole)>;
+    bool readThrough(size_t offset, size_t bytes, const Reading& read) const;
     // Copies bytes from from into the object at offset, through a writable mapping
     // but never a fault: true when they all went into the object.
     bool writeAt(size_t offset, const void* from, size_t bytes);
@@ -69,7 +77,8 @@ public:
 private:
     bool map(int fd, size_t size, Access access);
     bool fail(const std::string& what);
-    // Runs copy on the mapped bytes at offset, guarded; whether the object held them throughout.
+    // Runs copy on the mapped bytes at offset and the guard, guarded; whether the
+    // object held them throughout.
     template <typename Copy>
     bool copyGuarded(size_t offset, size_t bytes, Copy copy) const;
     // Whether the object reaches end now.

@@ -71,7 +71,8 @@ const char* const kBackgroundToolTips[] = {QT_TRANSLATE_NOOP("CommonDlgAttrWidge
                                           QT_TRANSLATE_NOOP("CommonDlgAttrWidget", "Add file animation"),
                                           QT_TRANSLATE_NOOP("CommonDlgAttrWidget", "Delete")};
 
-// Widths of the drop-down lists, in pixels.
+// Widths of the drop-down lists, in pixels: at least these, wider where the names
+// of the language shown need it.
 constexpr int kColorWordViewWidth = 100;
 constexpr int kFontEffectViewWidth = 120;
 constexpr int kShadeViewWidth = 100;
@@ -210,7 +211,7 @@ void CommonDlgAttrWidget::initControls()
     fillTextLists();
     initColorPickers();
     ui.comboBox_shade->setCurrentIndex(0);
-    ui.comboBox_shade->view()->setFixedWidth(kShadeViewWidth);
+    ui.comboBox_shade->view()->setMinimumWidth(kShadeViewWidth);
     hideColorBlock();
     initVideoControls();
 }
@@ -282,7 +283,7 @@ void CommonDlgAttrWidget::fillTextLists()
     fillAllNamed(m_fontEffectNumbers, m_fontEffectNames, EffectTables::kFontEffectCount,
                  &CommonDlgAttrWidget::fontEffectName);
     ui.comboBox_fontEffect->clear();
-    ui.comboBox_fontEffect->view()->setFixedWidth(kFontEffectViewWidth);
+    ui.comboBox_fontEffect->view()->setMinimumWidth(kFontEffectViewWidth);
     fillNumberedCombo(ui.comboBox_fontEffect, m_fontEffectNumbers, m_fontEffectNames);
     fillAllNamed(m_gradientNumbers, m_gradientNames, EffectTables::kGradientCount, &CommonDlgAttrWidget::gradientName);
     ui.comboBox_shade->clear();
@@ -304,7 +305,7 @@ void CommonDlgAttrWidget::fillColorWordCombo()
 {
     buildColorWordList();
     ui.comboBox_colorWord->clear();
-    ui.comboBox_colorWord->view()->setFixedWidth(kColorWordViewWidth);
+    ui.comboBox_colorWord->view()->setMinimumWidth(kColorWordViewWidth);
     fillNumberedCombo(ui.comboBox_colorWord, m_colorWordNumbers, m_colorWordNames);
 }
 

@@ -285,7 +285,7 @@ void CommonDlgAttrWidget::setFontColorButton(QRgb colour, bool apply)
                                                  : QStringLiteral(":/main_page/images/FontColor.png")));
     ui.pBtn_FontColor->setStyleSheet(QStringLiteral("background-color: ") + QColor(colour).name());
     if (SingleLineTxtData* text = currentText())
-        text->FontColor = static_cast<int>(colour & 0xFFFFFF);
+        text->FontColor = static_cast<int>(colour);
     if (apply)
         applyMaterialChange();
 }

@@ -651,6 +651,7 @@ void Ui_CommonDlgAttrWidget::setupBorderPage()
     for (QSpinBox* spin : {spinBox_leftBorder, spinBox_topBorder, spinBox_borderSpeed})
         fixWidth(spin, 50);
     for (QComboBox* combo : {comboBox_borderStyle, comboBox_borderEffect}) {
+        combo->setMinimumWidth(102);
         combo->setMaximumWidth(120);
         combo->setStyleSheet(QString::fromLatin1(kComboStyle));
     }

@@ -214,12 +214,18 @@ void DlgScoreManager::retranslate()
     Form::retranslate(this, kScoreContext);
 }
 
-// Each opening takes the least size the texts of the chosen language need; the
-// user may make it larger.
+// A fixed size: the form's, or what the texts of the chosen language need where
+// that is more.
+void DlgScoreManager::fitToTexts()
+{
+    constexpr QSize kFormSize(768, 429);
+    Form::refit(this);
+    setFixedSize(minimumSizeHint().expandedTo(kFormSize));
+}
+
 void DlgScoreManager::showEvent(QShowEvent* event)
 {
-    Form::refit(this);
-    resize(minimumSizeHint());
+    fitToTexts();
     QDialog::showEvent(event);
 }
 
@@ -227,8 +233,7 @@ void DlgScoreManager::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        Form::refit(this);
-        resize(size().expandedTo(minimumSizeHint()));
+        fitToTexts();
     }
     QDialog::changeEvent(event);
 }

@@ -122,6 +122,7 @@ private:
     void buildTeamGroup(Team& team, const QString& stem, bool master);
     // The window's texts in the chosen language.
     void retranslate();
+    void fitToTexts();
     void placeTeams(bool swapped);
     QLineEdit* numberEdit(const QString& name, const QString& text, int maxLength = 3);
     QPushButton* styleButton(const QString& name, const QString& icon);

@@ -145,8 +145,6 @@ void PlayLogWidget::buildForm()
 {
     setObjectName(QStringLiteral("PlayLogWidget"));
     setWindowModality(Qt::ApplicationModal);
-    // The layout keeps it from getting smaller than its texts in the chosen language.
-    resize(605, 574);
 
     labelLogPath_ = named<QLabel>("label_logPath");
     editLogPath_ = named<QLineEdit>("edit_logPath");
@@ -338,21 +336,30 @@ void PlayLogWidget::retranslateFilter(const FilterControls& filter)
 }
 
 // Each opening shows the chosen day as its files are now, today's at the first:
-// plays written since the last look are listed. Every tab's texts, the hidden
-// one's too, decide the least size.
+// plays written since the last look are listed.
 void PlayLogWidget::showEvent(QShowEvent* event)
 {
     if (tabs_->currentWidget() == viewTab_)
         slotUpdatePlayLog();
-    Form::refit(this);
-    resize(size().expandedTo(minimumSizeHint()));
+    fitToTexts();
     QWidget::showEvent(event);
+}
+
+// A fixed size: the form's, or what the texts of the chosen language need where
+// that is more. Every tab's texts, the hidden one's too, count.
+void PlayLogWidget::fitToTexts()
+{
+    constexpr QSize kFormSize(605, 574);
+    Form::refit(this);
+    setFixedSize(minimumSizeHint().expandedTo(kFormSize));
 }
 
 void PlayLogWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        fitToTexts();
+    }
     QWidget::changeEvent(event);
 }
 

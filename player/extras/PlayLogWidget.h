@@ -95,6 +95,7 @@ private:
     FilterControls buildFilter(const FilterNames& names);
     void connectForm();
     void retranslateUi();
+    void fitToTexts();
     // The status line: its untranslated text and the day file it names, if any, kept
     // so that a language change says it again in the new language.
     void showNote(const char* text, const QString& day = QString());

@@ -259,6 +259,11 @@ void NoticeSettingWidget::setUp(const PixelForgeLibrary::Exports& renderer)
     fillChoices(comboBox_shade, NoticeChoiceLists::shades());
     fillChoices(comboBox_textEffect, NoticeChoiceLists::textEffects());
     fillChoices(comboBox_txtRotate, NoticeChoiceLists::rotations());
+    // The drop-down lists at least this wide, wider where the names of the language
+    // shown need it.
+    comboBox_fontEffect->view()->setMinimumWidth(120);
+    comboBox_shade->view()->setMinimumWidth(100);
+    comboBox_colorWord->view()->setMinimumWidth(100);
     for (int i = 0; i < m_colorEdits.size(); ++i) {
         lineEditControl* edit = m_colorEdits[i];
         edit->setColor(kStartColours[i]);

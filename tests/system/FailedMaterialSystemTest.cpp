@@ -4,18 +4,14 @@
 // takes while everything plays, and a SIGTERM ends it in time, with the project saved.
 #include "PlayerStart.h"
 #include "SavedSession.h"
-#include "StartedProcesses.h"
-#include "TemporaryRuntimeDir.h"
-#include "TestApplication.h"
+#include "UserDesktop.h"
 #include "WaitUntil.h"
-#include "XvfbServer.h"
 #include "archive/DataFolder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,8 +22,6 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <memory>
-#include <optional>
 #include <unistd.h>
 #include <utime.h>
 
@@ -81,22 +75,13 @@ class FailedMaterialSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        ensureApplication<QGuiApplication>();
-        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
-            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
-        ASSERT_TRUE(home.isValid() && runtime.isValid());
-        userHome.emplace(home.path());
-        x = std::make_unique<XvfbServer>(1280, 800);
-        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+        const QString reason = UserDesktop::unavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        ASSERT_TRUE(home.isValid());
+        const QString failure = desktop.open(home.path());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
-
-    void TearDown() override
-    {
-        if (x)
-            killProcessesStartedHere(static_cast<pid_t>(x->processId()));
-    }
-
 
     // The processor time the player takes over the measure's time.
     static double processorMsOver(pid_t pid)
@@ -107,9 +92,7 @@ protected:
     }
 
     QTemporaryDir home;
-    TemporaryRuntimeDir runtime;
-    std::optional<PlayerStart::UserHome> userHome;
-    std::unique_ptr<XvfbServer> x;
+    UserDesktop desktop;
 };
 
 TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayAndCostsNoMore)
@@ -122,7 +105,7 @@ TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayA
     const QString pictureName = QFileInfo(picture).fileName();
 
     QProcess player;
-    const QString notStarted = PlayerStart::start(player, kProgramDir, *x, home.path());
+    const QString notStarted = PlayerStart::start(player, kProgramDir, desktop.x(), home.path());
     ASSERT_TRUE(notStarted.isEmpty()) << notStarted.toStdString();
     const pid_t pid = static_cast<pid_t>(player.processId());
     QByteArray output;

@@ -5,6 +5,7 @@
 // configurator itself; the configurator reads the player's frame block and sends
 // its rows on the adapter it was set to.
 #include "BlockWatch.h"
+#include "DesktopPainter.h"
 #include "DesktopUser.h"
 #include "PrintPicture.h"
 #include "PrivateNamespaces.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -124,9 +126,11 @@ protected:
     void TearDown() override { endPrograms(); }
 
     // The player lives in the local end's namespace, and the configurator it starts with it.
-    void writeSession(const QList<SavedSession::Screen>& screens, const QString& adapter = QString())
+    void writeSession(const QList<SavedSession::Screen>& screens, const QString& adapter = QString(),
+                      SavedSession::Start start = SavedSession::Start::Playing)
     {
-        const QString failure = SavedSession::write(screens, adapter.isEmpty() ? bed->localInterface() : adapter);
+        const QString failure =
+            SavedSession::write(screens, adapter.isEmpty() ? bed->localInterface() : adapter, false, start);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
@@ -279,6 +283,47 @@ TEST_F(FrameRoadSystemTest, ThePlayersFramesReachTheHardwareThroughTheConfigurat
 
     // Settings -> Display Settings in the player shows the configurator's hardware setting window.
     ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+}
+
+// The player started stopped: the configurator sends the desktop's print area.
+// What another program paints there reaches the wire with the next pictures.
+TEST_F(FrameRoadSystemTest, StoppedWhatIsPaintedOnTheDesktopReachesTheHardwareAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSession({kScreen}, QString(), SavedSession::Start::Stopped));
+    // A picture is right when it shows the colour painted last, but where the player
+    // draws its windows again meanwhile.
+    std::atomic<QRgb> painted{0xFFFFFFFFu};
+    RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size, [&](const QByteArray& picture) {
+        const QImage shown = PrintPicture::toImage(picture, kScreen.size);
+        int alike = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                alike += (shown.pixel(x, y) & 0xFFFFFFu) == painted ? 1 : 0;
+        }
+        return alike >= shown.width() * shown.height() * 9 / 10;
+    });
+    ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+    DesktopPainter painter(x->display());
+    ASSERT_TRUE(painter.isConnected());
+    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    ASSERT_TRUE(waitUntil([&] { return !capture.wholePictures().empty(); }, 2 * kLongWaitMs))
+        << "no picture of the desktop on the wire: " << logEnd();
+    // The picture taken as the paint was made may still be on its way: the next one shows it.
+    constexpr size_t kPicturesOnTheirWay = 2;
+    for (const QRgb colour : {0xFF2040u, 0x20C0F0u, 0x000000u}) {
+        SCOPED_TRACE(QStringLiteral("colour %1").arg(colour, 6, 16, QLatin1Char('0')).toStdString());
+        painted = colour;
+        const size_t before = capture.wholePictures().size();
+        painter.paint(view(), colour);
+        ASSERT_TRUE(waitUntil([&] { return capture.wholePictures().size() > before + kPicturesOnTheirWay; },
+                              kLongWaitMs));
+        const std::vector<RowCapture::Picture> pictures = capture.wholePictures();
+        const auto first = std::find_if(pictures.begin() + long(before), pictures.end(),
+                                        [](const RowCapture::Picture& received) { return received.right; });
+        ASSERT_NE(first, pictures.end()) << "what was painted never reached the wire";
+        EXPECT_LE(size_t(first - pictures.begin()) - before, kPicturesOnTheirWay)
+            << "what was painted reached the wire late";
+    }
 }
 
 // The first screen's start X and Y say where the screens' container stands on the

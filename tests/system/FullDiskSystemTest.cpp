@@ -8,18 +8,14 @@
 #include "SavedSession.h"
 #include "SmallFileSystem.h"
 #include "StartSettingsFile.h"
-#include "StartedProcesses.h"
-#include "TemporaryRuntimeDir.h"
-#include "TestApplication.h"
 #include "TestFiles.h"
+#include "UserDesktop.h"
 #include "WaitUntil.h"
-#include "XvfbServer.h"
 #include "archive/DataFolder.h"
 #include "records/LEDGlobalData.h"
 #include "records/LedSysConfig.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
@@ -27,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <unistd.h>
@@ -51,31 +46,20 @@ class FullDiskSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Fonts for finding the menus' captions on the screen; the test itself shows nothing.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        ensureApplication<QGuiApplication>();
-        if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
-            GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
+        const QString reason = UserDesktop::unavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
         if (!home.unavailableReason().isEmpty())
             GTEST_SKIP() << home.unavailableReason().toStdString();
-        ASSERT_TRUE(runtime.isValid());
-        // The files an earlier session leaves are written through the programs' own code.
-        userHome.emplace(home.path());
-        x = std::make_unique<XvfbServer>(1280, 800);
-        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+        const QString failure = desktop.open(home.path());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
-    void TearDown() override
-    {
-        if (x)
-            killProcessesStartedHere(static_cast<pid_t>(x->processId()));
-    }
-
-    QProcessEnvironment environment() const { return PlayerStart::userEnvironment(*x, home.path()); }
+    QProcessEnvironment environment() const { return PlayerStart::userEnvironment(desktop.x(), home.path()); }
 
     void startPlayer(QProcess& player) const
     {
-        const QString failure = PlayerStart::start(player, kProgramDir, *x, home.path());
+        const QString failure = PlayerStart::start(player, kProgramDir, desktop.x(), home.path());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
@@ -102,9 +86,7 @@ protected:
     }
 
     SmallFileSystem home{"8m"};
-    TemporaryRuntimeDir runtime;
-    std::optional<PlayerStart::UserHome> userHome;
-    std::unique_ptr<XvfbServer> x;
+    UserDesktop desktop;
 };
 
 // Dismisses the message with the title once it shows, the only one with it; false
@@ -165,7 +147,7 @@ TEST_F(FullDiskSystemTest, TheDaemonKeepsItsEarlierAutostartEntry)
     ASSERT_TRUE(writeFileBytes(entry, earlier));
     ASSERT_TRUE(home.fillLeaving(0));
     const QMap<QString, QByteArray> before = homeFiles();
-    DesktopUser user(x->display());
+    DesktopUser user(desktop.x().display());
     ASSERT_TRUE(user.isConnected());
 
     QProcess daemon;
@@ -200,7 +182,7 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
     const QString project = getDataDirPath() + QStringLiteral("unnamed/unnamed.kvpro");
     const QString logFolder = getDataDirPath() + QStringLiteral("zuvudovod");
 
-    DesktopUser user(x->display());
+    DesktopUser user(desktop.x().display());
     ASSERT_TRUE(user.isConnected());
     QProcess player;
     ASSERT_NO_FATAL_FAILURE(startPlayer(player));
@@ -272,7 +254,7 @@ TEST_F(FullDiskSystemTest, ThePlayerKeepsEveryEarlierFileAndSaysWhatItCouldNotWr
 TEST_F(FullDiskSystemTest, AFirstStartOnAFullDiskLeavesNoEmptyFile)
 {
     ASSERT_TRUE(home.fillLeaving(0));
-    DesktopUser user(x->display());
+    DesktopUser user(desktop.x().display());
     ASSERT_TRUE(user.isConnected());
     QProcess player;
     ASSERT_NO_FATAL_FAILURE(startPlayer(player));
@@ -311,7 +293,7 @@ TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
     ASSERT_TRUE(home.fillLeaving(0));
     const QMap<QString, QByteArray> before = homeFiles();
 
-    DesktopUser user(x->display());
+    DesktopUser user(desktop.x().display());
     ASSERT_TRUE(user.isConnected());
     QProcess player;
     ASSERT_NO_FATAL_FAILURE(startPlayer(player));
@@ -377,7 +359,7 @@ TEST_F(FullDiskSystemTest, ASettingsFileThatCannotBeReadIsSaidOnceAndKept)
             if (!refused->refuses())
                 GTEST_SKIP() << "this file system lets root read a file without permissions";
         }
-        DesktopUser user(x->display());
+        DesktopUser user(desktop.x().display());
         ASSERT_TRUE(user.isConnected());
         WithinPermissions player;
         ASSERT_NO_FATAL_FAILURE(startPlayer(player));

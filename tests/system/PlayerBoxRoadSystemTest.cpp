@@ -6,10 +6,13 @@
 // The controls are found by the captions the windows show in English, and the
 // test waits on what the windows and the boxes show, not on time.
 #include "DesktopUser.h"
+#include "FrameLog.h"
 #include "LocalServer.h"
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
+#include "PtyPair.h"
 #include "SendCardInfo.h"
+#include "SendingCardSimulator.h"
 #include "ShownText.h"
 #include "StartedProcesses.h"
 #include "TemporaryHome.h"
@@ -24,10 +27,12 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -123,6 +128,13 @@ const QString kAddress = QStringLiteral("IP");
 const QString kApply = QStringLiteral("Apply");
 const QString kAdvance = QStringLiteral("Advance");
 } // namespace relevance
+namespace brightness {
+const QString kTitle = QStringLiteral("Brigh Manage");
+const QString kBar = QStringLiteral("Brightness:");
+const QString kRefresh = QStringLiteral("Refresh");
+// The window takes no gesture while it walks the ticked boxes: its buttons show grey.
+const QString kOpen = QStringLiteral("Open");
+} // namespace brightness
 namespace notice {
 const QString kTitle = QStringLiteral("Zerur");
 const QString kOk = QStringLiteral("OK");
@@ -211,19 +223,35 @@ protected:
         ASSERT_TRUE(QDir().mkpath(root));
         QFile config(root + QStringLiteral("/ledconfig.kvprj"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        // With a sending card, its manager's part as the program saves it: loaded, it opens the port.
+        const QString manager = serialPort.isEmpty() ? QString() : QStringLiteral("<DeviceInterface/>");
         config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\">"
-                                    "<WorkingMode>%1</WorkingMode></config>\n")
+                                    "<WorkingMode>%1</WorkingMode>%2</config>\n")
                          .arg(workingMode)
+                         .arg(manager)
                          .toUtf8());
         const QString settings = home.path(QStringLiteral(".config/Unknown Organization"));
         ASSERT_TRUE(QDir().mkpath(settings));
         QFile program(settings + QStringLiteral("/QuenmarV5.conf"));
         ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write(QStringLiteral("[playerBoxLink]\nreplyMs=%1\n").arg(kReplyMs).toLatin1());
+        if (replyMs > 0)
+            program.write(QStringLiteral("[playerBoxLink]\nreplyMs=%1\n").arg(replyMs).toLatin1());
+        if (!serialPort.isEmpty())
+            program.write(QStringLiteral("[SerialPorts]\nCom1=%1\n").arg(serialPort).toUtf8());
     }
 
     // Starts the program as the player does, in English, and opens its hardware setting window.
     void start(int workingMode, const QByteArray& model, int boxCount = 2)
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram(workingMode, model, boxCount));
+        command(QByteArray::fromHex("1501"));
+        const std::optional<QRect> hardwareShown = user->waitForWindow(hardware::kTitle);
+        ASSERT_TRUE(hardwareShown) << "no hardware setting window";
+        hardwareWindow = *hardwareShown;
+    }
+
+    // Starts the program as the player does, in English, with its boxes.
+    void startProgram(int workingMode, const QByteArray& model, int boxCount)
     {
         ASSERT_NO_FATAL_FAILURE(makeBoxes(model, boxCount));
         ASSERT_NO_FATAL_FAILURE(writeSettings(workingMode));
@@ -238,10 +266,6 @@ protected:
             << logText().toStdString();
         link = player.nextPendingConnection();
         command(QByteArray::fromHex("1200"));
-        command(QByteArray::fromHex("1501"));
-        const std::optional<QRect> hardwareShown = user->waitForWindow(hardware::kTitle);
-        ASSERT_TRUE(hardwareShown) << "no hardware setting window";
-        hardwareWindow = *hardwareShown;
     }
 
     // One 128-byte command of the player.
@@ -540,6 +564,8 @@ protected:
     std::unique_ptr<XvfbServer> x;
     std::unique_ptr<VethTestbed> bed;
     std::unique_ptr<PlayerBoxSimulator> boxes;
+    // How long the program gives a box to answer; 0 leaves the program's own wait.
+    int replyMs = kReplyMs;
     localsocket::LocalServer player;
     QLocalSocket* link = nullptr;
     std::unique_ptr<DesktopUser> user;
@@ -547,6 +573,8 @@ protected:
     QRect hardwareWindow;
     QRect panelWindow;
     QRect relevanceWindow;
+    // The serial port the program's settings name, when a test has a sending card on one.
+    QString serialPort;
 };
 
 TEST_F(PlayerBoxRoadSystemTest, PlayerBoxesInWorkingMode2GetWhatTheWindowsSendEachTheirOwn)
@@ -715,5 +743,171 @@ TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnc
     for (int box = 0; box < boxes->count(); ++box)
         EXPECT_EQ(commands(box), QList<uchar>{kSave}) << "box " << box;
 }
+
+// The player's brightness window (its command 0x15 02), in working mode 1 with a
+// sending card on a serial line, in working mode 2 with three boxes, the second
+// unticked, and in working mode 13 with two: a click
+// beside the bar's handle, a turn of the wheel over it and a drag each send every
+// ticked box, once, the brightness the bar settled at, and an unticked box
+// nothing; each row then shows what its box got. Counted at the boxes. (The bar
+// takes no keys: a scroll bar never has the focus.)
+class BrightnessWindowTest : public PlayerBoxRoadSystemTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Every box answers here: on a busy machine an answer later than the short wait
+    // would bring a second send of the same frame, counted as a second gesture.
+    BrightnessWindowTest() { replyMs = 0; }
+
+    bool serial() const { return GetParam() == 1; }
+
+    // Working mode 1: the sending card at the far end of a pty pair, named in the program's settings.
+    void plugCardIn()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+            GTEST_SKIP() << "socat is missing";
+        ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+        SendingCardSimulator::Card one;
+        one.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
+        card = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<SendingCardSimulator::Card>{one});
+        ASSERT_TRUE(card->isOpen());
+        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+        serialPort = line.hostEnd();
+    }
+
+    // Opens the window and waits until it lists the boxes.
+    void openBrightnessWindow()
+    {
+        command(QByteArray::fromHex("1502"));
+        const std::optional<QRect> shown = user->waitForWindow(brightness::kTitle);
+        ASSERT_TRUE(shown) << "no brightness window";
+        window = *shown;
+        const std::optional<QRect> label = user->waitForText(window, brightness::kBar);
+        ASSERT_TRUE(label);
+        bar = *label;
+        if (serial())
+            return;
+        // The boxes that answered its search within a moment are listed; "Refresh" asks again.
+        const auto listed = [this] {
+            const QList<QHostAddress> addresses = boxAddresses();
+            return std::all_of(addresses.cbegin(), addresses.cend(), [this](const QHostAddress& address) {
+                return user->shownText(window, address.toString()).has_value();
+            });
+        };
+        ASSERT_TRUE(user->clickTextUntil(window, brightness::kRefresh, listed)) << "the boxes are not listed";
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
+
+    // Unticks the box's row: its tick box is the row's first cell.
+    void untick(const QHostAddress& address)
+    {
+        ASSERT_TRUE(user->clickText(window, address.toString()));
+        for (int column = 0; column < 3; ++column)
+            user->press(XK_Left);
+        user->press(XK_space);
+    }
+
+    std::optional<DesktopUser::Handle> handle() const
+    {
+        std::optional<DesktopUser::Handle> shown;
+        waitUntil([&] { return (shown = user->shownHandleRightOf(bar, window.right())).has_value(); });
+        return shown;
+    }
+
+    // What each box (in working mode 1, the sending card) got of the brightness, in order.
+    QList<int> brightnessOf(int box) const
+    {
+        QList<int> values;
+        const QList<QByteArray> frames = serial() ? cardGot.frames : boxes->tcpFrames(box);
+        for (const QByteArray& payload : payloadsOf(frames, kBrightness))
+            values << uchar(payload.at(1));
+        return values;
+    }
+
+    // After a gesture: every ticked box has got one brightness more, the same for
+    // each, and an unticked box none; the gesture moved the bar. The value sent.
+    void expectOneBrightnessEach(const QList<int>& ticked, int gestures, const char* gesture)
+    {
+        SCOPED_TRACE(gesture);
+        const auto sent = [&] {
+            return std::all_of(ticked.cbegin(), ticked.cend(),
+                               [&](int box) { return brightnessOf(box).size() >= gestures; });
+        };
+        ASSERT_TRUE(waitUntil(sent, kLongWaitMs)) << "not every ticked box got the brightness";
+        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_TRUE(user->waitForText(window, brightness::kOpen)) << "the walk over the boxes does not end";
+        user->snapshot(QStringLiteral("brightness-%1").arg(gestures));
+        const int value = brightnessOf(ticked.first()).last();
+        for (int box = 0; box < (serial() ? 1 : boxes->count()); ++box) {
+            SCOPED_TRACE(testing::Message() << "box " << box);
+            if (serial()) {
+                EXPECT_EQ(brightnessOf(box).size(), gestures) << "one frame per gesture";
+                continue;
+            }
+            if (!ticked.contains(box)) {
+                EXPECT_TRUE(brightnessOf(box).isEmpty()) << "an unticked box";
+                continue;
+            }
+            EXPECT_EQ(brightnessOf(box).size(), gestures) << "one frame per gesture";
+            EXPECT_EQ(brightnessOf(box).last(), value) << "the same brightness to each box";
+            const QString shownValue = QStringLiteral("%1%").arg(value * 100 / 255);
+            EXPECT_TRUE(waitUntil([&] { return user->shownText(window, shownValue).has_value(); }))
+                << "the rows show what the boxes got: " << shownValue.toStdString();
+        }
+        if (gestures > 1)
+            EXPECT_NE(value, brightnessOf(ticked.first()).at(gestures - 2)) << "the bar moved";
+    }
+
+    QRect window;
+    QRect bar;
+    PtyPair line;
+    std::unique_ptr<SendingCardSimulator> card;
+    FrameLog cardGot;
+};
+
+TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettledAt)
+{
+    const int workingMode = GetParam();
+    const bool w1 = workingMode == 13;
+    if (serial())
+        ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    ASSERT_NO_FATAL_FAILURE(startProgram(workingMode, w1 ? "KV-W1" : "KV-WX2", w1 ? 2 : 3));
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    QList<int> ticked{0, 1};
+    if (serial()) {
+        ticked = {0};
+        cardGot.frames.clear();
+    } else if (!w1) {
+        ASSERT_NO_FATAL_FAILURE(untick(second));
+        ticked = {0, 2};
+    }
+    boxes->forgetFrames();
+
+    // The gestures move the bar up while they can: below the lowest brightness the
+    // boxes take, a step down sends what the step before did.
+    // A click beside the handle: a page step.
+    std::optional<DesktopUser::Handle> shown = handle();
+    ASSERT_TRUE(shown) << "no brightness bar";
+    const QPoint beside = shown->roomAfter ? QPoint(shown->place.right() + 4, shown->place.center().y())
+                                           : QPoint(shown->place.left() - 4, shown->place.center().y());
+    user->click(beside, kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 1, "a click beside the handle"));
+
+    // A turn of the wheel over the handle: a step.
+    shown = handle();
+    ASSERT_TRUE(shown);
+    user->click(shown->place.center(), shown->roomAfter ? kBrightnessUp : kBrightnessDown);
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 2, "a turn of the wheel"));
+
+    // A drag of the handle a stretch along the bar.
+    shown = handle();
+    ASSERT_TRUE(shown);
+    const QPoint from = shown->place.center();
+    user->drag(from, from + QPoint(shown->roomAfter ? 40 : -40, 0), kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 3, "a drag"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkingModes, BrightnessWindowTest, ::testing::Values(1, 2, 13),
+                         [](const ::testing::TestParamInfo<int>& mode) {
+                             return QStringLiteral("WorkingMode%1").arg(mode.param).toStdString();
+                         });
 
 } // namespace

@@ -178,10 +178,10 @@ QString writeProject(const QList<Screen>& screens, const QString& picturePath)
     return failure;
 }
 
-QString writeStartSettings(bool playLog)
+QString writeStartSettings(bool playLog, Start start)
 {
     LEDGlobalData settings;
-    settings.AutoPlay = true;
+    settings.AutoPlay = start == Start::Playing;
     settings.mEnblelayerlog = playLog;
     // The main window stays up, as the operator works in it.
     settings.AutoMin = false;
@@ -225,14 +225,14 @@ QString write(const Screen& screen, const QString& adapter, bool playLog)
     return write(QList<Screen>{screen}, adapter, playLog);
 }
 
-QString write(const QList<Screen>& screens, const QString& adapter, bool playLog)
+QString write(const QList<Screen>& screens, const QString& adapter, bool playLog, Start start)
 {
     const QString picture = writePicture();
     if (picture.isEmpty())
         return QStringLiteral("the picture was not written");
     QString failure = writeProject(screens, picture);
     if (failure.isEmpty())
-        failure = writeStartSettings(playLog);
+        failure = writeStartSettings(playLog, start);
     if (failure.isEmpty() && !adapter.isEmpty())
         failure = writeHardwareConfiguration(printArea(screens), adapter);
     return failure;

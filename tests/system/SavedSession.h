@@ -40,11 +40,15 @@ constexpr QRgb kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
 // The text's colour: neither the picture nor the clock has it.
 constexpr QRgb kTextColour = 0xFF00FF;
 
+// Whether the player plays the project at its start, or starts stopped.
+enum class Start { Playing, Stopped };
+
 // Empty when every file is written, else what failed. Without an adapter the
 // configurator keeps its own defaults.
 // With playLog, the start settings have the play log on.
 QString write(const Screen& screen, const QString& adapter, bool playLog = false);
-QString write(const QList<Screen>& screens, const QString& adapter, bool playLog = false);
+QString write(const QList<Screen>& screens, const QString& adapter, bool playLog = false,
+              Start start = Start::Playing);
 
 // Where screen i lies in the screens' container.
 QPoint placeInContainer(const QList<Screen>& screens, int i);

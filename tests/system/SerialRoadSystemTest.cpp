@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVector>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -75,6 +76,10 @@ const QString kBoxOk = QString::fromUtf8("确定");
 // A lost line's account: the batch cut short, and what card 3 did not get.
 const QString kCutShort = QString::fromUtf8("本次发送被中断。");
 const QString kNotSentToCardThree = QString::fromUtf8("未发送到发送卡 3：");
+// A batch's account when cards 0 and 7 took everything and card 3 missed the row
+// table and the sending card's parameters.
+const QString kSentInFullToZeroAndSeven = QString::fromUtf8("已全部发送到发送卡 0, 7。");
+const QString kCardThreeMissedTableAndParameters = QString::fromUtf8("未发送到发送卡 3：0xAA, 0x82");
 // What the panel shows while its values were not stored in the card, and how the
 // box that refuses a file starts ("Cannot load file").
 const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
@@ -125,15 +130,20 @@ protected:
         QFile::setPermissions(runtime.filePath(QString()),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ASSERT_TRUE(line.isUp()) << line.error().toStdString();
-        plugCardIn();
+        plugCardIn(cardsOnLine());
         x = std::make_unique<XvfbServer>(1280, 900);
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         user = std::make_unique<DesktopUser>(x->display());
         ASSERT_TRUE(user->isConnected());
         // The program finds its card on the port its settings name, as an installer sets it.
+        setSetting(QStringLiteral("SerialPorts/Com1"), line.hostEnd());
+    }
+
+    void setSetting(const QString& key, const QVariant& value) const
+    {
         QSettings settings(home.path(QStringLiteral(".config/Unknown Organization/QuenmarV5.conf")),
                            QSettings::IniFormat);
-        settings.setValue(QStringLiteral("SerialPorts/Com1"), line.hostEnd());
+        settings.setValue(key, value);
     }
 
     void TearDown() override
@@ -151,9 +161,12 @@ protected:
             std::cerr << "--- the end of QuenmarV5's log:\n" << log.readAll().right(kLogTail).toStdString() << std::endl;
     }
 
-    void plugCardIn()
+    // The cards at the far end of the line, in line order.
+    virtual QList<Card> cardsOnLine() const { return {sendingCard()}; }
+
+    void plugCardIn(const QList<Card>& cards = {sendingCard()})
     {
-        card = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<Card>{sendingCard()});
+        card = std::make_unique<SendingCardSimulator>(line.deviceEnd(), cards);
         ASSERT_TRUE(card->isOpen());
         QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &got, &FrameLog::add);
     }
@@ -241,7 +254,10 @@ protected:
     }
 
     // SendToHW, "All Parameters" to the card listed as 3.
-    void sendAllParametersToCardThree()
+    void sendAllParametersToCardThree() { sendAllParametersTo(kSendCardThree); }
+
+    // SendToHW, "All Parameters" to the card listed by this address.
+    void sendAllParametersTo(const QString& address)
     {
         ASSERT_TRUE(user->clickTextUntil(panel, kSendToHW, titled(kSendTitle)));
         const std::optional<QRect> send = user->waitForWindow(kSendTitle);
@@ -253,8 +269,9 @@ protected:
         // window that shows meanwhile takes the turn: the wheel turns again.)
         const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
                         QPoint(send->right(), label->bottom() + label->height()));
-        const auto chosen = [&] { return user->shownText(row, kSendCardThree).has_value(); };
-        ASSERT_TRUE(user->clickUntil(row.center(), kWheelDown, chosen)) << "card 3 is not chosen";
+        const auto chosen = [&] { return user->shownText(row, address).has_value(); };
+        ASSERT_TRUE(user->clickUntil(row.center(), kWheelDown, chosen))
+            << "card " << address.toStdString() << " is not chosen";
         user->snapshot("03-send-dialog");
         ASSERT_TRUE(user->clickTextUntil(*send, kSendButton, [&] { return !user->shownWindow(kSendTitle); }));
     }
@@ -551,6 +568,68 @@ TEST_F(SerialRoadSystemTest, AFileThatIsNoParametersFileSaysWhyAndChangesNothing
         << "the file changed what the panel shows";
     EXPECT_TRUE(user->shownText(panel, kModifiedWarning)) << "the unsent changes are no longer marked";
     EXPECT_TRUE(logged(QStringLiteral("notes.kvattr not loaded:")));
+}
+
+// Sending cards at 0, 3 and 7 on the line, in that order.
+class SerialRoadWithThreeCards : public SerialRoadSystemTest {
+protected:
+    QList<Card> cardsOnLine() const override
+    {
+        QList<Card> cards;
+        for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
+            Card one = sendingCard();
+            one.address = address;
+            cards << one;
+        }
+        return cards;
+    }
+};
+
+// Card 3 falls silent before all parameters go to card 0, which sends every card
+// the row table and, last, the sending cards' own parameters: the batch goes on
+// past card 3, and one message at its end names the cards that took everything
+// and what card 3 did not get. Counted at the cards: card 3 was asked five times
+// for the row table and got nothing more, card 7 got the table and its parameters
+// once, card 0 the whole batch once.
+TEST_F(SerialRoadWithThreeCards, ASilentCardInABatchIsNamedOnceAtItsEndWithWhatItMissed)
+{
+    // A silent card is given up on within seconds rather than minutes.
+    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    const QByteArray keptByCardThree = card->cards().at(1).parameterBlock;
+    card->setReply(1, SendingCardSimulator::Reply::Silent);
+    const int beforeSend = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(sendAllParametersTo(QStringLiteral("0")));
+
+    // The first box that shows is the account.
+    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
+    EXPECT_TRUE(user->shownText(*told, kCardThreeMissedTableAndParameters)) << "the silent card and what it missed";
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+
+    const QList<QByteArray> sent = framesUntilBox(beforeSend);
+    const auto commandsTo = [&sent](int address) {
+        QList<uchar> commands;
+        for (const QByteArray& frame : sent)
+            if ((uchar(frame.at(4)) & 0x0F) == address)
+                commands << uchar(frame.at(kCommand));
+        return commands;
+    };
+    EXPECT_EQ(commandsTo(3), QVector<uchar>(5, 0xAA).toList()) << linesOf(sent).toStdString();
+    EXPECT_EQ(commandsTo(7), (QList<uchar>{0xAA, 0x82})) << linesOf(sent).toStdString();
+    const QList<uchar> toCardZero = commandsTo(0);
+    EXPECT_EQ(toCardZero.count(0xAA), 1) << linesOf(sent).toStdString();
+    EXPECT_EQ(toCardZero.count(0x82), 1) << linesOf(sent).toStdString();
+    EXPECT_EQ(toCardZero.count(0x8E), 1) << linesOf(sent).toStdString();
+    EXPECT_EQ(card->cards().at(1).parameterBlock, keptByCardThree) << "the silent card took nothing";
+    EXPECT_EQ(program.state(), QProcess::Running);
 }
 
 } // namespace

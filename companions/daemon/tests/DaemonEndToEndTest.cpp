@@ -191,6 +191,13 @@ protected:
         return times;
     }
 
+    // True once process has ended. A wait that pumped events may already have seen
+    // it end, and waitForFinished() is false for a process that has.
+    static bool hasEnded(QProcess& process)
+    {
+        return process.state() == QProcess::NotRunning || process.waitForFinished(kLongWaitMs);
+    }
+
     // SIGTERM, the normal quit; true when the daemon ended with exit code 0.
     bool stopDaemon(QProcess* daemon)
     {
@@ -332,7 +339,9 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     daemonSpeed_ = 1;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
-    const QTime restart = daemonTimeAhead(3);
+    // Far enough ahead for a stand-in slow to start on a starved machine to hand
+    // over its settings before that time comes.
+    const QTime restart = daemonTimeAhead(10);
     settings.OnTimeReStart = true;
     settings.RestartTime = restart.toString(QStringLiteral("hh:mm:ss")).toLatin1();
     playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
@@ -343,7 +352,7 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     const qint64 firstPid = first->processId();
     ASSERT_TRUE(waitUntil([&] { return log_.count(firstPid, "frame 100200") == 1; }, kLongWaitMs))
         << "asked to exit at RestartTime";
-    ASSERT_TRUE(first->waitForFinished(kLongWaitMs));
+    ASSERT_TRUE(hasEnded(*first));
     EXPECT_EQ(log_.count(firstPid, "closed"), 1);
     ASSERT_TRUE(waitUntil([&] { return log_.pidsWith("started").size() == 2; }, kLongWaitMs))
         << outputOf(daemon).toStdString();
@@ -364,10 +373,7 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 {
     if (fakeTimeLibrary().isEmpty())
         GTEST_SKIP() << "libfaketime is missing";
-    // Four times as fast: the two minutes between the timed exit and start, which a
-    // wrong restart after the heartbeat's silence would fall into, pass in half a
-    // minute.
-    daemonSpeed_ = 4;
+    daemonSpeed_ = 2;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
     const QTime exit = daemonTimeAhead(60);
@@ -384,7 +390,7 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
     const qint64 pid = player->processId();
     ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100200") >= 1; }, kLongWaitMs))
         << "asked to exit just before ExitTime";
-    ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+    ASSERT_TRUE(hasEnded(*player));
     ASSERT_TRUE(waitUntil([&] { return outputOf(daemon).contains("Starting the player"); }, 3 * kLongWaitMs));
     const QList<QTime> starts = timesOf(daemon, "Starting the player");
     ASSERT_EQ(starts.size(), 1);

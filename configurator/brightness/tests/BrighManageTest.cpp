@@ -1,5 +1,6 @@
 #include "BrighManage.h"
 
+#include "BlankingCount.h"
 #include "BrighManageSteps.h"
 #include "CentralHub.h"
 #include "CmdPackage.h"
@@ -552,6 +553,24 @@ TEST_F(BrighManageTest, EachGestureOnTheBarSendsOnceWhatItSettlesAt)
             CentralHub::destroyInstance();
         }
     }
+}
+
+// The boxes take no brightness below their lowest: a bar let go below it sends
+// that lowest, and the bar and the rows show it.
+TEST_F(BrighManageTest, ABrightnessBelowTheLowestSendsAndShowsTheLowest)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    boxLink.frames.clear();
+
+    window->ScrollRelease(BlankingCount::kMinBrightness - 6);
+    timer.advance(6 * kStepMs);
+    EXPECT_EQ(window->form().scrBrigh->value(), BlankingCount::kMinBrightness);
+    const QString lowest = QStringLiteral("%1%").arg(BlankingCount::kMinBrightness * 100 / 255);
+    EXPECT_EQ(column(ColumnBrightness), QStringList({lowest, lowest, lowest}));
+    EXPECT_EQ(payloadsWith(boxLink.frames, RecvCardCommands::kBrightness),
+              QVector<QByteArray>(3, brightnessPayload(BlankingCount::kMinBrightness)).toList());
 }
 
 // With sending cards, each gesture is one brightness frame of the value the bar shows.

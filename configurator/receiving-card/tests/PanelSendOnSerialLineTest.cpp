@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 // Named apart: the test files of the target share unity files.
@@ -64,12 +62,6 @@ protected:
         deck->findSendCard(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 3; },
                                     kLineDeadlineMs));
-        // On a busy machine the short reply wait can run out during the search, which is then
-        // sent again, and the cards are listed in the order they answered the repeats. The
-        // tests mean the first listed card to be card 0 and the others to follow by address.
-        QList<SendCardInfo*>& listed = *deck->getSendCardList();
-        std::sort(listed.begin(), listed.end(),
-                  [](const SendCardInfo* a, const SendCardInfo* b) { return a->card_addr < b->card_addr; });
     }
 
     void TearDown() override

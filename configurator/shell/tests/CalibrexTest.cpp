@@ -409,7 +409,7 @@ TEST(CalibrexTranslations, TheStartLanguageCoversTheRefusalAndTheLinksMessages)
         {"ReplySupervisor", "The batch was cut short.", "本次发送被中断。"},
         {"TransmitterDeck", "Zerur", "提示"},
         {"AuxBoard", "Zerur", "提示"},
-        {"AuxBoard",
+        {"FirmwareUpdateBusy",
          "A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.",
          "正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。"},
         {"UnitBoxScanGeometry",

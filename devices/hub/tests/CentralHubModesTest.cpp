@@ -85,6 +85,8 @@ TEST_F(CentralHubModes, RawEthernetWiresManagerTransportAndProgressOnceHowOftenI
     QObject* pane = ProgressPane::instance();
     EXPECT_EQ(connectionCount(h->getLedScreenManager(), &LedScreenManager::signalSendScreenImage, link,
                               &RawEtherLink::slotSendScreenImage), 1);
+    EXPECT_EQ(connectionCount(h->getLedScreenManager(), &LedScreenManager::signalSendPictureRows, link,
+                              &RawEtherLink::slotSendPictureRows), 1);
     EXPECT_EQ(connectionCount(link, &RawEtherLink::sendNetFrameSignal, h->getLedScreenManager(),
                               &LedScreenManager::recvNetData), 1);
     EXPECT_EQ(namedConnectionCount(link, SIGNAL(signalProcessRatio(int, int)), pane, SLOT(slotProcessRatio(int, int))), 1);

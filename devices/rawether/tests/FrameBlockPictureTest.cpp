@@ -2,6 +2,7 @@
 #include "FrameBlockWriter.h"
 #include "FrameTestPatterns.h"
 #include "NamedMutex.h"
+#include "PictureBuffer.h"
 #include "ProbeProcess.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <sys/mman.h>
@@ -235,4 +237,104 @@ TEST(FrameBlockPicture, ABlockCutShortWhileAPictureIsTakenCostsThatPicture)
     EXPECT_GT(cuts, 0);
     EXPECT_EQ(block.reader.take(1920, 1080).size(), QSize(1920, 1080)) << "whole again, the block is read again";
     std::cout << "[          ] " << empty << " of " << taken << " pictures empty over " << cuts << " cuts\n";
+}
+
+namespace {
+
+// What goes out of rows: their pixels packed, as of the picture take() gives.
+std::vector<uchar> packed(const PixelRows& rows)
+{
+    PictureBuffer buffer;
+    buffer.copyFrom(rows);
+    return std::vector<uchar>(buffer.pixels(), buffer.pixels() + size_t(buffer.width()) * size_t(buffer.height()) * 3);
+}
+
+std::vector<uchar> packed(const QImage& picture)
+{
+    return picture.isNull() ? std::vector<uchar>() : packed(PixelRows::of(picture));
+}
+
+// The rows readRows hands on, packed; empty when it handed on none.
+std::vector<uchar> readPacked(FrameBlockPicture& reader, int width, int height,
+                              const std::function<void(QImage&)>& adjust = nullptr)
+{
+    std::vector<uchar> sent;
+    int calls = 0;
+    const bool read = reader.readRows(width, height, adjust, [&](const PixelRows& rows) {
+        ++calls;
+        EXPECT_TRUE(rows.whole());
+        sent = packed(rows);
+    });
+    EXPECT_EQ(read, calls == 1);
+    return sent;
+}
+
+} // namespace
+
+// The rows a sender reads from where they lie are the picture take() makes, byte
+// for byte as they go out, whatever the frame's size and depth; none where take()
+// makes none.
+TEST(FrameBlockPicture, RowsReadAsTheyAreSentAreThePictureTakeMakes)
+{
+    const auto invert = [](QImage& picture) { picture.invertPixels(); };
+    const uint16_t rgb16[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+    struct Case {
+        const char* what;
+        ipc::FrameBitmap frame;
+        int printWidth, printHeight;
+        std::function<void(QImage&)> adjust;
+    };
+    const Case cases[] = {
+        {"larger than the print", bitmap(1920, 1080), 1024, 512, nullptr},
+        {"smaller than the print", bitmap(801, 401), 1024, 512, nullptr},
+        {"wider, lower", bitmap(1300, 20), 1024, 512, nullptr},
+        {"colours changed", bitmap(800, 400), 640, 480, invert},
+        {"16 bits", bitmap(2, 2, 16), 3, 3, nullptr},
+        {"zero width", [] { auto b = bitmap(10, 1); b.width = 0; return b; }(), 64, 64, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Block block;
+        ASSERT_TRUE(block.open());
+        const std::vector<uint32_t> pixels = frame(c.frame.widthBytes / 4 + 1, c.frame.height, 6);
+        if (c.frame.bitsPixel == 16)
+            ASSERT_TRUE(block.writer.publish(c.frame, rgb16, sizeof rgb16));
+        else
+            ASSERT_TRUE(block.writer.publish(c.frame, pixels.data(), c.frame.pixelBytes()));
+        FrameBlockPicture sender(block.name);
+        const std::vector<uchar> sent = readPacked(sender, c.printWidth, c.printHeight, c.adjust);
+        EXPECT_EQ(sent, packed(block.reader.take(c.printWidth, c.printHeight, c.adjust)));
+        EXPECT_EQ(sent.empty(), c.frame.width == 0);
+    }
+    Block none;
+    EXPECT_TRUE(readPacked(none.reader, 64, 64).empty()) << "no block";
+}
+
+// A process of the same user cuts the block short while its rows are read: the
+// reader survives it, the rows say they are no longer whole, and once the block is
+// whole again it is read again.
+TEST(FrameBlockPicture, RowsOfABlockCutShortWhileTheyAreReadAreNoLongerWhole)
+{
+    Block block;
+    ASSERT_TRUE(block.open());
+    ASSERT_TRUE(block.publish(1920, 1080, 8));
+    const int fd = ::shm_open(("/" + block.name).c_str(), O_RDWR, 0);
+    ASSERT_GE(fd, 0);
+    struct stat st {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    bool wholeBefore = false;
+    bool wholeAfter = true;
+    block.reader.readRows(1920, 1080, nullptr, [&](const PixelRows& rows) {
+        wholeBefore = rows.whole();
+        ASSERT_EQ(::ftruncate(fd, ipc::FrameBlockLayout::PixelOffset + 4096), 0);
+        // A row past the cut, as a sender reads it.
+        EXPECT_EQ(packed(rows).size(), size_t(1920) * 1080 * 3);
+        wholeAfter = rows.whole();
+    });
+    ASSERT_EQ(::ftruncate(fd, st.st_size), 0);
+    ::close(fd);
+    EXPECT_TRUE(wholeBefore);
+    EXPECT_FALSE(wholeAfter);
+    ASSERT_TRUE(block.publish(1920, 1080, 9));
+    EXPECT_EQ(readPacked(block.reader, 1920, 1080), packed(expectedPicture(1920, 1080, 9, 1920, 1080)));
 }

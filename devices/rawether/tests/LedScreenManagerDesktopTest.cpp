@@ -1,10 +1,15 @@
 #include "AllocationCounter.h"
+#include "DesktopPainter.h"
 #include "DesktopPrintCase.h"
 #include "FakeRawLink.h"
 #include "FrameTestPatterns.h"
+#include "LinkCapture.h"
+#include "RawEtherLinkOnVeth.h"
 #include "WaitUntil.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTest>
@@ -12,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -89,6 +97,74 @@ TEST(LedScreenManagerOnTheDesktop, PicturesCostNoPageFaultAndNoAllocationOfAPict
         std::printf("%s: %.2f page faults, %.2f allocations per picture, the largest %zu bytes\n", c.what,
                     double(faults) / kPictures, double(allocations.count()) / kPictures, allocations.largest());
         QObject::disconnect(connection);
+    }
+}
+
+// The configurator sending the desktop's print area on a veth pair, ticked by
+// hand, while another program paints: what it paints in the area between two ticks
+// is on the wire in the picture of the next tick. Ticks with nothing painted
+// there send the same rows again, the desktop not read: the picture handed over
+// is the same one, unchanged.
+TEST(LedScreenManagerOnTheDesktop, WhatIsPaintedBetweenTicksIsOnTheWireAtTheNextTick)
+{
+    // Without the transport's diagnostics of every frame.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvexa.rawether.debug=false"));
+    RawVethLink veth;
+    if (!veth.unavailableReason().isEmpty())
+        GTEST_SKIP() << veth.unavailableReason().toStdString();
+    ASSERT_TRUE(veth.error().isEmpty()) << veth.error().toStdString();
+    const std::unique_ptr<RawEtherLink> link = rawEtherLinkOn(veth);
+    link->networkDevicesOpen(0);
+    // The windows of earlier tests are gone before the desktop is painted.
+    QGuiApplication::sync();
+    const QRect area(300, 200, 400, 6);
+    DesktopPainter painter;
+    ASSERT_TRUE(painter.isConnected());
+    painter.paint(area, 0x000000);
+    LedScreenManager manager(SystemClock::instance(), nullptr, FrameTestPatterns::blockName());
+    manager.setupCommunicationInterface(link.get());
+    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, link.get(),
+                     &RawEtherLink::slotSendScreenImage);
+    std::vector<qint64> handedOver;
+    QObject::connect(&manager, &LedScreenManager::signalSendScreenImage,
+                     [&](QImage* picture) { handedOver.push_back(picture->cacheKey()); });
+    manager.setScreenPrintX(area.x());
+    manager.setScreenPrintY(area.y());
+    manager.setScreenPrintWidth(area.width());
+    manager.setScreenPrintHeight(area.height());
+    const int count = LinkCapture::framesOfPicture(area.width(), area.height());
+    const auto tick = [&] {
+        // A picture offered while the last one is still going out is dropped.
+        QDeadlineTimer deadline(hangDeadlineMs());
+        while (link->hasUnwrittenFrames() && !deadline.hasExpired())
+            std::this_thread::yield();
+        manager.frameTick();
+        return LinkCapture::frames(veth.peer(), count);
+    };
+    QImage expected(area.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    ASSERT_EQ(LinkCapture::checkRows(tick(), 4, expected).toStdString(), "");
+
+    const DesktopPaint cases[] = {
+        {"inside", QRect(310, 201, 30, 3), 0xFF2040, true},
+        {"beside", QRect(area.right() + 1, 200, 40, 6), 0x10F020, false},
+        {"across the edge", QRect(650, 190, 100, 12), 0xF0F010, true},
+        {"over the whole", area, 0x123456, true},
+    };
+    constexpr int kTicksUnchanged = 5;
+    for (const DesktopPaint& c : cases) {
+        SCOPED_TRACE(c.what);
+        painter.paint(c.painted, c.colour);
+        if (c.shows)
+            QPainter(&expected).fillRect(c.painted.translated(-area.topLeft()), QColor(c.colour));
+        const size_t first = handedOver.size();
+        for (int i = 0; i <= kTicksUnchanged; ++i)
+            EXPECT_EQ(LinkCapture::checkRows(tick(), 4, expected).toStdString(), "") << "tick " << i;
+        ASSERT_EQ(handedOver.size(), first + kTicksUnchanged + 1);
+        EXPECT_EQ(std::count(handedOver.begin() + long(first), handedOver.end(), handedOver[first]),
+                  kTicksUnchanged + 1)
+            << "the desktop was read again with nothing painted";
+        EXPECT_EQ(handedOver[first] != handedOver[first - 1], c.shows) << "read anew";
     }
 }
 

@@ -36,6 +36,14 @@ protected:
             [this](QImage* picture) { pictures.push_back(picture->size()); });
     }
 
+    // The desktop hands out one picture of distinct pixels, as the shared grab does; its size.
+    QSize shareDesktop()
+    {
+        desktop->answer = true;
+        desktop->shared = DesktopPrintCase::distinctPixels(QSize(64, 32));
+        return desktop->shared.size();
+    }
+
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -536,16 +544,41 @@ TEST_F(LedScreenManagerTest, ColourScaledFrameBlockPicturesKeepOneBuffer)
     EXPECT_EQ(buffers.size(), 1u);
 }
 
+// The same desktop, not read again, through other colour maxima, stretched to
+// another play window or print size, or as it is: each tick's picture is made of
+// what the manager is set to now.
+TEST_F(LedScreenManagerTest, TheSameDesktopIsSentAsTheManagerIsSetEachTick)
+{
+    const QSize grabbed = shareDesktop();
+    const DesktopPrintCase cases[] = {
+        {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
+        {"colours scaled otherwise", {0, 0, 0, 0, 0}, grabbed, 200, 255, 65},
+        {"stretched", {1, 0, 0, 64, 32}, QSize(80, 45), 200, 255, 65},
+        {"stretched further", {1, 0, 0, 64, 32}, QSize(81, 45), 200, 255, 65},
+        {"stretched, full colours", {1, 0, 0, 64, 32}, QSize(81, 45), 255, 255, 255},
+        {"as it is", {0, 0, 0, 0, 0}, grabbed, 255, 255, 255},
+        {"colours scaled again", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
+    };
+    QImage sent;
+    QObject::connect(manager.get(), &LedScreenManager::signalSendScreenImage,
+                     [&](QImage* picture) { sent = picture->copy(); });
+    for (const DesktopPrintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.apply(*manager);
+        manager->sendScreenImage();
+        EXPECT_EQ(sent, c.expected(desktop->shared, *manager));
+    }
+}
+
 // A desktop picture that is stretched to the print area or whose colours are
 // scaled is made in one picture of the manager's own, tick after tick: once the
 // first is made, a picture costs no allocation at all. It is the picture Qt's fast
 // scaling makes, through the colour tables. A picture kept by the transport stays
-// as it was and the next one is made elsewhere.
+// as it was and the next one is made elsewhere; a desktop not read again gives the
+// same picture.
 TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictureWithoutAllocating)
 {
-    const QSize grabbed(64, 32);
-    desktop->answer = true;
-    desktop->shared = DesktopPrintCase::distinctPixels(grabbed);
+    const QSize grabbed = shareDesktop();
     const DesktopPrintCase cases[] = {
         {"colours scaled", {0, 0, 0, 0, 0}, grabbed, 200, 255, 64},
         {"stretched", {1, 0, 0, 64, 32}, QSize(80, 45), 255, 255, 255},
@@ -590,6 +623,10 @@ TEST_F(LedScreenManagerTest, StretchedOrColourScaledDesktopPicturesReuseOnePictu
         keep = true;
         manager->sendScreenImage();
         keep = false;
+        manager->sendScreenImage();
+        EXPECT_EQ(elsewhere, 0) << "the desktop unchanged: the same picture, not made again";
+        // The desktop read anew, though it shows the same.
+        desktop->shared.bits();
         manager->sendScreenImage();
         EXPECT_EQ(elsewhere, 1) << "the picture after a kept one";
         EXPECT_EQ(kept, expected);

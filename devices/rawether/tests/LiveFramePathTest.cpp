@@ -63,6 +63,29 @@ protected:
         manager.setupCommunicationInterface(link.get());
         QObject::connect(&manager, &LedScreenManager::signalSendScreenImage, link.get(),
             &RawEtherLink::slotSendScreenImage);
+        QObject::connect(&manager, &LedScreenManager::signalSendPictureRows, link.get(),
+            &RawEtherLink::slotSendPictureRows);
+    }
+
+    // A manager of the player's block, bound as the hub binds it, after one tick at the print size.
+    std::unique_ptr<LedScreenManager> tickedOnBlock(const PlayerOutput& player, QSize print)
+    {
+        auto manager = std::make_unique<LedScreenManager>(SystemClock::instance(), nullptr, player.name.toStdString());
+        bind(*manager);
+        manager->setPlayWinMode({2, 0, 0, 0, 0});
+        manager->setScreenPrintWidth(print.width());
+        manager->setScreenPrintHeight(print.height());
+        manager->frameTick();
+        return manager;
+    }
+
+    // The frames of one picture of the print size at the peer.
+    std::vector<QByteArray> pictureAtPeer(QSize print)
+    {
+        const int expected = LinkCapture::framesOfPicture(print.width(), print.height());
+        std::vector<QByteArray> frames = LinkCapture::frames(veth.peer(), expected);
+        EXPECT_EQ(int(frames.size()), expected);
+        return frames;
     }
 
     RawVethLink veth;
@@ -75,19 +98,44 @@ TEST_F(LiveFramePath, ThePlayersFrameReachesThePeerAsRowsOfItsPixels)
     ASSERT_EQ(player.out->open(nullptr, &player.queue, player.name, 800 * 10 * 4), 0);
     ASSERT_TRUE(player.publish(800, 10, 7));
 
-    LedScreenManager manager(SystemClock::instance(), nullptr, player.name.toStdString());
-    bind(manager);
-    manager.setPlayWinMode({2, 0, 0, 0, 0});
-    manager.setScreenPrintWidth(640);
-    manager.setScreenPrintHeight(8);
-    manager.frameTick();
+    const auto manager = tickedOnBlock(player, QSize(640, 8));
 
-    const int expected = LinkCapture::framesOfPicture(640, 8);
-    const std::vector<QByteArray> frames = LinkCapture::frames(veth.peer(), expected);
-    ASSERT_EQ(int(frames.size()), expected);
+    const std::vector<QByteArray> frames = pictureAtPeer(QSize(640, 8));
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(LinkCapture::checkEmptyFrames(frames, 0).toStdString(), "");
     EXPECT_EQ(LinkCapture::checkRows(frames, 4, FrameTestPatterns::expectedPicture(800, 10, 7, 640, 8)).toStdString(),
         "");
+}
+
+// The image thread reads the player's block while it sends it; meanwhile the
+// manager leaves the block, comes back and is ended, picture after picture. The
+// block outlives neither: the last run to read it lets it go.
+TEST_F(LiveFramePath, LeavingTheBlockOrEndingTheManagerWhileItsPictureGoesOutIsSafe)
+{
+    PlayerOutput player;
+    ASSERT_EQ(player.out->open(nullptr, &player.queue, player.name, 1920 * 200 * 4), 0);
+    ASSERT_TRUE(player.publish(1920, 200, 3));
+    const QSize print(1920, 200);
+    for (int round = 0; round < 20; ++round) {
+        auto manager = tickedOnBlock(player, print);
+        if (round % 2 == 0)
+            manager->setPlayWinMode({0, 0, 0, 0, 0});
+        if (round % 4 == 0) {
+            ASSERT_TRUE(player.publish(1920, 200, 3));
+        }
+        manager.reset();
+        QDeadlineTimer deadline(hangDeadlineMs());
+        while (link->hasUnwrittenFrames() && !deadline.hasExpired())
+            std::this_thread::yield();
+        ASSERT_FALSE(link->hasUnwrittenFrames());
+    }
+    LinkCapture::frames(veth.peer(), 1 << 20, 1000); // what the rounds sent
+
+    const auto manager = tickedOnBlock(player, print);
+    const std::vector<QByteArray> frames = pictureAtPeer(print);
+    ASSERT_FALSE(HasFailure());
+    const QImage expectedPicture = FrameTestPatterns::expectedPicture(1920, 200, 3, 1920, 200);
+    EXPECT_EQ(LinkCapture::checkRows(frames, 4, expectedPicture).toStdString(), "");
 }
 
 // The colour maxima scale each channel of the picture that reaches the peer; full

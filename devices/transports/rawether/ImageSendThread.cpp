@@ -52,6 +52,16 @@ void ImageSendThread::takePicture(const QImage* picture)
         start(*picture);
 }
 
+void ImageSendThread::takeRows(std::shared_ptr<IPictureRows> rows)
+{
+    if (m_sending || m_exit || !rows)
+        return;
+    m_rows = std::move(rows);
+    // Without a ring these rows are packed into the picture buffer: the packed picture is no longer the last one.
+    m_packedKey = 0;
+    start();
+}
+
 void ImageSendThread::takeLastPicture(const QImage* picture)
 {
     if (!m_sending && m_exit && picture)
@@ -73,7 +83,16 @@ void ImageSendThread::start(const QImage& picture)
 {
     // No run is in progress, so the picture buffer is the caller's to write. A
     // refused picture still runs, without rows: queued commands ride on pictures.
-    m_picture.copyFrom(picture);
+    // The picture packed last, unchanged (its cache key the same: the desktop
+    // where nothing was drawn), goes out again as it is packed.
+    const qint64 key = picture.cacheKey();
+    if (key == 0 || key != m_packedKey)
+        m_packedKey = m_picture.copyFrom(picture) ? key : 0;
+    start();
+}
+
+void ImageSendThread::start()
+{
     std::lock_guard<std::mutex> locker(m_stateMutex);
     m_sending = true;
     m_pictureWaiting = true;
@@ -98,6 +117,8 @@ bool ImageSendThread::waitForPicture()
 
 void ImageSendThread::finishRun()
 {
+    // Let go before the run ends: the picture's owner may be gone meanwhile.
+    m_rows.reset();
     std::lock_guard<std::mutex> locker(m_stateMutex);
     m_sending = false;
     m_stateChanged.notify_all();
@@ -155,11 +176,23 @@ void ImageSendThread::reportCommandSent()
 
 void ImageSendThread::sendRows()
 {
+    if (m_rows) {
+        m_rows->read([this](const PixelRows& rows) { sendRowsOf(rows); });
+        return;
+    }
     if (m_picture.width() <= 0 || m_picture.height() <= 0)
         return;
     // The rows may be sent from the picture buffer itself: the adapter hands them
     // all to the kernel before the run ends and the next picture may overwrite it.
     noteSendResult(m_adapter.sendRows(m_picture.pixels(), m_picture.width(), m_picture.height()), true);
+}
+
+void ImageSendThread::sendRowsOf(const PixelRows& rows)
+{
+    // Without a transmit ring the adapter packs the rows into the picture buffer,
+    // which is the run's own until it ends.
+    if (rows.width > 0 && rows.height > 0)
+        noteSendResult(m_adapter.sendRows(rows, m_picture), true);
 }
 
 int ImageSendThread::noteSendResult(int result, bool flushed)

@@ -2,12 +2,14 @@
 
 #include "CommandFrame.h"
 #include "CommandQueue.h"
+#include "IPictureRows.h"
 #include "PictureBuffer.h"
 
 #include <QObject>
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -33,8 +35,13 @@ public:
     // Queues a command for a later run: 0, or -1 when its payload is missing.
     int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
 
-    // Copies picture and starts a run, unless a run is in progress or the exit flag is set.
+    // Copies picture and starts a run, unless a run is in progress or the exit flag
+    // is set. The picture of the last run, unchanged (the same cacheKey()), is not
+    // copied again.
     void takePicture(const QImage* picture);
+    // Starts a run that reads its picture from rows as it sends it, without a
+    // copy; as takePicture, unless a run is in progress or the exit flag is set.
+    void takeRows(std::shared_ptr<IPictureRows> rows);
     // The closing pictures once the exit flag is set.
     void takeLastPicture(const QImage* picture);
     void setIsExit(bool exit) { m_exit = exit; }
@@ -58,6 +65,7 @@ signals:
 private:
     void loop();
     void start(const QImage& picture);
+    void start();
     bool waitForPicture();
     void finishRun();
     void sendPicture();
@@ -66,11 +74,14 @@ private:
     bool sendLeadingCopies();
     void reportCommandSent();
     void sendRows();
+    void sendRowsOf(const PixelRows& rows);
     // Logs when sending starts to fail and when it works again.
     int noteSendResult(int result, bool flushed);
 
     PcapAdapter& m_adapter;
     PictureBuffer m_picture;
+    std::shared_ptr<IPictureRows> m_rows; // the picture of the run when set, read as it is sent
+    qint64 m_packedKey = 0; // of the picture in m_picture, 0 for none
     CommandQueue m_commands;
     std::mutex m_runMutex; // held for a whole run and while a command is queued
     uchar m_frame[CommandFrame::kLength] = {};

@@ -1,6 +1,7 @@
 #include "PcapAdapter.h"
 
 #include "BurstWriter.h"
+#include "PictureBuffer.h"
 #include "RawEtherLog.h"
 #include "RowSlicer.h"
 #include "TransmitRing.h"
@@ -173,17 +174,58 @@ int PcapAdapter::sendRows(const uchar* pixels, int width, int height)
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
+    return sendPackedLocked(pixels, width, height);
+}
+
+int PcapAdapter::sendRows(const PixelRows& rows, PictureBuffer& packed)
+{
+    std::shared_lock<std::shared_mutex> locker(m_handleLock);
+    if (const int refusal = refusalLocked())
+        return refusal;
+    if (!m_ring) {
+        packed.copyFrom(rows);
+        // Zeros stand in for what was cut: they are not the picture.
+        if (!rows.whole())
+            return Sent;
+        return sendPackedLocked(packed.pixels(), packed.width(), packed.height());
+    }
+    const PixelRows kept = PictureBuffer::fitting(rows);
+    return sendCutLocked(kept.width, kept.height, [&](const uchar* header, int row, int x, int count) {
+        // Zeros stand in for what was cut: they are not the picture.
+        if (!kept.whole())
+            return int(Sent);
+        // What becomes of the frame is told when the frames are flushed.
+        uchar* frame = m_ring->claim(RowSlicer::kHeaderLength + 3 * count);
+        if (frame) {
+            std::memcpy(frame, header, RowSlicer::kHeaderLength);
+            PictureBuffer::packSpan(kept, row, x, count, frame + RowSlicer::kHeaderLength);
+            m_ring->commit();
+        }
+        return int(Sent);
+    });
+}
+
+int PcapAdapter::sendPackedLocked(const uchar* pixels, int width, int height)
+{
+    return sendCutLocked(width, height, [&](const uchar* header, int row, int x, int count) {
+        return queueLocked(header, RowSlicer::kHeaderLength, RowSlicer::packedAt(pixels, width, row, x), 3 * count);
+    });
+}
+
+template <typename Queue>
+int PcapAdapter::sendCutLocked(int width, int height, Queue&& queue)
+{
     int result = Sent;
     const auto note = [&result](int outcome) {
         if (result == Sent)
             result = outcome;
         return outcome;
     };
-    RowSlicer::slice(pixels, width, height, [&](const uchar* header, const uchar* body, int bytes) {
+    RowSlicer::cut(width, height, [&](const uchar* header, int row, int x, int count) {
         // An open waiting for the adapter ends the picture rather than wait for it.
         if (m_opening)
             return note(Opening);
-        return note(queueLocked(header, RowSlicer::kHeaderLength, body, bytes));
+        return note(queue(header, row, x, count));
     });
     note(transmitLocked());
     return result;

@@ -11,7 +11,9 @@
 #include <mutex>
 #include <shared_mutex>
 
+class PictureBuffer;
 class TransmitRing;
+struct PixelRows;
 
 typedef struct pcap pcap_t;
 struct pcap_pkthdr;
@@ -67,6 +69,12 @@ public:
     // holding the adapter once for them all: 0, or the first negative SendResult.
     // A frame that fails at once abandons the rest of its row.
     int sendRows(const uchar* pixels, int width, int height);
+    // The same for a picture that lies elsewhere (rows, as much as
+    // PictureBuffer::fitting keeps): each frame's pixels are packed straight into
+    // the transmit ring. Without a ring they are packed into packed first, as the
+    // queue sends each frame's pixels from where they lie. Once rows are no longer
+    // whole, the rest of the picture is given up.
+    int sendRows(const PixelRows& rows, PictureBuffer& packed);
     // A device is open and no open is under way: frames can go out.
     bool isOpen();
 
@@ -75,6 +83,11 @@ private:
     int nextFrame(pcap_pkthdr** header, const unsigned char** data);
     // Queues one frame, sending what is queued where it is full: 0, or a negative SendResult.
     int queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength);
+    // The frames of a width x height picture, each queued by queue(header, row, first
+    // pixel, pixel count), then flushed: 0, or the first negative SendResult.
+    template <typename Queue>
+    int sendCutLocked(int width, int height, Queue&& queue);
+    int sendPackedLocked(const uchar* pixels, int width, int height);
     int transmitLocked();
     void openRing(const QString& deviceName);
     int refusalLocked() const;

@@ -30,14 +30,39 @@ bool PictureBuffer::copyFrom(const QImage& picture)
                 picture.depth());
         return false;
     }
-    m_width = qMin(picture.width(), kMaxWidth);
-    m_height = qMin(picture.height(), kMaxHeight);
-    uchar* out = m_pixels.get();
-    for (int row = 0; row < m_height; ++row) {
-        packRow(picture.constScanLine(row), out, m_width);
-        out += 3 * static_cast<size_t>(m_width);
-    }
+    copyFrom(PixelRows::of(picture));
     return true;
+}
+
+void PictureBuffer::copyFrom(const PixelRows& rows)
+{
+    m_width = m_height = 0;
+    if (!m_pixels)
+        return;
+    const PixelRows kept = fitting(rows);
+    uchar* out = m_pixels.get();
+    for (int row = 0; row < kept.height; ++row) {
+        packSpan(kept, row, 0, kept.width, out);
+        out += 3 * static_cast<size_t>(kept.width);
+    }
+    m_width = kept.width;
+    m_height = kept.height;
+}
+
+PixelRows PictureBuffer::fitting(PixelRows rows)
+{
+    rows.width = qBound(0, rows.width, kMaxWidth);
+    rows.height = qBound(0, rows.height, kMaxHeight);
+    return rows;
+}
+
+void PictureBuffer::packSpan(const PixelRows& rows, int row, int x, int count, uchar* out)
+{
+    const int shown = row < rows.shown.height() ? qBound(0, rows.shown.width() - x, count) : 0;
+    const size_t first = static_cast<size_t>(row) * static_cast<size_t>(rows.bytesPerLine) + 4 * static_cast<size_t>(x);
+    if (shown > 0)
+        packRow(rows.pixels + first, out, shown);
+    std::memset(out + 3 * shown, 0, 3 * static_cast<size_t>(count - shown));
 }
 
 void PictureBuffer::packRow(const uchar* in, uchar* out, int width)

@@ -4,6 +4,8 @@
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixels are packed from little-endian words");
 
+#include "PixelRows.h"
+
 #include <memory>
 
 class QImage;
@@ -21,6 +23,14 @@ public:
     // rows. A picture that is not 32 bits per pixel is refused: false, and the
     // buffer holds an empty picture. A null picture is an empty one.
     bool copyFrom(const QImage& picture);
+    // Packs rows, as much of them as fitting() keeps.
+    void copyFrom(const PixelRows& rows);
+
+    // The part of rows a buffer keeps: at most kMaxWidth x kMaxHeight.
+    static PixelRows fitting(PixelRows rows);
+    // Packs count pixels of a row of rows from pixel x on into out, black beyond
+    // the part rows show; exactly 3 x count bytes are written.
+    static void packSpan(const PixelRows& rows, int row, int x, int count, uchar* out);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -352,6 +352,11 @@ void RawEtherLink::slotSendScreenImage(QImage* picture)
     m_imageThread->takePicture(picture);
 }
 
+void RawEtherLink::slotSendPictureRows(std::shared_ptr<IPictureRows> rows)
+{
+    m_imageThread->takeRows(std::move(rows));
+}
+
 void RawEtherLink::addExitImage(QImage* picture)
 {
     m_imageThread->takeLastPicture(picture);

@@ -2,6 +2,7 @@
 
 #include "AdapterDirectory.h"
 #include "ICommunication.h"
+#include "IPictureRows.h"
 #include "IRawEtherControl.h"
 #include "PcapAdapter.h"
 #include "Step4ColorData.h"
@@ -101,6 +102,8 @@ public:
 public slots:
     void checkNetDevice();
     void slotSendScreenImage(QImage* picture);
+    // The image thread reads the picture from rows as it sends it; skipped as a picture is.
+    void slotSendPictureRows(std::shared_ptr<IPictureRows> rows);
 
 signals:
     // A received frame of length bytes waits in buffer A (buffer 0) or B (1).

@@ -93,15 +93,25 @@ TransmitRing::~TransmitRing()
 
 void TransmitRing::append(const uchar* head, int headLength, const uchar* body, int bodyLength)
 {
-    const int length = headLength + (body ? bodyLength : 0);
+    uchar* frame = claim(headLength + (body ? bodyLength : 0));
+    if (!frame)
+        return;
+    std::memcpy(frame, head, static_cast<size_t>(headLength));
+    if (body && bodyLength > 0)
+        std::memcpy(frame + headLength, body, static_cast<size_t>(bodyLength));
+    commit();
+}
+
+uchar* TransmitRing::claim(int length)
+{
     if (length > m_maxFrame) {
         ++m_outcome.refused;
-        return;
+        return nullptr;
     }
     const int at = after(m_head, m_written);
     if (m_stalled || !waitUntilFree(at)) {
         ++m_outcome.lost;
-        return;
+        return nullptr;
     }
     // The virtio-net header: flags, kind of segmentation, header length (LE),
     // segment size, checksum start and offset; all but the length are 0.
@@ -109,12 +119,13 @@ void TransmitRing::append(const uchar* head, int headLength, const uchar* body, 
     std::memset(netHeader, 0, kNetHeaderBytes);
     netHeader[2] = static_cast<uchar>(length);
     netHeader[3] = static_cast<uchar>(length >> 8);
-    uchar* frame = netHeader + kNetHeaderBytes;
-    std::memcpy(frame, head, static_cast<size_t>(headLength));
-    if (length > headLength)
-        std::memcpy(frame + headLength, body, static_cast<size_t>(bodyLength));
     headerAt(slot(at))->tp_len = static_cast<unsigned>(kNetHeaderBytes + length);
-    setStatus(at, TP_STATUS_SEND_REQUEST);
+    return netHeader + kNetHeaderBytes;
+}
+
+void TransmitRing::commit()
+{
+    setStatus(after(m_head, m_written), TP_STATUS_SEND_REQUEST);
     if (++m_written == kBurst)
         push();
 }

@@ -179,6 +179,8 @@ void ComSend::readMyCom()
         return;
     const bool announce = m_workingMode == WorkingSendingCard;
     m_reader.feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), [&](uchar* frame, int length) {
+        if (m_probeAnswers.answersProbe(frame, length))
+            return;
         if (announce)
             emit signalReceEnter(frame[6], frame[7], length, frame[4]);
         emit sighalApplayPar(frame, length);
@@ -316,13 +318,25 @@ int ComSend::probePorts()
     const QMap<int, QString> ports = m_ports.ports();
     for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
         m_foundPort = it.key();
-        if (openPort(it.value()) && sendProbe(0x01) != -1) {
-            sendProbe(0x00);
+        if (openPort(it.value()) && probeOpenPort())
             return it.key();
-        }
         closePort();
     }
     return -1;
+}
+
+bool ComSend::probeOpenPort()
+{
+    if (servesCardDirectly())
+        m_probeAnswers.clear();
+    else
+        m_probeAnswers.begin();
+    m_probing = true;
+    const bool answered = sendProbe(0x01) != -1;
+    if (answered)
+        sendProbe(0x00);
+    m_probing = false;
+    return answered;
 }
 
 // Built in buffers of its own: a probe may run while a caller's frame waits in
@@ -378,7 +392,9 @@ bool ComSend::awaitReply(uchar code, uchar cmd, int address, int timeoutMs)
 {
     // Only a whole frame that acknowledges this command from the addressed card counts.
     bool acknowledged = false;
-    const auto check = [&](uchar* frame, int) {
+    const auto check = [&](uchar* frame, int length) {
+        if (m_probeAnswers.answersProbe(frame, length) && !m_probing)
+            return;
         const bool forCommand = code != kAcknowledge || frame[7] == cmd;
         acknowledged = acknowledged
                        || (frame[6] == code && forCommand && ReplySupervisor::addressAnswers(address, frame[4]));

@@ -7,6 +7,7 @@
 #include "FrameBatch.h"
 #include "FrameReassembler.h"
 #include "MultiFunctionFrame.h"
+#include "ProbeAnswers.h"
 #include "SerialPortProvider.h"
 #include "WorkingMode.h"
 
@@ -18,7 +19,9 @@ class QSerialPort;
 // The serial port object of the serial link: finds the port a card answers on,
 // builds and writes frames, waits for acknowledgements when asked to, writes
 // supervised batches frame by frame and hands every whole reply frame on by
-// sighalApplayPar. Frames handed out live only while that signal runs. A port
+// sighalApplayPar. Frames handed out live only while that signal runs. The
+// cards' answers to the search that finds the port are no answers to anything
+// after it: however late they come, they are dropped. A port
 // that goes away (a USB-serial adapter unplugged) is closed and said lost; the
 // batch it was writing ends as failed, and the next batch or waited command
 // looks for the card again, as a search does. A sending card that does not
@@ -83,6 +86,8 @@ private:
     // After a lost line: probes the ports again; whether one is open now.
     bool openAgainIfLost();
     int probePorts();
+    // Sends the search on and off on the port just opened; whether a card answered.
+    bool probeOpenPort();
     int sendProbe(uchar flag);
     bool openPort(const QString& path);
     void closePort();
@@ -108,6 +113,9 @@ private:
     FrameBatch m_batch;
     FrameReassembler m_reader;
     FrameReassembler m_replyPoll;
+    ProbeAnswers m_probeAnswers;
+    // Whether the probe's own frames are waited for: their answers then count.
+    bool m_probing = false;
     WorkingMode m_workingMode = WorkingSendingCard;
     CommMode m_commMode = CommSerialDirect;
     int m_supervisedStart = 0;

@@ -1,5 +1,8 @@
 #include "SerialLink.h"
 
+#include "FirmwareUpdateBusy.h"
+
+#include <QDebug>
 #include <QSettings>
 
 SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods& periods, const AckWaits& ackWaits)
@@ -27,8 +30,16 @@ SerialPortProvider SerialLink::defaultPorts()
     return SerialPortProvider::fromSettings(settings);
 }
 
+SupervisorPeriods SerialLink::defaultPeriods()
+{
+    QSettings settings;
+    return SupervisorPeriods::fromSettings(settings, QStringLiteral("serialLink/replyMs"));
+}
+
 int SerialLink::sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint)
 {
+    if (refusedWhileFirmwareUpdates())
+        return -1;
     if (selector)
         return m_comSend->writeAndWaitAck(data, int(length), command, true);
     return m_comSend->appendToBatch(data, int(length));
@@ -36,6 +47,8 @@ int SerialLink::sendPackage(const uchar* data, uint length, uchar command, uchar
 
 void SerialLink::setStartPos(int position)
 {
+    if (refusedWhileFirmwareUpdates())
+        return;
     m_comSend->setBatchLength(position);
 }
 
@@ -46,16 +59,22 @@ bool SerialLink::isBatchRunning() const
 
 int SerialLink::multiFunction_sendPackage(const uchar* data, uint length, uchar command, uchar wait, uint)
 {
+    if (refusedWhileFirmwareUpdates())
+        return -1;
     return m_comSend->writeMultiFunction(data, int(length), command, wait != 0);
 }
 
 void SerialLink::openCom()
 {
+    if (refusedWhileFirmwareUpdates())
+        return;
     m_comSend->openCom();
 }
 
 void SerialLink::stopFind()
 {
+    if (refusedWhileFirmwareUpdates())
+        return;
     m_comSend->stopFind();
 }
 
@@ -66,7 +85,23 @@ int SerialLink::sendCmdPackage(uchar cmd, uchar* data, int len, bool sync, int a
 
 int SerialLink::sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint)
 {
+    if (refusedWhileFirmwareUpdates())
+        return -1;
     return m_comSend->writeAndWaitAck(data, int(length), command, false);
+}
+
+bool SerialLink::refusedWhileFirmwareUpdates()
+{
+    if (!firmwareUpdateRuns()) {
+        m_refusalTold = false;
+        return false;
+    }
+    if (!m_refusalTold) {
+        m_refusalTold = true;
+        qWarning() << "SerialLink: nothing but the card firmware update goes out while it runs";
+        emit signalInformation(tr("Zerur"), FirmwareUpdateBusy::refusal());
+    }
+    return true;
 }
 
 void SerialLink::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)

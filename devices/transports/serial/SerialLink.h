@@ -19,12 +19,16 @@ class SerialLink : public QObject, public ICommunication {
 public:
     // ports: where to look for the card; periods: the reply supervisor's waits;
     // ackWaits: the port's waits for an acknowledgement.
-    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(), const SupervisorPeriods& periods = {},
+    explicit SerialLink(const SerialPortProvider& ports = defaultPorts(),
+                        const SupervisorPeriods& periods = defaultPeriods(),
                         const AckWaits& ackWaits = {});
     ~SerialLink() override;
 
     // The ports named in the application's settings, and the system's.
     static SerialPortProvider defaultPorts();
+    // The cards' own waits, with how long a card is given to answer a frame from the
+    // setting "serialLink/replyMs" when it holds a positive number.
+    static SupervisorPeriods defaultPeriods();
 
     // selector nonzero: write and wait for the acknowledgement; zero: queue in the batch.
     int sendPackage(const uchar* data, uint length, uchar command, uchar selector, uint extra) override;
@@ -39,6 +43,7 @@ public:
 
     void openCom();
     void stopFind();
+    // The road of a card firmware update's frames: the only one open while the update runs.
     int sendCmdPackage(uchar cmd, uchar* data, int len, bool sync, int address, int port, int cardIndex);
     int sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint);
     void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
@@ -56,5 +61,11 @@ signals:
     void signalInformation(const QString& title, const QString& text);
 
 private:
+    // While a card firmware update runs on the line nothing else goes out: an answer
+    // would reach the wrong reader, and a closed port would end the update. The
+    // operator is told once per update.
+    bool refusedWhileFirmwareUpdates();
+
     ComSend* m_comSend;
+    bool m_refusalTold = false;
 };

@@ -5,9 +5,6 @@
 SocketLinkSettings SocketLinkSettings::fromSettings(QSettings& settings)
 {
     SocketLinkSettings result;
-    bool number = false;
-    const int replyMs = settings.value(QStringLiteral("playerBoxLink/replyMs")).toInt(&number);
-    if (number && replyMs > 0)
-        result.periods.replyMs = replyMs;
+    result.periods = SupervisorPeriods::fromSettings(settings, QStringLiteral("playerBoxLink/replyMs"));
     return result;
 }

@@ -1,14 +1,17 @@
 #include "DesktopGrab.h"
+#include "DesktopPainter.h"
 #include "MessageLog.h"
 #include "RunWithoutSharedMemory.h"
 #include "SharedMemoryDesktopGrab.h"
 #include "SharedMemorySegments.h"
 #include "WaitUntil.h"
+#include "XvfbServer.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -217,6 +220,111 @@ TEST(SharedMemoryDesktopGrabChild, GrabsTheOldWayAndSaysSoOnce)
     }
     EXPECT_FALSE(grab.sharesMemory());
     expectSaidOnceWhy(log, "ORVEXA_SHM_GRAB_REASON");
+}
+
+// Another program paints in the area, beside it, across its edge and over the
+// whole of it: the very next grab shows what it painted, read anew. Grabs with
+// nothing painted there since, however many, hand out the last picture again,
+// unchanged: the server was not asked for its pixels.
+TEST(SharedMemoryDesktopGrab, OnlyWhatIsPaintedInTheAreaHasItReadAgainAndTheNextGrabShowsIt)
+{
+    const QRect area(520, 140, 240, 160);
+    DesktopPainter painter;
+    ASSERT_TRUE(painter.isConnected());
+    painter.paint(area, 0x000000);
+    SharedMemoryDesktopGrab grab;
+    QImage expected(area.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    ASSERT_EQ(grab.grab(area), expected);
+    ASSERT_TRUE(grab.sharesMemory());
+
+    const DesktopPaint cases[] = {
+        {"inside", QRect(530, 150, 40, 30), 0xFF2040, true},
+        {"beside", QRect(area.right() + 1, 150, 50, 50), 0x10F020, false},
+        {"above", QRect(500, 20, 300, area.top() - 20), 0x3030F0, false},
+        {"across the edge", QRect(700, 250, 100, 100), 0xF0F010, true},
+        {"inside again", QRect(600, 200, 10, 10), 0x808080, true},
+        {"one pixel at the corner", QRect(area.bottomRight(), QSize(1, 1)), 0xFFFFFF, true},
+        {"over the whole", area.adjusted(-5, -5, 5, 5), 0x123456, true},
+    };
+    constexpr int kGrabsUnchanged = 12;
+    for (const DesktopPaint& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 before = grab.grab(area).cacheKey();
+        painter.paint(c.painted, c.colour);
+        if (c.shows)
+            QPainter(&expected).fillRect(c.painted.translated(-area.topLeft()), QColor(c.colour));
+        const QImage next = grab.grab(area);
+        EXPECT_EQ(next, expected);
+        EXPECT_EQ(next.cacheKey() != before, c.shows) << "read anew";
+        for (int i = 0; i < kGrabsUnchanged; ++i)
+            EXPECT_EQ(grab.grab(area).cacheKey(), next.cacheKey()) << "read with nothing painted, grab " << i;
+    }
+}
+
+// Another area, or the same after the grabber let go, is read whatever was painted.
+TEST(SharedMemoryDesktopGrab, AnotherAreaOrAGrabberLetGoReadsTheDesktop)
+{
+    const QRect area(520, 340, 120, 80);
+    DesktopPainter painter;
+    ASSERT_TRUE(painter.isConnected());
+    painter.paint(area.adjusted(0, 0, 40, 0), 0x4080C0);
+    SharedMemoryDesktopGrab grab;
+    QImage expected(area.size(), QImage::Format_RGB32);
+    expected.fill(QColor(0x4080C0));
+    const qint64 first = grab.grab(area).cacheKey();
+    const QImage moved = grab.grab(area.translated(40, 0));
+    EXPECT_NE(moved.cacheKey(), first);
+    EXPECT_EQ(moved, expected);
+    grab.letGo();
+    painter.paint(area, 0xC08040);
+    expected.fill(QColor(0xC08040));
+    EXPECT_EQ(grab.grab(area), expected);
+}
+
+// The grab in a process of its own on a server that does not tell what it draws:
+// every grab reads the desktop, and the log says so once.
+TEST(SharedMemoryDesktopGrabChild, ReadsAtEveryGrabAndSaysSoOnce)
+{
+    if (qEnvironmentVariableIsEmpty("ORVEXA_SHM_GRAB_UNTOLD_CHILD"))
+        GTEST_SKIP() << "run by WithoutDamageEveryGrabReadsTheDesktop";
+    MessageLog log;
+    const QRect area(10, 20, 64, 32);
+    DesktopPainter painter;
+    ASSERT_TRUE(painter.isConnected());
+    SharedMemoryDesktopGrab grab;
+    qint64 last = 0;
+    for (QRgb colour : {0x102030u, 0x102030u, 0xA0B0C0u}) {
+        painter.paint(area, colour);
+        const QImage grabbed = grab.grab(area);
+        EXPECT_EQ(grabbed.pixel(5, 5), colour | 0xFF000000u);
+        EXPECT_NE(grabbed.cacheKey(), last);
+        last = grabbed.cacheKey();
+    }
+    grab.letGo();
+    EXPECT_FALSE(grab.grab(area).isNull());
+    EXPECT_TRUE(grab.sharesMemory());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("read whole at every grab")).size(), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.mentions(QStringLiteral("no DAMAGE")));
+}
+
+TEST(SharedMemoryDesktopGrab, WithoutDamageEveryGrabReadsTheDesktop)
+{
+    XvfbServer withoutDamage(640, 480, {QStringLiteral("-extension"), QStringLiteral("DAMAGE")});
+    ASSERT_FALSE(withoutDamage.display().isEmpty()) << withoutDamage.error().toStdString();
+    QProcess child;
+    QProcessEnvironment environment = withoutDamage.clientEnvironment();
+    environment.insert(QStringLiteral("ORVEXA_SHM_GRAB_UNTOLD_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SharedMemoryDesktopGrabChild.ReadsAtEveryGrabAndSaysSoOnce")});
+    ASSERT_TRUE(child.waitForFinished(hangDeadlineMs()));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 TEST(SharedMemoryDesktopGrab, WithoutSharedMemoryTheGrabsAreMadeTheOldWay)

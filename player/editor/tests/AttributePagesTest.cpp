@@ -254,8 +254,25 @@ TEST_F(AttributePagesTest, TheFontColourButtonShowsTheColourAndTheTextTakesIt)
     editor.setFontColorButton(qRgba(0x12, 0xab, 0x34, 0x80), false);
     EXPECT_EQ(button->icon().pixmap(16).toImage(), iconOf(":/main_page/images/FontColor.png"));
     EXPECT_EQ(button->styleSheet(), "background-color: #12ab34");
-    EXPECT_EQ(text.FontColor, 0x12ab34);
+    EXPECT_EQ(static_cast<QRgb>(text.FontColor), qRgba(0x12, 0xab, 0x34, 0x80));
     editor.setCurrentMaterial(nullptr);
+}
+
+// A black chosen in the colour dialog is stored with its alpha; showing the text's
+// page again keeps it so, and so shows the ordinary colour icon, not the one of a
+// colour never chosen.
+TEST_F(AttributePagesTest, ShowingATextPageKeepsAChosenBlack)
+{
+    const QRgb chosenBlack = qRgba(0, 0, 0, 0xFF);
+    SingleLineTxtData text;
+    text.itemtype = 12;
+    text.FontColor = static_cast<int>(chosenBlack);
+    editor.showMaterialPage(&text);
+    EXPECT_EQ(static_cast<QRgb>(text.FontColor), chosenBlack);
+    auto* button = control<QToolButton>("pBtn_FontColor");
+    EXPECT_EQ(button->icon().pixmap(16).toImage(),
+              QIcon(QStringLiteral(":/main_page/images/FontColor.png")).pixmap(16).toImage());
+    EXPECT_EQ(button->styleSheet(), "background-color: #000000");
 }
 
 TEST_F(AttributePagesTest, AColourfulTextFallsBackToAnEffectTheRendererDraws)

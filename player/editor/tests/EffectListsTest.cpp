@@ -1,7 +1,9 @@
 #include "CommonDlgAttrWidget.h"
 #include "FakeRenderer.h"
 #include "SelectedRow.h"
+#include "records/SingleLineTxtData.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -108,6 +110,35 @@ TEST_F(EffectListsTest, ColourfulTextOffersTheSupportedColourWordsAndHidesUnderl
     EXPECT_EQ(combo("comboBox_colorWord")->count(), 0);
     EXPECT_FALSE(shown("comboBox_colorWord"));
     EXPECT_TRUE(shown("pBtn_Underline"));
+}
+
+// A language may name an effect at more length than the drop-down list's least
+// width: the list then takes the width of its popup and shows the name whole.
+TEST_F(EffectListsTest, TheTextEffectListsDropDownWideEnoughForTheirNames)
+{
+    probe.colorWords = {27, 3};
+    editor.show();
+    const QString longName(40, QLatin1Char('W'));
+    const struct {
+        const char* box;
+        int kind;
+        int leastWidth;
+    } lists[] = {{"comboBox_shade", 12, 100}, {"comboBox_fontEffect", 12, 120}, {"comboBox_colorWord", 33, 100}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.box);
+        SingleLineTxtData text;
+        text.itemtype = list.kind;
+        text.TxtColorTemplate = 0;
+        editor.showMaterialPage(&text);
+        QComboBox* box = combo(list.box);
+        ASSERT_GT(box->count(), 0);
+        box->setItemText(0, longName);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        EXPECT_GE(view->width(), list.leastWidth);
+        EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longName));
+        box->hidePopup();
+    }
 }
 
 // Marks every text of the editor it translates.

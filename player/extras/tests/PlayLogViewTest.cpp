@@ -39,8 +39,10 @@ TEST(PlayLogWindow, OpensOnTodaysPlaysAndReadsThemAgainAtEachOpening)
               "Load log file: " + today.toString("yyyyMMdd") + ".log succeed!");
     for (int tab = 0; tab < tabs->count(); ++tab)
         EXPECT_FALSE(tabs->tabIcon(tab).pixmap(tabs->iconSize()).isNull()) << tabs->tabText(tab).toStdString();
-    // Its default size, or more where its texts need it.
+    // Its form's size, or more where its texts need it, and fixed.
     EXPECT_EQ(widget.size(), QSize(605, 574).expandedTo(widget.minimumSizeHint()));
+    EXPECT_EQ(widget.minimumSize(), widget.size());
+    EXPECT_EQ(widget.maximumSize(), widget.size());
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterWord")->isEnabled());
     EXPECT_FALSE(widget.findChild<QWidget*>("widget_filterTime")->isEnabled());
     EXPECT_EQ(widget.findChild<QTimeEdit*>("timeEdit_start")->time(), QTime(8, 0));

@@ -50,10 +50,12 @@ TEST_F(ScoreManager, StartsFromTheFormsValues)
     EXPECT_EQ(data.timeSize, 12);
     EXPECT_EQ(data.screenNumber, 0);
     EXPECT_FALSE(data.showTime);
-    // It opens as large as its texts need, and the user cannot squeeze them.
+    // It opens at its form's size, or as large as its texts need where that is more,
+    // and cannot be resized.
     dialog.show();
-    EXPECT_EQ(dialog.size(), dialog.minimumSizeHint());
-    EXPECT_EQ(dialog.minimumSize(), dialog.minimumSizeHint());
+    EXPECT_EQ(dialog.size(), QSize(768, 429).expandedTo(dialog.minimumSizeHint()));
+    EXPECT_EQ(dialog.minimumSize(), dialog.size());
+    EXPECT_EQ(dialog.maximumSize(), dialog.size());
     EXPECT_EQ(widget<QComboBox>("comboScreen")->count(), 3);
 }
 

@@ -119,14 +119,16 @@ QString VideoVlc::mediaPath() const
 }
 
 // A capture device that is not listed opens nothing, yet plays for its time: like
-// a camera that fails, it shows no frames.
+// a camera that fails, it shows no frames. Its play is logged as a failure.
 bool VideoVlc::open(int& delayMs)
 {
     DisplaySub* target = surface();
     bool deviceMissing = false;
     libvlc_media_t* media = isCapture() ? openCapture(delayMs, deviceMissing) : openMedia(delayMs);
-    if (deviceMissing)
+    if (deviceMissing) {
+        playFailed(QStringLiteral("no capture device is named %1").arg(QString::fromStdString(captureName())));
         return true;
+    }
     if (!media || !target) {
         if (media)
             libvlc_media_release(media);
@@ -170,15 +172,14 @@ libvlc_media_t* VideoVlc::openMedia(int& delayMs)
 // of a device name can become a further option.
 libvlc_media_t* VideoVlc::openCapture(int& delayMs, bool& deviceMissing)
 {
-    const std::string& path = data().widgetdisplaypath;
     delayMs = data().MidAnimationType != 0 ? kFramePeriodMs : data().MidAnimationTime;
-    const size_t separator = path.find("::");
-    if (separator == std::string::npos || separator + 2 >= path.size())
+    const std::string name = captureName();
+    if (name.empty())
         return nullptr;
     CaptureDevice device;
     {
         std::lock_guard<std::mutex> guard(settings().mutex);
-        device = settings().devices.find(path.substr(separator + 2));
+        device = settings().devices.find(name);
     }
     if (device.path.isEmpty()) {
         deviceMissing = true;
@@ -190,6 +191,14 @@ libvlc_media_t* VideoVlc::openCapture(int& delayMs, bool& deviceMissing)
         libvlc_media_add_option(media, kCaptureCaching);
     }
     return media;
+}
+
+// The device name after the first "::"; empty when there is none.
+std::string VideoVlc::captureName() const
+{
+    const std::string& path = data().widgetdisplaypath;
+    const size_t separator = path.find("::");
+    return separator == std::string::npos ? std::string() : path.substr(separator + 2);
 }
 
 void VideoVlc::closePlayer()

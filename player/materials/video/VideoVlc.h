@@ -37,7 +37,8 @@ struct libvlc_media_t;
 //
 // A camera's record names its device by card name ("Capture::" + name); only a name
 // of the listed capture devices is opened, through V4L2 with the device node as an
-// option. Any other name shows nothing, and a timed camera still ends on time.
+// option. Any other name shows nothing, and a timed camera still ends on time; its
+// play is logged as a failure.
 class VideoVlc : public MaterialKind<MediaData> {
 public:
     using ProgressCallback = void (*)(int32_t timeMs, VideoVlc* material, libvlc_media_player_t* player);
@@ -82,6 +83,7 @@ private:
     bool open(int& delayMs);
     libvlc_media_t* openMedia(int& delayMs);
     libvlc_media_t* openCapture(int& delayMs, bool& deviceMissing);
+    std::string captureName() const;
     void closePlayer();
     void updateShowing();
 

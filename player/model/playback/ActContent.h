@@ -66,6 +66,8 @@ public:
 
     DisplaySub& surface() { return surface_; }
     Background* background() const { return background_; }
+    // A window of its act, not the Background under one.
+    bool isWindow() const { return dataInUse_ == &data(); }
     Act* act() const { return act_; }
     Material* currentMaterial();
     int passCount();
@@ -88,7 +90,6 @@ protected:
     friend class LedBase<ActContent>;
     ~ActContent() override;
 
-    bool isWindow() const { return dataInUse_ == &data(); }
     // Joins the act and the engine, playing by the given record.
     void bindTo(IMessageEngine* engine, Act* act, const WindowData* windowData);
     IThreadLock& treeLock();

@@ -25,6 +25,14 @@ DisplayDevice* screenOf(const Material& material)
     return act ? act->screen() : nullptr;
 }
 
+// The play log has the plays of a program's windows; a window's background loops
+// under it for as long as the window plays and is no play of the program.
+bool playIsLoggedFor(const Material& material)
+{
+    ActContent* window = material.window();
+    return (!window || window->isWindow()) && playIsLogged(screenOf(material));
+}
+
 } // namespace
 
 Material::~Material()
@@ -76,7 +84,7 @@ void Material::finish()
     {
         CThreadLockHandle guard(&lock_, true);
         endTime_ = now();
-        if (playIsLogged(screenOf(*this)))
+        if (playIsLoggedFor(*this))
             playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_, failed_});
         if (!failed_)
             failureSaid_.clear();

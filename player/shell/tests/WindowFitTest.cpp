@@ -596,6 +596,8 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         chooseLanguage(change.to);
         for (QWidget* window : window_fit::shownWindows() - before) {
             EXPECT_EQ(shownTextsWhere(window, change.wrong).toStdString(), "") << window->objectName().toStdString();
+            // Those of a fixed size take the size the new language's texts need.
+            EXPECT_EQ(window_fit::problemsOf(window).toStdString(), "") << window->objectName().toStdString();
             window_fit::closeWindow(window);
         }
         EXPECT_EQ(window_fit::namelessTitle(&screens).toStdString(), "");

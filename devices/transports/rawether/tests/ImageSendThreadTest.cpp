@@ -139,6 +139,25 @@ TEST_F(ImageSendOverVethTest, EachPictureArrivesAsFourEmptyFramesAndItsRows)
     }
 }
 
+// The same picture again, unchanged, goes out as it went before; changed in
+// place, or another of its size, goes out changed, at once.
+TEST_F(ImageSendOverVethTest, ThePictureAgainGoesOutAsItIsAndAChangedOneChanged)
+{
+    QImage picture = LinkCapture::patternedPicture(400, 3);
+    const int expected = LinkCapture::framesOfPicture(picture.width(), picture.height());
+    const auto sendsAsItIs = [&](const QImage& offered) {
+        send(offered);
+        return LinkCapture::checkRows(LinkCapture::frames(link.peer(), expected), 4, offered).toStdString();
+    };
+    EXPECT_EQ(sendsAsItIs(picture), "");
+    EXPECT_EQ(sendsAsItIs(picture), "") << "again";
+    picture.setPixel(399, 2, qRgb(1, 2, 3));
+    EXPECT_EQ(sendsAsItIs(picture), "") << "changed in place";
+    EXPECT_EQ(sendsAsItIs(picture.mirrored(true, false)), "") << "another";
+    EXPECT_EQ(sendsAsItIs(picture), "") << "the first again";
+    EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+}
+
 TEST_F(ImageSendOverVethTest, APictureLargerThanTheSendQueueArrivesWhole)
 {
     // 3604 frames of up to 974 bytes: more than the 3 MB send queue holds.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -228,6 +229,32 @@ TEST(PictureBufferTest, KeepsWhatFitsAndRefusesWhatWouldBeSentWrong)
     EXPECT_TRUE(buffer.copyFrom(QImage()));
     EXPECT_EQ(buffer.width(), 0);
     EXPECT_EQ(buffer.height(), 0);
+}
+
+// A span of a picture that lies elsewhere is packed from its pixels where they
+// show and black beyond, writing exactly its own bytes, whichever side of the
+// shown part's edge it starts, ends or lies.
+TEST(PictureBufferTest, PacksASpanOfShownPixelsAndBlackBeyond)
+{
+    const QImage shown = patterned(37, 3, QImage::Format_RGB32);
+    PixelRows rows = PixelRows::of(shown);
+    rows.width = 50;
+    rows.height = 5;
+    struct Span {
+        int row, x, count;
+    };
+    for (const Span span : {Span{0, 0, 37}, Span{1, 30, 20}, Span{2, 36, 1}, Span{2, 37, 13}, Span{0, 5, 12},
+                            Span{3, 0, 50}, Span{4, 20, 9}}) {
+        std::vector<uchar> out(3 * size_t(span.count) + 8, 0xEE);
+        PictureBuffer::packSpan(rows, span.row, span.x, span.count, out.data());
+        for (int i = 0; i < span.count; ++i) {
+            const int x = span.x + i;
+            const QRgb pixel = span.row < shown.height() && x < shown.width() ? shown.pixel(x, span.row) : 0;
+            const uchar expected[3] = {uchar(qBlue(pixel)), uchar(qGreen(pixel)), uchar(qRed(pixel))};
+            ASSERT_EQ(std::memcmp(&out[3 * size_t(i)], expected, 3), 0) << span.row << "," << x;
+        }
+        EXPECT_EQ(std::vector<uchar>(out.end() - 8, out.end()), std::vector<uchar>(8, 0xEE)) << "nothing beyond";
+    }
 }
 
 TEST(SendQueueTest, HandsFramesOverInOrderUpToItsBytesAndFramesAndReportsShortSends)

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -187,6 +189,83 @@ TEST_F(TransmitRingTest, AFrameLongerThanTheMtuAllowsIsRefusedAndTheOthersFollow
         EXPECT_EQ(firstDifference(capture(frames.size()), frames), "");
         EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
     }
+}
+
+// A frame of 32-bit pixels lying elsewhere, read as a picture of another size:
+// cut where the picture is smaller, black where it is larger. whole() turns false
+// after wholeFor looks.
+class HeldRows : public IPictureRows {
+public:
+    HeldRows(QImage frame, QSize picture) : m_frame(std::move(frame)), m_picture(picture) {}
+
+    bool read(const std::function<void(const PixelRows&)>& send) override
+    {
+        PixelRows rows = PixelRows::of(m_frame);
+        rows.width = m_picture.width();
+        rows.height = m_picture.height();
+        rows.shown = m_frame.size().boundedTo(m_picture);
+        rows.whole = [this] { return m_looks++ < wholeFor; };
+        send(rows);
+        return true;
+    }
+    // The picture a sender of QImages is handed for the same.
+    QImage asPicture() const
+    {
+        QImage picture(m_picture, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QSize shown = m_frame.size().boundedTo(m_picture);
+        for (int y = 0; y < shown.height(); ++y)
+            std::memcpy(picture.scanLine(y), m_frame.constScanLine(y), size_t(shown.width()) * 4);
+        return picture;
+    }
+
+    int wholeFor = 1 << 30;
+
+private:
+    QImage m_frame;
+    QSize m_picture;
+    int m_looks = 0;
+};
+
+TEST_F(TransmitRingTest, APictureReadFromWhereItLiesLeavesAsItsPackedCopyDoes)
+{
+    ring.reset(); // the adapter sets up a ring of its own
+    const QImage frame = LinkCapture::patternedPicture(1000, 300);
+    struct Case {
+        const char* what;
+        QSize picture;
+    };
+    for (const PcapAdapter::Transmit transmit : {PcapAdapter::Transmit::Ring, PcapAdapter::Transmit::Bursts}) {
+        PcapAdapter adapter(transmit);
+        ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+        ImageSendThread thread(adapter);
+        for (const Case& c : {Case{"cut", QSize(961, 250)}, Case{"black beyond", QSize(1283, 302)},
+                              Case{"wider than is sent", QSize(4100, 2)}}) {
+            SCOPED_TRACE(std::string(transmit == PcapAdapter::Transmit::Ring ? "ring, " : "bursts, ") + c.what);
+            auto rows = std::make_shared<HeldRows>(frame, c.picture);
+            const Frames frames = framesOf(rows->asPicture());
+            thread.takeRows(rows);
+            ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+            EXPECT_EQ(rows.use_count(), 1) << "let go once the run ended";
+            EXPECT_EQ(firstDifference(capture(frames.size()), frames), "");
+            EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+        }
+    }
+}
+
+TEST_F(TransmitRingTest, APictureWhoseMemoryIsCutWhileItGoesOutStopsWhereItWasCut)
+{
+    ring.reset();
+    PcapAdapter adapter;
+    ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+    ImageSendThread thread(adapter);
+    auto rows = std::make_shared<HeldRows>(LinkCapture::patternedPicture(700, 40), QSize(700, 40));
+    rows->wholeFor = 50;
+    const Frames frames = framesOf(rows->asPicture());
+    thread.takeRows(rows);
+    ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+    EXPECT_EQ(firstDifference(capture(4 + 50), Frames(frames.begin(), frames.begin() + 4 + 50)), "");
+    EXPECT_TRUE(LinkCapture::quiet(veth->peer())) << "nothing read after the cut goes out";
 }
 
 // Every captured frame is whole: one of the four leading frames or the row

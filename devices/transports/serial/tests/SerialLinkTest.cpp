@@ -149,6 +149,49 @@ TEST_F(SerialLinkTest, ProbeFindsTheAnsweringPort)
     EXPECT_TRUE(cardGot.frames.at(0).startsWith(QByteArray::fromHex("aa880c000f0000008001")));
 }
 
+// Card 7 answers the search that found the port only once a search of the
+// operator's goes out, ahead of every card's answer to it. Those late answers are
+// no answers to that search: each card is found once, in line order, and no
+// answer to a search off is handed on. The next search is answered as usual.
+TEST_F(SerialLinkTest, LateAnswersToTheProbeAreNoAnswersToTheNextSearch)
+{
+    card.reset();
+    QList<SendingCardSimulator::Card> cards;
+    for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
+        SendingCardSimulator::Card one;
+        one.address = address;
+        one.answersProbeLate = address == 7;
+        cards << one;
+    }
+    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
+    ASSERT_TRUE(card->isOpen());
+    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    QList<int> found;     // the cards whose record was handed on, in order
+    QList<int> searchOff; // and whose answer to a search off
+    QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [&](uchar* frame, int length) {
+        if (frame[6] == 0x80)
+            (length == 9 ? searchOff : found) << (frame[4] & 0x0F);
+    });
+    open();
+    const auto search = [this](uchar flag) {
+        CmdPackage package;
+        const int length = package.build(0x80, &flag, 1, 0x0F, 0);
+        link->setStartPos(0);
+        ASSERT_EQ(link->sendPackage(package.data(), uint(length), 0x80, 0, 0), 0);
+        start();
+    };
+
+    search(0x01);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() >= 3; }, kDeadlineMs)) << found.size();
+    EXPECT_EQ(found, (QList<int>{0, 3, 7}));
+    EXPECT_EQ(searchOff, QList<int>());
+
+    search(0x00);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searchOff.size() >= 3; }, kDeadlineMs)) << searchOff.size();
+    EXPECT_EQ(searchOff, (QList<int>{0, 3, 7}));
+    EXPECT_EQ(found.size(), 3);
+}
+
 TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
 {
     const QList<QByteArray> batch{frameBytes(0x85, 3), frameBytes(0x86, 100), frameBytes(0x87, 0)};
@@ -165,6 +208,43 @@ TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
     EXPECT_EQ(started.at(2).at(0).toInt(), batch.at(0).size() + batch.at(1).size());
     EXPECT_EQ(replies.codes(), (QList<uchar>{0x85, 0x86, 0x87}));
     EXPECT_EQ(failed.count(), 0);
+}
+
+// While a card firmware update runs on the line only its own frames go out: every
+// other road is refused and sends nothing, the port the update uses stays open,
+// and the operator is told once. Once the update is over the roads are open again.
+TEST_F(SerialLinkTest, OnlyTheFirmwareUpdateSendsWhileItRuns)
+{
+    card->setReply(Reply::AcknowledgeJoined);
+    open();
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    const QByteArray brightness = frameBytes(0x91, 2);
+    const auto* bytes = reinterpret_cast<const uchar*>(brightness.constData());
+    const auto length = uint(brightness.size());
+
+    link->setFirmwareUpdateRuns(true);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 1, 0), -1) << "waited for";
+    link->setStartPos(0);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 0, 0), -1) << "queued";
+    start();
+    EXPECT_EQ(link->multiFunction_sendPackage(bytes, length, 0x91, 1, 0), -1);
+    EXPECT_EQ(link->sendCommTestPackage(bytes, length, 0x91, 0, 0), -1);
+    link->stopFind();
+    link->openCom();
+    EXPECT_TRUE(link->comSend()->isOpen()) << "the update's port was closed";
+    uchar block[4] = {0, 0, 0, 0};
+    EXPECT_EQ(link->sendCmdPackage(0xA1, block, int(sizeof block), true, SendingCardSimulator::kAddress, 0, 0xFF),
+              0xA1);
+    awaitFrames(1);
+    EXPECT_EQ(cardGot.commands(), QList<uchar>{0xA1}) << "only the update's block reached the card";
+    ASSERT_EQ(told.count(), 1) << "told once";
+    EXPECT_TRUE(told.at(0).at(1).toString().contains("firmware update")) << told.at(0).at(1).toString().toStdString();
+
+    link->setFirmwareUpdateRuns(false);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 1, 0), 0x91);
+    awaitFrames(2);
+    EXPECT_EQ(cardGot.commands(), (QList<uchar>{0xA1, 0x91}));
+    EXPECT_EQ(told.count(), 1);
 }
 
 // A manager that queues more while its batch runs asks for a start again: the

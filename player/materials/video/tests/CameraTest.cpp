@@ -57,9 +57,11 @@ TEST_F(CameraMaterial, TheDeviceListGivesTheCardNames)
 }
 
 // A name that is no listed device (here one that tries to smuggle in an option)
-// never reaches libvlc, yet the camera plays its time like one that shows nothing.
-TEST_F(CameraMaterial, AnUnknownNameOpensNothingAndATimedCameraStillEndsOnTime)
+// never reaches libvlc, yet the camera plays its time like one that shows nothing,
+// and the play log has that play as a failure.
+TEST_F(CameraMaterial, AnUnknownNameOpensNothingAndATimedCameraStillEndsOnTimeAsAFailedPlay)
 {
+    root.config().mEnblelayerlog = true;
     attach();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {0, 0, 100, 100});
@@ -72,6 +74,10 @@ TEST_F(CameraMaterial, AnUnknownNameOpensNothingAndATimedCameraStillEndsOnTime)
     EXPECT_EQ(window->currentMaterial(), camera);
     run(20);
     EXPECT_EQ(window->currentMaterial(), after);
+    const std::vector<PlayLog> plays = camera->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
+    EXPECT_NEAR(double(plays[0].endTime - plays[0].startTime), 30.0, 1.0);
 }
 
 TEST_F(CameraMaterial, AListedNameWithBlanksOpensItsDeviceAndAnUntimedCameraPlaysOn)

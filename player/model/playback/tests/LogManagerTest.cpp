@@ -1,3 +1,4 @@
+#include "playback/Background.h"
 #include "playback/LogManager.h"
 #include "playback/tests/PlaybackFixture.h"
 
@@ -220,6 +221,24 @@ TEST_F(LogManagerTest, PlaysOfAMaterialRemovedBeforeThePassAreStillWritten)
     EXPECT_TRUE(text.contains("<mMaterialname>Logo</mMaterialname>"));
     EXPECT_TRUE(text.contains("<mMaterialname>Other</mMaterialname>"));
     EXPECT_TRUE(text.contains("<mcontextname>Top</mcontextname>"));
+}
+
+// A background loops under its window as long as the window plays: its plays are
+// not the program's, and none is kept to be written when the window goes.
+TEST_F(LogManagerTest, ThePlaysOfAWindowsBackgroundAreNotLogged)
+{
+    auto* under = new SolidMaterial(kBlue, 1000);
+    under->data().name = "Under";
+    window->background()->addMaterial(under);
+    play(under, 4, 0);
+    play(material, 5, 0);
+    play(under, 4, 0);
+    window->clear();
+    log->writePending();
+    const QString text = readText(log->currentPath());
+    EXPECT_EQ(countOf(text, "<LOG_RECORD>"), 1);
+    EXPECT_TRUE(text.contains("<mMaterialname>Logo</mMaterialname>"));
+    EXPECT_FALSE(text.contains("Under"));
 }
 
 // The host hears of the first failed pass of a row only: the user is told of a
