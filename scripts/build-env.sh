@@ -6,10 +6,15 @@ export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 
+# A CI run builds once from a fresh clone: each target compiles in one batch, its
+# headers parsed once (a third less processor time for the model library); a
+# developer's build keeps batches of sixteen, for quick rebuilds after an edit.
 orvexa_configure() {
-  local dir=$1; shift
+  local dir=$1 batch=()
+  shift
+  [ "${CI:-}" != true ] || batch=(-DCMAKE_UNITY_BUILD_BATCH_SIZE=0)
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache "${batch[@]}" "$@" >/dev/null
 }
 
 orvexa_build() {

@@ -22,7 +22,11 @@ stage_done() {
 # The fuzz build (scripts/fuzz.sh) configures without the tests: keep that working.
 orvexa_configure_fuzz
 stage_done setup
-orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
+# A CI run builds what it tests: the benchmarks are built and run by hand, in a
+# developer's build (ORVEXA_BUILD_BENCH stays as that build has it).
+bench=()
+[ "${CI:-}" != true ] || bench=(-DORVEXA_BUILD_BENCH=OFF)
+orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON "${bench[@]}"
 stage_done "main build"
 
 # The sanitizer builds run behind the tests, one after the other, at the lowest

@@ -25,7 +25,7 @@ Widget* namedControl(QWidget* parent, const QString& name)
     return widget;
 }
 
-QSpinBox* spinBox(QWidget* parent, const QString& name, int minimum, int maximum)
+QSpinBox* rangedSpinBox(QWidget* parent, const QString& name, int minimum, int maximum)
 {
     auto* box = namedControl<QSpinBox>(parent, name);
     box->setRange(minimum, maximum);
@@ -52,9 +52,9 @@ void StandardSettingForm::setupUi(QWidget* editor)
     label->setWordWrap(true);
     m_location = new QLabel(groupBox);
     m_x = new QLabel(groupBox);
-    editX = spinBox(groupBox, "editX", 0, 65536);
+    editX = rangedSpinBox(groupBox, "editX", 0, 65536);
     m_y = new QLabel(groupBox);
-    editY = spinBox(groupBox, "editY", 0, 65536);
+    editY = rangedSpinBox(groupBox, "editY", 0, 65536);
     checkBox_insertOrextract = namedControl<QCheckBox>(groupBox, "checkBox_insertOrextract");
     frame_3 = namedControl<QFrame>(groupBox, "frame_3");
     auto* frameLayout = new QVBoxLayout(frame_3);
@@ -64,11 +64,11 @@ void StandardSettingForm::setupUi(QWidget* editor)
     comboBox_insertColumn = namedControl<QComboBox>(widget_2, "comboBox_insertColumn");
     comboBox_insertColumn->addItems({QString(), QString()});
     m_columnCount = new QLabel(widget_2);
-    spinBox_columnCount = spinBox(widget_2, "spinBox_columnCount", 0, 99);
+    spinBox_columnCount = rangedSpinBox(widget_2, "spinBox_columnCount", 0, 99);
     comboBox_insertRow = namedControl<QComboBox>(widget_2, "comboBox_insertRow");
     comboBox_insertRow->addItems({QString(), QString()});
     m_rowCount = new QLabel(widget_2);
-    spinBox_rowCount = spinBox(widget_2, "spinBox_rowCount", 0, 99);
+    spinBox_rowCount = rangedSpinBox(widget_2, "spinBox_rowCount", 0, 99);
     insertLayout->addWidget(comboBox_insertColumn, 0, 0);
     insertLayout->addWidget(m_columnCount, 0, 1);
     insertLayout->addWidget(spinBox_columnCount, 0, 2);
@@ -89,9 +89,9 @@ void StandardSettingForm::setupUi(QWidget* editor)
     edit_curCardId = namedControl<QLineEdit>(groupBox_5, "edit_curCardId");
     edit_curCardId->setReadOnly(true);
     m_width = new QLabel(groupBox_5);
-    editWidth = spinBox(groupBox_5, "editWidth", 32, 512);
+    editWidth = rangedSpinBox(groupBox_5, "editWidth", 32, 512);
     m_height = new QLabel(groupBox_5);
-    editHeight = spinBox(groupBox_5, "editHeight", 32, 768);
+    editHeight = rangedSpinBox(groupBox_5, "editHeight", 32, 768);
     btnSizeAll = namedControl<QPushButton>(groupBox_5, "btnSizeAll");
     btnSizePort = namedControl<QPushButton>(groupBox_5, "btnSizePort");
     size->addWidget(m_currentId, 0, 0);
@@ -148,9 +148,9 @@ void StandardSettingForm::setupUi(QWidget* editor)
 
     auto* bottom = new QHBoxLayout;
     m_columns = new QLabel(editor);
-    editColumns = spinBox(editor, "editColumns", 1, 99);
+    editColumns = rangedSpinBox(editor, "editColumns", 1, 99);
     m_rows = new QLabel(editor);
-    editRows = spinBox(editor, "editRows", 1, 99);
+    editRows = rangedSpinBox(editor, "editRows", 1, 99);
     btnResetAll = namedControl<QPushButton>(editor, "btnResetAll");
     checkBoxBlank = namedControl<QCheckBox>(editor, "checkBoxBlank");
     checkBoxLine = namedControl<QCheckBox>(editor, "checkBoxLine");

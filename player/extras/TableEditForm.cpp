@@ -19,7 +19,7 @@
 
 namespace {
 
-QString formText(const char* text)
+QString tableFormText(const char* text)
 {
     return QCoreApplication::translate("TableEditForm", text);
 }
@@ -33,12 +33,12 @@ W* withName(W* widget, const char* name)
 
 QLabel* formLabel(const char* name, const char* text, QWidget* parent)
 {
-    return withName(new QLabel(formText(text), parent), name);
+    return withName(new QLabel(tableFormText(text), parent), name);
 }
 
 QPushButton* formButton(const char* name, const char* text, QWidget* parent)
 {
-    return withName(new QPushButton(formText(text), parent), name);
+    return withName(new QPushButton(tableFormText(text), parent), name);
 }
 
 QSpinBox* sizeBox(const char* name, QWidget* parent)
@@ -69,7 +69,7 @@ void TableEditForm::setupUi(QDialog* window)
 {
     window->setObjectName(QStringLiteral("TableEditForm"));
     window->resize(760, 545);
-    window->setWindowTitle(formText("TableEdit Window"));
+    window->setWindowTitle(tableFormText("TableEdit Window"));
     auto* layout = new QVBoxLayout(window);
 
     widget = withName(new QWidget(window), "widget");
@@ -97,12 +97,12 @@ void TableEditForm::setupUi(QDialog* window)
 
 void TableEditForm::setupTableSetting(QWidget* parent)
 {
-    groupBox_tableSetting = withName(new QGroupBox(formText("Table Seeting"), parent), "groupBox_tableSetting");
+    groupBox_tableSetting = withName(new QGroupBox(tableFormText("Table Seeting"), parent), "groupBox_tableSetting");
     groupBox_tableSetting->setStyleSheet(QString::fromLatin1(kSettingButtonStyle));
     auto* grid = new QGridLayout(groupBox_tableSetting);
     QWidget* box = groupBox_tableSetting;
 
-    checkShowHeader = withName(new QCheckBox(formText("ShowHeader\xef\xbc\x9a"), box), "checkShowHeader");
+    checkShowHeader = withName(new QCheckBox(tableFormText("ShowHeader\xef\xbc\x9a"), box), "checkShowHeader");
     comBox_headerRow = withName(new QComboBox(box), "comBox_headerRow");
     comBox_headerRow->setMinimumWidth(60);
     label_3 = formLabel("label_3", "Column Width:", box);
@@ -142,7 +142,7 @@ void TableEditForm::setupTableSetting(QWidget* parent)
 
 void TableEditForm::setupOptions(QWidget* parent)
 {
-    groupBox = withName(new QGroupBox(formText("Table Option"), parent), "groupBox");
+    groupBox = withName(new QGroupBox(tableFormText("Table Option"), parent), "groupBox");
     auto* grid = new QGridLayout(groupBox);
     btnLoadTBS = formButton("btnLoadTBS", "Load tbs...", groupBox);
     btnLoadExcel = formButton("btnLoadExcel", "Load Excel...", groupBox);
@@ -166,7 +166,7 @@ void TableEditForm::setupOptions(QWidget* parent)
 
 void TableEditForm::setupItemSetting(QWidget* parent)
 {
-    groupBox_ItemSetting = withName(new QGroupBox(formText("Item Setting"), parent), "groupBox_ItemSetting");
+    groupBox_ItemSetting = withName(new QGroupBox(tableFormText("Item Setting"), parent), "groupBox_ItemSetting");
     groupBox_ItemSetting->setStyleSheet(QString::fromLatin1(kSettingButtonStyle));
     QWidget* box = groupBox_ItemSetting;
     // The font on one row, its style and colours on the next.

@@ -21,7 +21,7 @@ constexpr int kMaxBrightness = 100;
 constexpr int kAddedBrightness = 80;
 const QTime kFirstAddedTime(6, 0, 0);
 
-enum CurveColumn { NumberColumn, TimeColumn, BrightnessColumn, CurveColumnCount };
+enum CurveColumn { CurveNumberColumn, CurveTimeColumn, CurveBrightnessColumn, CurveColumnCount };
 
 QTableWidgetItem* centredItem(const QString& text)
 {
@@ -115,22 +115,22 @@ void BrightCurveDialog::appendRow(const QTime& time, int brightness)
     const int row = tableWidget->rowCount();
     tableWidget->insertRow(row);
     tableWidget->setRowHeight(row, kCurveRowHeight);
-    tableWidget->setItem(row, NumberColumn, centredItem(QString::number(row + 1)));
+    tableWidget->setItem(row, CurveNumberColumn, centredItem(QString::number(row + 1)));
 
     auto* timeEdit = new QTimeEdit(time, tableWidget);
     timeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
-    tableWidget->setCellWidget(row, TimeColumn, timeEdit);
+    tableWidget->setCellWidget(row, CurveTimeColumn, timeEdit);
 
     auto* spinBox = new QSpinBox(tableWidget);
     spinBox->setRange(kMinBrightness, kMaxBrightness);
     spinBox->setValue(brightness);
-    tableWidget->setCellWidget(row, BrightnessColumn, spinBox);
+    tableWidget->setCellWidget(row, CurveBrightnessColumn, spinBox);
 }
 
 void BrightCurveDialog::renumberRows()
 {
     for (int row = 0; row < tableWidget->rowCount(); ++row)
-        tableWidget->item(row, NumberColumn)->setText(QString::number(row + 1));
+        tableWidget->item(row, CurveNumberColumn)->setText(QString::number(row + 1));
 }
 
 void BrightCurveDialog::slotAddOneBrgTask()
@@ -165,8 +165,8 @@ void BrightCurveDialog::slotSetBrightCurveOK()
 {
     curve_.clear();
     for (int row = 0; row < tableWidget->rowCount(); ++row) {
-        const auto* timeEdit = static_cast<QTimeEdit*>(tableWidget->cellWidget(row, TimeColumn));
-        const auto* spinBox = static_cast<QSpinBox*>(tableWidget->cellWidget(row, BrightnessColumn));
+        const auto* timeEdit = static_cast<QTimeEdit*>(tableWidget->cellWidget(row, CurveTimeColumn));
+        const auto* spinBox = static_cast<QSpinBox*>(tableWidget->cellWidget(row, CurveBrightnessColumn));
         curve_.insert(timeEdit->time(), spinBox->value());
     }
     accept();

@@ -59,7 +59,7 @@ const ButtonRow kRows[PositionCount] = {
 
 const char* const kIconFolder = ":/main_page/images/P7_Icon/";
 
-const char* const kBarStyle =
+const char* const kPlayBarStyle =
     "QWidget#P7ControlPlayWidget{background-color: rgb(147, 212, 218);border:none;}"
     "QToolButton{background-color: rgb(147, 212, 218);border-style: outset;border-width: 1px;"
     "border-radius: 5px;border-color: #707070;}"
@@ -67,7 +67,7 @@ const char* const kBarStyle =
     "QToolButton:checked{background-color: rgb(74, 207, 245);}"
     "QLabel{qproperty-alignment: AlignCenter;}";
 
-const char* const kMenuStyle =
+const char* const kInsertMenuStyle =
     "QMenu {background-color: rgba(147, 212, 218, 180); color: rgb(255, 255, 255); border: 1px solid black;margin: 2px}"
     "QMenu::item {padding: 2px 25px 2px 20px;border: 1px solid transparent;}"
     "QMenu::separator {height: 1px;background: rgb(100, 100, 50);}"
@@ -134,7 +134,7 @@ struct P7ControlPlayWidget::Form {
         gridLayout->addWidget(line_dialog, 0, 6);
         gridLayout->addWidget(line_3, 0, 11);
         gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 19);
-        bar->setStyleSheet(QLatin1String(kBarStyle));
+        bar->setStyleSheet(QLatin1String(kPlayBarStyle));
         retranslateUi(bar);
     }
 
@@ -177,7 +177,7 @@ P7ControlPlayWidget::~P7ControlPlayWidget() = default;
 void P7ControlPlayWidget::makeInsertMenu()
 {
     m_insertMenu = new QMenu(this);
-    m_insertMenu->setStyleSheet(QLatin1String(kMenuStyle));
+    m_insertMenu->setStyleSheet(QLatin1String(kInsertMenuStyle));
     m_noticeAction = m_insertMenu->addAction(QIcon(QStringLiteral(":/main_page/images/notify.png")), QString());
     m_pptAction = m_insertMenu->addAction(barIcon("ppt_icon.png"), QString());
     m_scoreAction = m_insertMenu->addAction(barIcon("sport_score.png"), QString());

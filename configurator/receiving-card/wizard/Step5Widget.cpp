@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCellSide = 40;
+constexpr int kStepCellSide = 40;
 
 } // namespace
 
@@ -69,13 +69,13 @@ void Step5Widget::setUpTable()
     ui.tableView->setModel(m_model);
     ui.tableView->resizeColumnsToContents();
     for (QHeaderView* header : {ui.tableView->horizontalHeader(), ui.tableView->verticalHeader()}) {
-        header->setMinimumSectionSize(kCellSide);
-        header->setDefaultSectionSize(kCellSide);
+        header->setMinimumSectionSize(kStepCellSide);
+        header->setDefaultSectionSize(kStepCellSide);
     }
     for (int column = 0; column < m_columns; ++column)
-        ui.tableView->setColumnWidth(column, kCellSide);
+        ui.tableView->setColumnWidth(column, kStepCellSide);
     for (int row = 0; row < m_rows; ++row)
-        ui.tableView->setRowHeight(row, kCellSide);
+        ui.tableView->setRowHeight(row, kStepCellSide);
 }
 
 int Step5Widget::expectedClicks() const
