@@ -122,6 +122,20 @@ bool DesktopUser::closeWindow(const QString& title)
     return true;
 }
 
+bool DesktopUser::raiseWindow(const QString& title)
+{
+    Window target = 0;
+    forEachViewable(display_, DefaultRootWindow(display_), [&](Window window, const XWindowAttributes&) {
+        if (!target && titleOf(display_, window) == title)
+            target = window;
+    });
+    if (!target)
+        return false;
+    XRaiseWindow(display_, target);
+    XSync(display_, False);
+    return true;
+}
+
 int DesktopUser::shownPopups() const
 {
     int popups = 0;
