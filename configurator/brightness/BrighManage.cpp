@@ -2,6 +2,7 @@
 
 #include "BlankingCount.h"
 #include "CentralHub.h"
+#include "FirmwareUpdateBusy.h"
 #include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -378,10 +379,27 @@ void BrighManage::writeRowResult(Action action, int row)
     }
 }
 
+// While a card firmware update runs on the cards' transport nothing else is sent
+// to them: the operator is told, and a bar that asked goes back to what it showed
+// before, the brightness the cards still have.
+bool BrighManage::refusedWhileFirmwareUpdates()
+{
+    if (!m_server->firmwareUpdateRuns())
+        return false;
+    if (auto* bar = qobject_cast<SliderSettledValue*>(sender()))
+        bar->goBack();
+    qWarning() << "BrighManage: nothing sent while a card firmware update runs";
+    const dialogs::NestedLoopDeletion::Loop box(m_deletion);
+    m_messages.information(this, tr("Zerur"), FirmwareUpdateBusy::refusal());
+    return true;
+}
+
 // The brightness is the action's own from here: a later entry, ignored or kept
 // waiting, does not change what a running or waiting action sends.
 void BrighManage::enter(Action action, int brightness)
 {
+    if (refusedWhileFirmwareUpdates())
+        return;
     if (!playerBoxMode()) {
         m_brightness = brightness;
         deviceCall(action);

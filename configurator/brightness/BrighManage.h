@@ -73,6 +73,7 @@ private:
     int checkedRowFrom(int row) const;
     void forEachCheck(const std::function<Qt::CheckState(Qt::CheckState)>& change);
 
+    bool refusedWhileFirmwareUpdates();
     // For the brightness action: the value to send, or kReadScrollBar.
     void enter(Action action, int brightness = kReadScrollBar);
     void sendStep(Action action);
