@@ -2,7 +2,7 @@
 
 #include "BlankingCount.h"
 #include "CentralHub.h"
-#include "FirmwareUpdateBusy.h"
+#include "FirmwareUpdateRefusal.h"
 #include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -379,19 +379,10 @@ void BrighManage::writeRowResult(Action action, int row)
     }
 }
 
-// While a card firmware update runs on the cards' transport nothing else is sent
-// to them: the operator is told, and a bar that asked goes back to what it showed
-// before, the brightness the cards still have.
 bool BrighManage::refusedWhileFirmwareUpdates()
 {
-    if (!m_server->firmwareUpdateRuns())
-        return false;
-    if (auto* bar = qobject_cast<SliderSettledValue*>(sender()))
-        bar->goBack();
-    qWarning() << "BrighManage: nothing sent while a card firmware update runs";
     const dialogs::NestedLoopDeletion::Loop box(m_deletion);
-    m_messages.information(this, tr("Zerur"), FirmwareUpdateBusy::refusal());
-    return true;
+    return FirmwareUpdateRefusal::refused(m_server->firmwareUpdateRuns(), sender(), m_messages, this, tr("Zerur"));
 }
 
 // The brightness is the action's own from here: a later entry, ignored or kept
