@@ -25,6 +25,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -212,6 +213,23 @@ protected:
         user->click(QPoint(choice->left() - 10, choice->center().y()), 1);
         user->snapshot(QStringLiteral("search-window"));
         return search;
+    }
+
+    // The search window through the sending cards: their search, then the cards'
+    // until every MAC text shows, then "OK".
+    void searchThroughSendingCards(const QStringList& macs, const char* what)
+    {
+        const std::optional<QRect> search = openSearch(kViaSendCards, 1);
+        ASSERT_TRUE(search);
+        ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
+            QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+            return !payloadsWith(got.frames, 0x80).isEmpty();
+        }, "sending-cards"));
+        ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
+            return std::all_of(macs.cbegin(), macs.cend(),
+                               [&](const QString& mac) { return user->shownText(*search, mac).has_value(); });
+        }, what));
+        ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
     }
 
     // Frames the cards got since since: the wrapped ones carrying command.
@@ -443,16 +461,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, TwoCardsWhoseShortMacTextsCollideAreTold
     ASSERT_NO_FATAL_FAILURE(connectCards(sendCardLine, {behindZero, behindTwo}, {0, kSendCard}));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(openCardWindow());
-    const std::optional<QRect> search = openSearch(kViaSendCards, 1);
-    ASSERT_TRUE(search);
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
-        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-        return !payloadsWith(got.frames, 0x80).isEmpty();
-    }, "sending-cards"));
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
-        return user->shownText(*search, shortMac).has_value() && user->shownText(*search, fullMac).has_value();
-    }, "colliding-cards"));
-    ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    ASSERT_NO_FATAL_FAILURE(searchThroughSendingCards({shortMac, fullMac}, "colliding-cards"));
     ASSERT_TRUE(user->waitForText(window, QStringLiteral("SendCard%1").arg(kSendCard)));
     user->snapshot("tree-colliding");
     ASSERT_NO_FATAL_FAILURE(useTheCard(shortMac, 0xF0, 0));
@@ -494,14 +503,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
 
     // The card found once through its sending card, and kept.
     ASSERT_NO_FATAL_FAILURE(openCardWindow());
-    const std::optional<QRect> search = openSearch(kViaSendCards, 1);
-    ASSERT_TRUE(search);
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
-        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-        return !payloadsWith(got.frames, 0x80).isEmpty();
-    }, "sending-cards"));
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] { return user->shownText(*search, mac).has_value(); }, "cards"));
-    ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    ASSERT_NO_FATAL_FAILURE(searchThroughSendingCards({mac}, "cards"));
     ASSERT_TRUE(user->waitForText(window, mac));
     ASSERT_NO_FATAL_FAILURE(closeCardWindow());
 

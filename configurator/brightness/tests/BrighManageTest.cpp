@@ -213,6 +213,16 @@ protected:
         ASSERT_TRUE(line.connectHub());
     }
 
+    // The window in working mode 1, its sending card found.
+    void openWithTheCardFound()
+    {
+        open(WorkingSendingCard);
+        TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
+        deck->findSendCard(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
+                                    kDeadlineMs));
+    }
+
     QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
 
     bool waitForFrameWith(uchar command) const
@@ -229,11 +239,7 @@ TEST_F(BrighManageOnTheSerialLine, OpenAndShutDownEachSendOneScreenPowerFrameToT
 {
     using RecvCardCommands::kBrightness;
     using RecvCardCommands::kScreenPower;
-    open(WorkingSendingCard);
-    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
-    deck->findSendCard(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
-                                kDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
 
     const struct {
         const char* name;
@@ -576,11 +582,7 @@ TEST_F(BrighManageTest, ABrightnessBelowTheLowestSendsAndShowsTheLowest)
 // With sending cards, each gesture is one brightness frame of the value the bar shows.
 TEST_F(BrighManageOnTheSerialLine, EachGestureOnTheBarSendsOneBrightnessFrame)
 {
-    open(WorkingSendingCard);
-    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
-    deck->findSendCard(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
-                                kDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
     for (const Gesture& gesture : kGestures) {
         SCOPED_TRACE(gesture.name);
         line.got.frames.clear();
@@ -604,11 +606,7 @@ TEST_F(BrighManageOnTheSerialLine, EachGestureOnTheBarSendsOneBrightnessFrame)
 // bar goes back to the brightness the card has. Once the update is over they send.
 TEST_F(BrighManageOnTheSerialLine, WhileAFirmwareUpdateRunsNothingIsSentAndTheBarShowsWhatTheCardHas)
 {
-    open(WorkingSendingCard);
-    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
-    deck->findSendCard(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
-                                kDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
     {
         const QSignalBlocker quiet(window->form().scrBrigh);
         window->form().scrBrigh->setValue(128);
