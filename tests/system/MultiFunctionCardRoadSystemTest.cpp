@@ -34,6 +34,8 @@
 namespace {
 
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
+// The X server's screen: message boxes without a parent show in its middle.
+const QRect kScreen(0, 0, 1280, 900);
 constexpr int kLogTail = 6000;
 const char* const kAccessCode = "361";
 
@@ -119,7 +121,7 @@ protected:
         ASSERT_TRUE(runtime.isValid());
         QFile::setPermissions(runtime.filePath(QString()),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        x = std::make_unique<XvfbServer>(1280, 900);
+        x = std::make_unique<XvfbServer>(kScreen.width(), kScreen.height());
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         user = std::make_unique<DesktopUser>(x->display());
         ASSERT_TRUE(user->isConnected());
@@ -478,10 +480,6 @@ TEST_F(MultiFunctionCardRoadSystemTest, TwoCardsWhoseShortMacTextsCollideAreTold
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
-} // namespace
-
-namespace {
-
 // While the firmware window updates the sending card, the user opens the card
 // window and switches a channel on: nothing but the update's frames reaches the
 // line, the user is told once why, and the panel still shows the channel off.
@@ -534,7 +532,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
     const std::optional<QRect> open = user->waitForText(row, kOpen);
     ASSERT_TRUE(open);
     user->click(open->center(), 1);
-    const std::optional<QRect> refusal = user->waitForText(QRect(0, 0, 1280, 900), kRefusal);
+    const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
     ASSERT_TRUE(refusal) << "the user was not told";
     user->snapshot(QStringLiteral("refused-during-update"));
     QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
@@ -545,7 +543,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
 
     // Released, the update ends; nothing but its frames went out meanwhile.
     sim->holdFirmwareBlocks(false);
-    ASSERT_TRUE(waitUntil([&] { return user->shownText(QRect(0, 0, 1280, 900), kUpdateSucceeded).has_value(); },
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSucceeded).has_value(); },
                           kLongWaitMs))
         << "the update did not end";
     QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
@@ -555,12 +553,12 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
         EXPECT_TRUE(uchar(frame.at(8)) == 0xA8 || uchar(frame.at(8)) == 0xA9)
             << "during the update: " << frame.toHex().toStdString();
     EXPECT_EQ(sim->cards().at(0).powerStates & kChannelThreeBit, 0) << "the channel was switched";
-    EXPECT_FALSE(user->shownText(QRect(0, 0, 1280, 900), kRefusal).has_value()) << "told twice";
-    EXPECT_EQ(user->look(*pictures), shownBefore) << "the panel shows what the card did not get";
+    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "told twice";
     user->snapshot(QStringLiteral("update-ended"));
     ASSERT_TRUE(user->focusWindow(kNoticeTitle));
     user->press(XK_Return);
     ASSERT_TRUE(user->waitForNoWindow(kNoticeTitle));
+    EXPECT_EQ(user->look(*pictures), shownBefore) << "the panel shows what the card did not get";
 
     // The same click now switches the channel, once.
     const int afterUpdate = got.frames.size();
