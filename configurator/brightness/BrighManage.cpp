@@ -2,6 +2,7 @@
 
 #include "BlankingCount.h"
 #include "CentralHub.h"
+#include "FirmwareUpdateRefusal.h"
 #include "FormParts.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -378,10 +379,18 @@ void BrighManage::writeRowResult(Action action, int row)
     }
 }
 
+bool BrighManage::refusedWhileFirmwareUpdates()
+{
+    const dialogs::NestedLoopDeletion::Loop box(m_deletion);
+    return FirmwareUpdateRefusal::refused(m_server->firmwareUpdateRuns(), sender(), m_messages, this, tr("Zerur"));
+}
+
 // The brightness is the action's own from here: a later entry, ignored or kept
 // waiting, does not change what a running or waiting action sends.
 void BrighManage::enter(Action action, int brightness)
 {
+    if (refusedWhileFirmwareUpdates())
+        return;
     if (!playerBoxMode()) {
         m_brightness = brightness;
         deviceCall(action);

@@ -73,6 +73,8 @@ private:
     int checkedRowFrom(int row) const;
     void forEachCheck(const std::function<Qt::CheckState(Qt::CheckState)>& change);
 
+    // Nothing is sent while a card firmware update runs: said, and a moved bar goes back.
+    bool refusedWhileFirmwareUpdates();
     // For the brightness action: the value to send, or kReadScrollBar.
     void enter(Action action, int brightness = kReadScrollBar);
     void sendStep(Action action);

@@ -8,7 +8,7 @@
 #include "ColourTemperature.h"
 #include "CustomUnitBox.h"
 #include "DataGroupSwapDlg.h"
-#include "FirmwareUpdateBusy.h"
+#include "FirmwareUpdateRefusal.h"
 #include "GuideMainPanel.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -17,7 +17,6 @@
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "SendSelectMode.h"
-#include "SliderSettledValue.h"
 #include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 #include "WorkingMode.h"
@@ -68,14 +67,7 @@ void AcceptorSettingPanel::lightLevelSliderValueChanged(int value)
 // nothing and say why; a slider that asked goes back to what it showed before.
 bool AcceptorSettingPanel::refusedWhileFirmwareUpdates()
 {
-    if (!m_hub->firmwareUpdateRuns())
-        return false;
-    if (auto* slider = qobject_cast<SliderSettledValue*>(sender()))
-        slider->goBack();
-    qWarning() << "AcceptorSettingPanel: nothing sent while a card firmware update runs";
-    m_hub->dialogs().information(this, tr("Zerur"),
-                                 FirmwareUpdateBusy::refusal());
-    return true;
+    return FirmwareUpdateRefusal::refused(m_hub->firmwareUpdateRuns(), sender(), m_hub->dialogs(), this, tr("Zerur"));
 }
 
 void AcceptorSettingPanel::showBrightness(int value)

@@ -42,7 +42,7 @@ public:
 
     // While a card firmware update runs on the transport nothing else may be sent on
     // it: an answer would reach the wrong reader. The updating manager marks it.
-    void setFirmwareUpdateRuns(bool runs) { m_firmwareUpdateRuns = runs; }
+    virtual void setFirmwareUpdateRuns(bool runs) { m_firmwareUpdateRuns = runs; }
     bool firmwareUpdateRuns() const { return m_firmwareUpdateRuns; }
 
 private:

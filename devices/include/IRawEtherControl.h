@@ -25,6 +25,8 @@ public:
 
     // Commands the image thread keeps waiting; beyond it the second-oldest is dropped.
     static constexpr int kCommandQueueCapacity = 800;
+    // How many commands wait to go out.
+    virtual int waitingCommands() const = 0;
 
     // The adapter in use: its index among the capture devices and its name.
     virtual int getNetDevNum() const = 0;

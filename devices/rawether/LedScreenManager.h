@@ -312,7 +312,7 @@ public:
     // 1024-byte blocks queued by a thread of its own; 1 once that thread runs, -1
     // (nothing queued) without a transport, for a file that cannot be read or is
     // shorter than its header, for one the transport's queue cannot carry whole,
-    // or while an update is still being queued.
+    // or while an update is still being queued or going out.
     int firmwareUpdate(QString path) override;
     // Stops a running update between two blocks and forgets its thread: 1, or 0 without one.
     virtual int firmwareUpdateStop();
@@ -425,6 +425,9 @@ private:
     QList<UnitBoxPara*>* unitBoxList();
     void deleteUnitBoxList();
     void stopUpdateThread();
+    // The update's commands leave one per group of pictures, long after they were
+    // queued: the link stays marked as carrying the update until none waits.
+    void releaseLinkOnceSent();
 
     bool printAreaValid() const;
     // Whether every colour maximum is full, so that the picture's channels stay as they are.
@@ -510,6 +513,7 @@ private:
     int m_netDevNum = 0;
     dialogs::IDialogs* m_dialogs = nullptr;
     FirmwareUpdateThread* m_updateThread = nullptr;
+    bool m_updateDraining = false; // queued whole, its commands still waiting to go out
 
     // Positions.
     QList<RecvCardPosInoListInSend> m_connections;

@@ -25,6 +25,10 @@ int LedScreenManager::firmwareUpdate(QString path)
         qWarning() << "firmware update refused: the last one is still being queued";
         return -1;
     }
+    if (m_updateDraining) {
+        qWarning() << "firmware update refused: the last one is still going out";
+        return -1;
+    }
     FirmwareImage image;
     if (!image.load(path)) {
         qWarning().noquote() << "firmware update refused:" << image.error();
@@ -48,9 +52,12 @@ FirmwareUpdateThread* LedScreenManager::nextUpdateThread()
 {
     if (!m_updateThread) {
         m_updateThread = new FirmwareUpdateThread(this);
-        connect(m_updateThread, &QThread::finished, this, [this] {
-            if (m_link)
-                m_link->setFirmwareUpdateRuns(false);
+        // A thread stopped and forgotten ends unheard.
+        connect(m_updateThread, &QThread::finished, this, [this, thread = m_updateThread] {
+            if (thread != m_updateThread)
+                return;
+            m_updateDraining = true;
+            releaseLinkOnceSent();
         });
     }
     return m_updateThread;
@@ -74,8 +81,18 @@ void LedScreenManager::stopUpdateThread()
     // the wait is one block's queueing at most.
     m_updateThread->requestInterruption();
     m_updateThread->wait();
+    m_updateDraining = false;
     if (m_link)
         m_link->setFirmwareUpdateRuns(false);
     m_updateThread->deleteLater();
     m_updateThread = nullptr;
+}
+
+void LedScreenManager::releaseLinkOnceSent()
+{
+    if (!m_updateDraining || (m_raw && m_raw->waitingCommands() > 0))
+        return;
+    m_updateDraining = false;
+    if (m_link)
+        m_link->setFirmwareUpdateRuns(false);
 }

@@ -4,6 +4,7 @@
 #include "SendingCardFrames.h"
 
 #include <QMutexLocker>
+#include <QTimer>
 
 namespace {
 
@@ -82,11 +83,20 @@ void MultiFunctionCardSimulator::dropAnswers(uchar command, int count)
     m_answersToDrop = count;
 }
 
+void MultiFunctionCardSimulator::holdFirmwareBlocks(bool held)
+{
+    QMutexLocker lock(&m_cardsMutex);
+    m_firmwareBlocksHeld = held;
+}
+
 void MultiFunctionCardSimulator::handle(const QByteArray& frame)
 {
     const uchar command = uchar(frame.at(8));
     if (command == kSimSendCardSearch && !m_sendCards.isEmpty())
         answerSendCards(frame);
+    else if ((SendingCardFrames::isFirmwareStart(command) || SendingCardFrames::isFirmwareBlock(command))
+             && !m_sendCards.isEmpty())
+        answerFirmware(frame);
     else if (command == kSimWrapped && frame.size() >= kSimWrappedPayload + 2)
         answerCards(frame);
 }
@@ -100,6 +110,25 @@ void MultiFunctionCardSimulator::answerSendCards(const QByteArray& frame)
         write(replyFrame(address, kSimAcknowledge, kSimSendCardSearch, QByteArray(2, 0)));
         write(on ? SendingCardFrames::sendCardRecord(address, {{3, 1, 0}}, QByteArray(105, char(address)))
                  : shortReplyFrame(address, kSimSendCardSearch));
+    }
+}
+
+void MultiFunctionCardSimulator::answerFirmware(const QByteArray& frame)
+{
+    const uchar command = uchar(frame.at(8));
+    bool held = false;
+    {
+        QMutexLocker lock(&m_cardsMutex);
+        held = m_firmwareBlocksHeld && SendingCardFrames::isFirmwareBlock(command);
+    }
+    for (uchar address : m_sendCards) {
+        if (!isAddressed(uchar(frame.at(4)), address))
+            continue;
+        const QByteArray acknowledge = replyFrame(address, kSimAcknowledge, command, QByteArray(2, 0));
+        if (held)
+            QTimer::singleShot(kHeldBlockPaceMs, this, [this, acknowledge] { write(acknowledge); });
+        else
+            write(acknowledge);
     }
 }
 

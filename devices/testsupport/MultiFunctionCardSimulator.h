@@ -22,7 +22,12 @@
 //        0xCB answers the 342-byte status record (channel bits, clock, 3 zero
 //        bytes, task count, tasks); 0xCE answers 01 and the channel bits;
 //        anything else answers 01.
+//   a sending card's firmware start (0xA0, 0xA8, 0xAE) or block (0xA1, 0xA9,
+//        0xAF): its acknowledgement 0x98.
 // Cards can be told to leave answers out, as a line that loses them would.
+// The sending cards can be told to hold back their acknowledgements of firmware
+// blocks: each then goes out a pace after its block, short of the link's wait
+// for it, so that an update goes on, block by block, until the test releases them.
 class MultiFunctionCardSimulator : public PtyDeviceSimulator {
     Q_OBJECT
 public:
@@ -49,10 +54,15 @@ public:
     void setTiming(int card, const Timing& timing);
     // The next count answers to command are not sent.
     void dropAnswers(uchar command, int count);
+    void holdFirmwareBlocks(bool held);
+
+    // The pace of a held acknowledgement: well within the link's half-second wait.
+    static constexpr int kHeldBlockPaceMs = 40;
 
 private:
     void handle(const QByteArray& frame) override;
     void answerSendCards(const QByteArray& frame);
+    void answerFirmware(const QByteArray& frame);
     void answerCards(const QByteArray& frame);
     QByteArray answerOf(Card& card, Timing& timing, uchar command, const QByteArray& payload) const;
     bool passesTo(const Card& card, uchar address) const;
@@ -62,5 +72,6 @@ private:
     QList<Timing> m_timings; // one per card
     uchar m_dropCommand = 0;
     int m_answersToDrop = 0;
+    bool m_firmwareBlocksHeld = false;
     const QList<uchar> m_sendCards;
 };

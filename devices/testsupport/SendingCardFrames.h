@@ -12,6 +12,18 @@ namespace SendingCardFrames {
 constexpr uchar kSearch = 0x80;
 constexpr uchar kRecvCardSearch = 0x81;
 
+// The firmware commands: the start of an update and its blocks, for a sending
+// card's, a receiving card's or a multi-function card's image.
+constexpr bool isFirmwareStart(uchar command)
+{
+    return command == 0xA0 || command == 0xA8 || command == 0xAE;
+}
+
+constexpr bool isFirmwareBlock(uchar command)
+{
+    return command == 0xA1 || command == 0xA9 || command == 0xAF;
+}
+
 // The answer to the search: versions at bytes 7-9, the 105-byte block from byte 10.
 QByteArray sendCardRecord(uchar address, const std::array<uchar, 3>& version, const QByteArray& parameterBlock);
 

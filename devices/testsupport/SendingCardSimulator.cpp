@@ -11,6 +11,7 @@
 namespace {
 
 using SendingCardFrames::kRecvCardSearch;
+using SendingCardFrames::isFirmwareBlock;
 using SendingCardFrames::kSearch;
 constexpr uchar kLinkTest = 0x9F;
 constexpr uchar kShutDownBack = 0x97;
@@ -42,11 +43,6 @@ bool addresses(const QByteArray& request, uchar address)
 {
     const uchar card = uchar(request.at(4)) & 0x0F;
     return card == 0x0F || card == address;
-}
-
-bool isFirmwareBlock(uchar command)
-{
-    return command == 0xA1 || command == 0xA9 || command == 0xAF;
 }
 
 bool isUnacknowledgedBlock(const SendingCardSimulator::Card& card, const QByteArray& request)

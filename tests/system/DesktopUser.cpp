@@ -68,6 +68,17 @@ int ignoreVanishedWindow(Display*, XErrorEvent*)
     return 0;
 }
 
+// The first mapped window with the title; 0 when none shows.
+Window mappedWindow(Display* display, const QString& title)
+{
+    Window found = 0;
+    forEachViewable(display, DefaultRootWindow(display), [&](Window window, const XWindowAttributes&) {
+        if (!found && titleOf(display, window) == title)
+            found = window;
+    });
+    return found;
+}
+
 } // namespace
 
 DesktopUser::DesktopUser(const QString& display) : display_(XOpenDisplay(display.toLocal8Bit().constData()))
@@ -103,11 +114,7 @@ std::optional<QRect> DesktopUser::shownWindow(const QString& title) const
 
 bool DesktopUser::closeWindow(const QString& title)
 {
-    Window target = 0;
-    forEachViewable(display_, DefaultRootWindow(display_), [&](Window window, const XWindowAttributes&) {
-        if (!target && titleOf(display_, window) == title)
-            target = window;
-    });
+    const Window target = mappedWindow(display_, title);
     if (!target)
         return false;
     XEvent event{};
@@ -119,6 +126,16 @@ bool DesktopUser::closeWindow(const QString& title)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, target, False, NoEventMask, &event);
     XFlush(display_);
+    return true;
+}
+
+bool DesktopUser::raiseWindow(const QString& title)
+{
+    const Window target = mappedWindow(display_, title);
+    if (!target)
+        return false;
+    XRaiseWindow(display_, target);
+    XSync(display_, False);
     return true;
 }
 

@@ -85,6 +85,9 @@ public:
     // Asks the window with the title to close, as a window manager's close button
     // does (WM_DELETE_WINDOW); false when no such window shows.
     bool closeWindow(const QString& title);
+    // Brings the window with the title in front of the others, as a window manager
+    // does for a person who clicks it; false when no such window shows.
+    bool raiseWindow(const QString& title);
     // Presses the button at from, moves to to in small steps and lets go there.
     void drag(const QPoint& from, const QPoint& to, int button);
     // keySym: an X key symbol such as XK_Down; held: one such as XK_Shift_L, held meanwhile.

@@ -2,7 +2,9 @@
 // works it, under an X server of the test's own: a card behind sending card 2, then
 // a card on the serial port itself, each at the far end of a pty pair. The user
 // finds the card, switches a power channel and reads the monitor, closes the
-// window, starts the program again and does the same with the card it kept.
+// window, starts the program again and does the same with the card it kept; and
+// switches a channel while the firmware window updates the sending card.
+#include "Crc16.h"
 #include "DesktopUser.h"
 #include "FrameLog.h"
 #include "MultiFunctionCardSimulator.h"
@@ -19,10 +21,12 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +34,8 @@
 namespace {
 
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
+// The X server's screen: message boxes without a parent show in its middle.
+const QRect kScreen(0, 0, 1280, 900);
 const char* const kAccessCode = "361";
 
 // The windows and controls by their captions as the first start shows them (in
@@ -58,6 +64,27 @@ const QString kChannelThree = QString::fromUtf8("通道 3：");
 constexpr uchar kChannelThreeBit = 0x04;
 const QString kOpen = QString::fromUtf8("打开");
 
+// The main window's System menu and its Firmware Update, which is also the title
+// of the firmware window; its product "Send Card", "Find Card", "Select File",
+// the file window's title, "Update" and the rows beside it, "Num:" to "Progress:";
+// its notice of a finished update.
+// The refusal while an update runs; the power panel's status group and the
+// choice of manual control below it.
+const QString kSystemMenu = QString::fromUtf8("系统");
+const QString kFirmwareTitle = QString::fromUtf8("固件升级");
+const QString kProductSendCard = QString::fromUtf8("发送卡");
+const QString kFindCard = QString::fromUtf8("查找卡");
+const QString kSelectFile = QString::fromUtf8("选择文件");
+const QString kOpenImageTitle = QString::fromUtf8("打开图片文件");
+const QString kUpdate = QString::fromUtf8("升级");
+const QString kNumber = QString::fromUtf8("编号：");
+const QString kProgress = QString::fromUtf8("进度：");
+const QString kUpdateSucceeded = QString::fromUtf8("升级成功");
+const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
+const QString kNoticeTitle = QString::fromUtf8("提示");
+const QString kPowerStatus = QString::fromUtf8("电源状态");
+const QString kManualControl = QString::fromUtf8("手动控制");
+
 constexpr uchar kSendCard = 2;
 constexpr uchar kWrapped = 0xF2;
 constexpr int kWrappedCommand = 11;
@@ -67,6 +94,20 @@ constexpr uchar kReadSensors = 0xC9;
 const QString kHumidity = QStringLiteral("5139");
 
 using Card = MultiFunctionCardSimulator::Card;
+
+// A receiving-card image of blocks 1024-byte blocks whose header holds its body's check value.
+QByteArray firmwareImage(int blocks)
+{
+    constexpr int kHeader = 20;
+    QByteArray image(blocks * 1024, 0);
+    for (int i = kHeader; i < image.size(); ++i)
+        image[i] = char(i * 13);
+    image[9] = 1;
+    image[10] = 2;
+    qToLittleEndian<quint16>(Crc16::GetCRC(image.constData() + kHeader, size_t(image.size() - kHeader)),
+                             image.data() + 18);
+    return image;
+}
 
 class MultiFunctionCardRoadSystemTest : public ::testing::Test {
 protected:
@@ -79,7 +120,7 @@ protected:
         ASSERT_TRUE(runtime.isValid());
         QFile::setPermissions(runtime.filePath(QString()),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        x = std::make_unique<XvfbServer>(1280, 900);
+        x = std::make_unique<XvfbServer>(kScreen.width(), kScreen.height());
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         user = std::make_unique<DesktopUser>(x->display());
         ASSERT_TRUE(user->isConnected());
@@ -174,6 +215,23 @@ protected:
         return search;
     }
 
+    // The search window through the sending cards: their search, then the cards'
+    // until every MAC text shows, then "OK".
+    void searchThroughSendingCards(const QStringList& macs, const char* what)
+    {
+        const std::optional<QRect> search = openSearch(kViaSendCards, 1);
+        ASSERT_TRUE(search);
+        ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
+            QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+            return !payloadsWith(got.frames, 0x80).isEmpty();
+        }, "sending-cards"));
+        ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
+            return std::all_of(macs.cbegin(), macs.cend(),
+                               [&](const QString& mac) { return user->shownText(*search, mac).has_value(); });
+        }, what));
+        ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    }
+
     // Frames the cards got since since: the wrapped ones carrying command.
     QList<QByteArray> wrapped(int since, uchar command) const
     {
@@ -190,13 +248,8 @@ protected:
     // read; every command carries address. The card is the simulator's card index.
     void useTheCard(const QString& mac, uchar address, int card = 0)
     {
-        // A click the window took before its tree settled chooses nothing: it is clicked again.
-        ASSERT_TRUE(user->clickTextUntil(window, mac, [&] { return user->shownText(window, kChannelThree).has_value(); }))
-            << mac.toStdString();
-        const std::optional<QRect> channel = user->waitForText(window, kChannelThree);
-        ASSERT_TRUE(channel);
-        const QRect row(QPoint(channel->right() + 1, channel->top() - channel->height()),
-                        QPoint(window.right(), channel->bottom() + channel->height()));
+        QRect row;
+        ASSERT_NO_FATAL_FAILURE(chooseTheCard(mac, row));
         const int before = got.frames.size();
         ASSERT_TRUE(user->clickTextUntil(row, kOpen, [&] {
             QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
@@ -217,6 +270,87 @@ protected:
         for (const QByteArray& frame : asked)
             EXPECT_EQ(uchar(frame.at(4)), address);
         user->snapshot(QStringLiteral("monitor-%1").arg(mac));
+    }
+
+    // The card shown in the tree is chosen: row is where channel 3's buttons show.
+    void chooseTheCard(const QString& mac, QRect& row)
+    {
+        // A click the window took before its tree settled chooses nothing: it is clicked again.
+        ASSERT_TRUE(user->clickTextUntil(window, mac, [&] { return user->shownText(window, kChannelThree).has_value(); }))
+            << mac.toStdString();
+        const std::optional<QRect> channel = user->waitForText(window, kChannelThree);
+        ASSERT_TRUE(channel);
+        row = QRect(QPoint(channel->right() + 1, channel->top() - channel->height()),
+                    QPoint(window.right(), channel->bottom() + channel->height()));
+    }
+
+    // Where the power panel shows each channel on or off: below its group's title,
+    // above the choice of manual control.
+    std::optional<QRect> channelPictures() const
+    {
+        const std::optional<QRect> title = user->shownText(window, kPowerStatus);
+        const std::optional<QRect> manual = user->shownText(window, kManualControl);
+        if (!title || !manual)
+            return std::nullopt;
+        return QRect(QPoint(window.left(), title->bottom() + 1), QPoint(window.right(), manual->top() - 1));
+    }
+
+    // The firmware window from the main window's System menu.
+    void openFirmwareWindow()
+    {
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        const std::optional<QRect> system = user->waitForText(*main, kSystemMenu);
+        ASSERT_TRUE(system);
+        const QRect menu(QPoint(main->left(), system->bottom() + 1), QPoint(main->right(), main->bottom()));
+        const int popups = user->shownPopups();
+        user->click(system->center(), 1);
+        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > popups; }, kLongWaitMs)) << "no System menu";
+        ASSERT_TRUE(user->clickTextUntil(menu, kFirmwareTitle, [this] { return user->shownWindow(kFirmwareTitle).has_value(); }));
+        const std::optional<QRect> shown = user->waitForWindow(kFirmwareTitle);
+        ASSERT_TRUE(shown);
+        firmware = *shown;
+    }
+
+    // In the firmware window: the sending cards as the product, found, and the image chosen.
+    void prepareUpdate(const QString& image)
+    {
+        const std::optional<QRect> product = user->waitForText(firmware, kProductSendCard);
+        ASSERT_TRUE(product);
+        // The radio button's circle sits left of its caption.
+        user->click(QPoint(product->left() - 10, product->center().y()), 1);
+        const QString cardLine = QStringLiteral("Card Addr = %1").arg(kSendCard);
+        ASSERT_TRUE(user->clickTextUntil(firmware, kFindCard, [&] { return user->shownText(firmware, cardLine).has_value(); }))
+            << "the sending card was not found";
+        ASSERT_TRUE(user->clickTextUntil(firmware, kSelectFile, [this] { return user->shownWindow(kOpenImageTitle).has_value(); }));
+        ASSERT_TRUE(user->focusWindow(kOpenImageTitle));
+        user->type(image);
+        user->press(XK_Return);
+        ASSERT_TRUE(user->waitForNoWindow(kOpenImageTitle));
+    }
+
+    // "Update", beside the progress group's rows from "Num:" to "Progress:": the
+    // card kinds, the group's title and the warning hold the word too.
+    std::optional<QRect> updateButton() const
+    {
+        const std::optional<QRect> first = user->shownText(firmware, kNumber);
+        const std::optional<QRect> last = user->shownText(firmware, kProgress);
+        if (!first || !last)
+            return std::nullopt;
+        for (const QRect& shown : user->shownTexts(firmware, kUpdate)) {
+            if (shown.center().y() > first->top() && shown.center().y() < last->bottom())
+                return shown;
+        }
+        return std::nullopt;
+    }
+
+    // The firmware blocks that reached the card since since.
+    int firmwareBlocks(int since) const
+    {
+        int blocks = 0;
+        for (const QByteArray& frame : got.frames.mid(since))
+            blocks += uchar(frame.at(8)) == 0xA9;
+        return blocks;
     }
 
     // Closes the card window as the window manager would: it writes its files.
@@ -244,6 +378,7 @@ protected:
     std::unique_ptr<DesktopUser> user;
     QProcess program;
     QRect window;
+    QRect firmware;
 };
 
 TEST_F(MultiFunctionCardRoadSystemTest, ACardBehindSendingCardTwoAndOneOnThePortAreFoundUsedAndKept)
@@ -326,16 +461,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, TwoCardsWhoseShortMacTextsCollideAreTold
     ASSERT_NO_FATAL_FAILURE(connectCards(sendCardLine, {behindZero, behindTwo}, {0, kSendCard}));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(openCardWindow());
-    const std::optional<QRect> search = openSearch(kViaSendCards, 1);
-    ASSERT_TRUE(search);
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
-        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-        return !payloadsWith(got.frames, 0x80).isEmpty();
-    }, "sending-cards"));
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
-        return user->shownText(*search, shortMac).has_value() && user->shownText(*search, fullMac).has_value();
-    }, "colliding-cards"));
-    ASSERT_TRUE(user->clickTextUntil(*search, kOk, [this] { return !user->shownWindow(kSearchTitle); }));
+    ASSERT_NO_FATAL_FAILURE(searchThroughSendingCards({shortMac, fullMac}, "colliding-cards"));
     ASSERT_TRUE(user->waitForText(window, QStringLiteral("SendCard%1").arg(kSendCard)));
     user->snapshot("tree-colliding");
     ASSERT_NO_FATAL_FAILURE(useTheCard(shortMac, 0xF0, 0));
@@ -349,6 +475,101 @@ TEST_F(MultiFunctionCardRoadSystemTest, TwoCardsWhoseShortMacTextsCollideAreTold
         EXPECT_TRUE(cardListText().contains(QStringLiteral("<mCardMac>%1</mCardMac>").arg(mac)))
             << cardListText().toStdString();
     }
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// While the firmware window updates the sending card, the user opens the card
+// window and switches a channel on: nothing but the update's frames reaches the
+// line, the user is told once why, and the panel still shows the channel off.
+// Once the update is over, the same click switches the channel, once.
+TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsRefusedAndGoesOutAfterIt)
+{
+    const Card behind{{0x00, 0x0A, 0x35, 0x01, 0x02, 0x07}, kSendCard, 0, {1, 2, 3}, 0, 1};
+    const QString mac = QStringLiteral("0a35127");
+    // Enough blocks, held back at the card's pace, for the user's steps below.
+    constexpr int kBlocks = 3000;
+    const QString image = home.path(QStringLiteral("card.kvcode"));
+    {
+        QFile file(image);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(firmwareImage(kBlocks)), kBlocks * 1024);
+    }
+    ASSERT_NO_FATAL_FAILURE(connectCards(sendCardLine, {behind}, {kSendCard}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    // The card found once through its sending card, and kept.
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    ASSERT_NO_FATAL_FAILURE(searchThroughSendingCards({mac}, "cards"));
+    ASSERT_TRUE(user->waitForText(window, mac));
+    ASSERT_NO_FATAL_FAILURE(closeCardWindow());
+
+    // The update starts, its blocks held back.
+    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+    ASSERT_NO_FATAL_FAILURE(prepareUpdate(image));
+    user->snapshot(QStringLiteral("firmware-ready"));
+    sim->holdFirmwareBlocks(true);
+    // Locked, its caption greyed, until the search is over.
+    std::optional<QRect> update;
+    ASSERT_TRUE(waitUntil([&] { return (update = updateButton()).has_value(); }, kLongWaitMs)) << "no Update button";
+    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    const int beforeUpdate = got.frames.size();
+    ASSERT_TRUE(user->clickUntil(update->center(), 1, [&] {
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        return firmwareBlocks(beforeUpdate) > 0;
+    })) << "the update did not start";
+
+    // The card window while it runs: channel 3 switched on. The main window lies
+    // under the firmware window, and is brought to the front first.
+    ASSERT_TRUE(user->raiseWindow(kMainWindowTitle));
+    ASSERT_NO_FATAL_FAILURE(openCardWindow());
+    QRect row;
+    ASSERT_NO_FATAL_FAILURE(chooseTheCard(mac, row));
+    const std::optional<QRect> pictures = channelPictures();
+    ASSERT_TRUE(pictures) << "no channel pictures";
+    const QImage shownBefore = user->look(*pictures);
+    const std::optional<QRect> open = user->waitForText(row, kOpen);
+    ASSERT_TRUE(open);
+    user->click(open->center(), 1);
+    const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
+    ASSERT_TRUE(refusal) << "the user was not told";
+    user->snapshot(QStringLiteral("refused-during-update"));
+    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    EXPECT_LT(firmwareBlocks(beforeUpdate), kBlocks) << "the update ended before the click was taken";
+    ASSERT_TRUE(user->focusWindow(kNoticeTitle));
+    user->press(XK_Return);
+    ASSERT_TRUE(user->waitForNoWindow(kNoticeTitle));
+
+    // Released, the update ends; nothing but its frames went out meanwhile.
+    sim->holdFirmwareBlocks(false);
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSucceeded).has_value(); },
+                          kLongWaitMs))
+        << "the update did not end";
+    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    const QList<QByteArray> duringUpdate = got.frames.mid(beforeUpdate);
+    EXPECT_EQ(firmwareBlocks(beforeUpdate), kBlocks);
+    for (const QByteArray& frame : duringUpdate)
+        EXPECT_TRUE(uchar(frame.at(8)) == 0xA8 || uchar(frame.at(8)) == 0xA9)
+            << "during the update: " << frame.toHex().toStdString();
+    EXPECT_EQ(sim->cards().at(0).powerStates & kChannelThreeBit, 0) << "the channel was switched";
+    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "told twice";
+    user->snapshot(QStringLiteral("update-ended"));
+    ASSERT_TRUE(user->focusWindow(kNoticeTitle));
+    user->press(XK_Return);
+    ASSERT_TRUE(user->waitForNoWindow(kNoticeTitle));
+    EXPECT_EQ(user->look(*pictures), shownBefore) << "the panel shows what the card did not get";
+
+    // The same click now switches the channel, once.
+    const int afterUpdate = got.frames.size();
+    user->click(open->center(), 1);
+    ASSERT_TRUE(waitUntil([&] { return (sim->cards().at(0).powerStates & kChannelThreeBit) != 0; }, kLongWaitMs))
+        << "the channel was not switched after the update";
+    ASSERT_TRUE(waitUntil([&] { return user->look(*pictures) != shownBefore; }, kLongWaitMs))
+        << "the panel does not show the channel on";
+    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    const QList<QByteArray> switched = wrapped(afterUpdate, kSwitchChannel);
+    ASSERT_EQ(switched.size(), 1);
+    EXPECT_EQ(switched.first().mid(20, 3).toHex(), "c30201");
+    EXPECT_EQ(uchar(switched.first().at(4)), 0xF0 | kSendCard);
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 

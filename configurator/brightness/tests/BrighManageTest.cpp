@@ -213,6 +213,16 @@ protected:
         ASSERT_TRUE(line.connectHub());
     }
 
+    // The window in working mode 1, its sending card found.
+    void openWithTheCardFound()
+    {
+        open(WorkingSendingCard);
+        TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
+        deck->findSendCard(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
+                                    kDeadlineMs));
+    }
+
     QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
 
     bool waitForFrameWith(uchar command) const
@@ -229,11 +239,7 @@ TEST_F(BrighManageOnTheSerialLine, OpenAndShutDownEachSendOneScreenPowerFrameToT
 {
     using RecvCardCommands::kBrightness;
     using RecvCardCommands::kScreenPower;
-    open(WorkingSendingCard);
-    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
-    deck->findSendCard(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
-                                kDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
 
     const struct {
         const char* name;
@@ -576,11 +582,7 @@ TEST_F(BrighManageTest, ABrightnessBelowTheLowestSendsAndShowsTheLowest)
 // With sending cards, each gesture is one brightness frame of the value the bar shows.
 TEST_F(BrighManageOnTheSerialLine, EachGestureOnTheBarSendsOneBrightnessFrame)
 {
-    open(WorkingSendingCard);
-    TransmitterDeck* deck = CentralHub::instance()->getTransmitterDeck();
-    deck->findSendCard(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deck->getSendCardList() && deck->getSendCardList()->size() == 1; },
-                                kDeadlineMs));
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
     for (const Gesture& gesture : kGestures) {
         SCOPED_TRACE(gesture.name);
         line.got.frames.clear();
@@ -597,6 +599,45 @@ TEST_F(BrighManageOnTheSerialLine, EachGestureOnTheBarSendsOneBrightnessFrame)
         EXPECT_EQ(payloadsOf(RecvCardCommands::kBrightness), QList<QByteArray>{brightnessPayload(shown)});
         EXPECT_TRUE(messages.shown.isEmpty());
     }
+}
+
+// While a card firmware update runs on the line, each gesture on the bar and each
+// power button is refused and said, once each; nothing reaches the card and the
+// bar goes back to the brightness the card has. Once the update is over they send.
+TEST_F(BrighManageOnTheSerialLine, WhileAFirmwareUpdateRunsNothingIsSentAndTheBarShowsWhatTheCardHas)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
+    {
+        const QSignalBlocker quiet(window->form().scrBrigh);
+        window->form().scrBrigh->setValue(128);
+    }
+    SerialLink* link = CentralHub::instance()->getSerialLink();
+    link->setFirmwareUpdateRuns(true);
+    line.got.frames.clear();
+    for (const Gesture& gesture : kGestures) {
+        SCOPED_TRACE(gesture.name);
+        messages.shown.clear();
+        window->show();
+        gesture.make(window->form().scrBrigh);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->form().scrBrigh->value(), 128) << "the bar shows a brightness the card did not get";
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.shown.first().text.contains("firmware update")) << messages.shown.first().text.toStdString();
+    }
+    messages.shown.clear();
+    window->btnOpenClicked();
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    link->setFirmwareUpdateRuns(false);
+    window->btnShutDownClicked();
+    ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
+    EXPECT_EQ(payloadsOf(RecvCardCommands::kScreenPower), QList<QByteArray>{QByteArray("\x00\x02", 2)})
+        << "only what was given after the update reached the card";
+    EXPECT_TRUE(payloadsOf(RecvCardCommands::kBrightness).isEmpty());
+    const int shown = settleAfter(kGestures[0], *window);
+    ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kBrightness));
+    EXPECT_EQ(payloadsOf(RecvCardCommands::kBrightness), QList<QByteArray>{brightnessPayload(shown)});
+    EXPECT_EQ(messages.shown.size(), 1);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ public:
         payloads.emplace_back(reinterpret_cast<const char*>(data), int(length));
         return 0;
     }
+    int waitingCommands() const override { return waiting; }
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
@@ -67,6 +68,7 @@ public:
     void setImageThreadLocked() override { ++locks; }
     void setImageThreadUnLocked() override { ++unlocks; }
 
+    std::atomic<int> waiting{0}; // the commands the test says are still queued
     std::mutex commandMutex;
     std::vector<Command> commands;
     std::vector<QByteArray> payloads; // what each command carried, as given

@@ -166,6 +166,28 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
 }
 
+// The update's commands leave one per group of pictures, long after the thread
+// queued them: the link stays marked as carrying the update, its other senders
+// refused, and no second update starts, until none of them waits any more.
+TEST_F(FirmwareUpdateTest, TheLinkCarriesTheUpdateUntilItsCommandsHaveGoneOut)
+{
+    link.waiting = 7;
+    const QString path = write(firmware(3000, true));
+    ASSERT_EQ(manager->firmwareUpdate(path), 1);
+    FirmwareUpdateThread* thread = manager->updateThread();
+    ASSERT_TRUE(thread);
+    waitForThread(thread);
+    // Its end heard, then the manager's ticks for a while.
+    QCoreApplication::sendPostedEvents(manager.get());
+    EXPECT_FALSE(waitUntil([&] { return !link.firmwareUpdateRuns(); }, 300)) << "freed while its blocks still wait";
+    EXPECT_EQ(manager->firmwareUpdate(path), -1) << "a second update behind the first one's blocks";
+
+    link.waiting = 0;
+    EXPECT_TRUE(waitUntil([&] { return !link.firmwareUpdateRuns(); })) << "not freed once its blocks went out";
+    EXPECT_EQ(manager->firmwareUpdate(path), 1);
+    waitForThread(manager->updateThread());
+}
+
 TEST_F(FirmwareUpdateTest, AGivenAnswerIsTakenOnlyFromTheCard)
 {
     FirmwareUpdateThread* thread = manager->nextUpdateThread();

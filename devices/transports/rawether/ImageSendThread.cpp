@@ -42,6 +42,12 @@ int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command,
     return 0;
 }
 
+int ImageSendThread::waitingCommands()
+{
+    std::lock_guard<std::mutex> locker(m_runMutex);
+    return m_commands.size();
+}
+
 void ImageSendThread::takePicture(const QImage* picture)
 {
     if (m_sending)

@@ -34,6 +34,7 @@ public:
 
     // Queues a command for a later run: 0, or -1 when its payload is missing.
     int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
+    int waitingCommands();
 
     // Copies picture and starts a run, unless a run is in progress or the exit flag
     // is set. The picture of the last run, unchanged (the same cacheKey()), is not

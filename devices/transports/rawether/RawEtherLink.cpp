@@ -53,6 +53,11 @@ int RawEtherLink::sendPackage(const uchar* data, uint length, uchar command, uch
     return m_imageThread->queueCommand(data, length, command, card, extra);
 }
 
+int RawEtherLink::waitingCommands() const
+{
+    return m_imageThread->waitingCommands();
+}
+
 int RawEtherLink::InitHardware()
 {
     return m_directory.enumerate();

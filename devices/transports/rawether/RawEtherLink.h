@@ -38,6 +38,7 @@ public:
 
     // Queues a command frame for the image thread: 0, or -1 when its payload is missing.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
+    int waitingCommands() const override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}

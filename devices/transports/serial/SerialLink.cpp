@@ -106,6 +106,20 @@ bool SerialLink::refusedWhileFirmwareUpdates()
 
 void SerialLink::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)
 {
+    if (firmwareUpdateRuns()) {
+        m_modeAfterUpdate = std::make_pair(workingMode, commMode);
+        return;
+    }
+    m_comSend->setCurrentCommMode(workingMode, commMode);
+}
+
+void SerialLink::setFirmwareUpdateRuns(bool runs)
+{
+    ICommunication::setFirmwareUpdateRuns(runs);
+    if (runs || !m_modeAfterUpdate)
+        return;
+    const auto [workingMode, commMode] = *m_modeAfterUpdate;
+    m_modeAfterUpdate.reset();
     m_comSend->setCurrentCommMode(workingMode, commMode);
 }
 

@@ -10,6 +10,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <utility>
+
 // The serial transport: device frames to sending cards and multi-function
 // cards on a serial port, 115200 baud, 8 data bits, no parity, 1 stop bit.
 // The port object comSend() does the work; managers and the hub connect to its
@@ -46,7 +49,10 @@ public:
     // The road of a card firmware update's frames: the only one open while the update runs.
     int sendCmdPackage(uchar cmd, uchar* data, int len, bool sync, int address, int port, int cardIndex);
     int sendCommTestPackage(const uchar* data, uint length, uchar command, uchar, uint);
+    // A mode asked for while a firmware update runs is taken once it has ended: the
+    // update's frames keep the sending cards' framing to the last block.
     void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
+    void setFirmwareUpdateRuns(bool runs) override;
     void setUnitBoxCount(int count);
     // While set, the batches that start have no operator waiting in this program
     // (the player's commands): they show no progress and a failure is only logged.
@@ -68,4 +74,5 @@ private:
 
     ComSend* m_comSend;
     bool m_refusalTold = false;
+    std::optional<std::pair<WorkingMode, CommMode>> m_modeAfterUpdate;
 };

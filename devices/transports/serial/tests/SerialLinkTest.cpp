@@ -247,6 +247,26 @@ TEST_F(SerialLinkTest, OnlyTheFirmwareUpdateSendsWhileItRuns)
     EXPECT_EQ(told.count(), 1);
 }
 
+// The multi-function card window switching the line to its cards while an update
+// runs leaves the update's blocks in the sending cards' framing; the line takes
+// the window's mode once the update is over.
+TEST_F(SerialLinkTest, AModeAskedForWhileTheUpdateRunsIsTakenOnceItEnds)
+{
+    card->setReply(Reply::AcknowledgeJoined);
+    open();
+    uchar block[4] = {0, 0, 0, 0};
+    link->setFirmwareUpdateRuns(true);
+    link->setCurrentCommMode(WorkingAuxCard, CommSerialDirect);
+    EXPECT_FALSE(link->comSend()->servesCardDirectly());
+    EXPECT_EQ(link->sendCmdPackage(0xA1, block, int(sizeof block), true, SendingCardSimulator::kAddress, 0, 0xFF),
+              0xA1);
+    awaitFrames(1);
+    EXPECT_EQ(cardGot.commands(), QList<uchar>{0xA1}) << "the block went out as the sending cards' own frame";
+
+    link->setFirmwareUpdateRuns(false);
+    EXPECT_TRUE(link->comSend()->servesCardDirectly());
+}
+
 // A manager that queues more while its batch runs asks for a start again: the
 // batch runs on and reaches the new frames; none is written twice. A batch that
 // is emptied instead is no longer the one running.
