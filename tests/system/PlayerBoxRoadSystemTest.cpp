@@ -856,8 +856,9 @@ protected:
             EXPECT_TRUE(waitUntil([&] { return user->shownText(window, shownValue).has_value(); }))
                 << "the rows show what the boxes got: " << shownValue.toStdString();
         }
-        if (gestures > 1)
+        if (gestures > 1) {
             EXPECT_NE(value, brightnessOf(ticked.first()).at(gestures - 2)) << "the bar moved";
+        }
     }
 
     QRect window;
@@ -871,8 +872,9 @@ TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettled
 {
     const int workingMode = GetParam();
     const bool w1 = workingMode == 13;
-    if (serial())
+    if (serial()) {
         ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    }
     ASSERT_NO_FATAL_FAILURE(startProgram(workingMode, w1 ? "KV-W1" : "KV-WX2", w1 ? 2 : 3));
     ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
     QList<int> ticked{0, 1};

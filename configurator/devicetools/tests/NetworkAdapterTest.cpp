@@ -96,8 +96,9 @@ TEST_P(AdapterChoiceTest, TheSearchShowsTheAdapterInUseAndMovesNothing)
     const AdapterCase& c = GetParam();
     giveAdapters(c.speeds);
     RawEtherLink* link = rawLink();
-    if (!c.inUse.isEmpty())
+    if (!c.inUse.isEmpty()) {
         ASSERT_TRUE(link->chooseAdapter(c.inUse));
+    }
     const QString shownName = c.shown >= 0 ? QStringLiteral("enp%1s0").arg(c.shown + 1) : QString();
 
     openSearch(c.keptName);
