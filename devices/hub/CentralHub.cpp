@@ -190,8 +190,10 @@ void CentralHub::wireInformation(Link* link)
 
 RawEtherLink* CentralHub::rawEtherLink()
 {
-    if (!m_rawEtherLink)
+    if (!m_rawEtherLink) {
         m_rawEtherLink = madeBy(s_transportMakers.rawEther);
+        wireInformation(m_rawEtherLink);
+    }
     return m_rawEtherLink;
 }
 
@@ -214,18 +216,8 @@ SocketLink* CentralHub::socketLink()
     return m_socketLink;
 }
 
-void CentralHub::dropConnections(RawEtherLink* link)
-{
-    link->disconnect();
-}
-
-void CentralHub::dropConnections(SerialLink* link)
-{
-    link->disconnect();
-    wireInformation(link);
-}
-
-void CentralHub::dropConnections(SocketLink* link)
+template <typename Link>
+void CentralHub::dropConnections(Link* link)
 {
     link->disconnect();
     wireInformation(link);

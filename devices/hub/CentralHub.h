@@ -126,9 +126,8 @@ private:
     SerialLink* serialLink();
     SocketLink* socketLink();
     // Drops every connection the transport sends; its operator messages stay wired.
-    void dropConnections(RawEtherLink* link);
-    void dropConnections(SerialLink* link);
-    void dropConnections(SocketLink* link);
+    template <typename Link>
+    void dropConnections(Link* link);
     template <typename Link>
     void wireInformation(Link* link);
 

@@ -15,7 +15,10 @@ public:
     static constexpr int kLength = 1038;
     static constexpr int kHeaderLength = 14;
     static constexpr int kCopies = 4;
+    // The card firmware update's own commands: its blocks, its start and its markers.
     static constexpr uchar kFirmwareBlock = 0x40;
+    static constexpr uchar kFirmwareStart = 0x42;
+    static constexpr uchar kFirmwareMarker = 0x43;
 
     // Builds the command frame of entry into frame (kLength bytes), copy number 0.
     static void build(const CommandEntry& entry, uchar* frame);

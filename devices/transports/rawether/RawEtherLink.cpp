@@ -1,5 +1,7 @@
 #include "RawEtherLink.h"
 
+#include "CommandFrame.h"
+#include "FirmwareUpdateBusy.h"
 #include "ImageSendThread.h"
 #include "MacText.h"
 #include "PcapDeviceList.h"
@@ -50,7 +52,27 @@ RawEtherLink::~RawEtherLink()
 
 int RawEtherLink::sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra)
 {
+    if (refusedWhileFirmwareUpdates(command))
+        return -1;
     return m_imageThread->queueCommand(data, length, command, card, extra);
+}
+
+// The update's blocks wait in the command queue until they are sent: any other
+// command would take their room, and its answer could reach the update.
+bool RawEtherLink::refusedWhileFirmwareUpdates(uchar command)
+{
+    if (!firmwareUpdateRuns()) {
+        m_refusalTold = false;
+        return false;
+    }
+    if (command == CommandFrame::kFirmwareBlock || command == CommandFrame::kFirmwareStart
+        || command == CommandFrame::kFirmwareMarker)
+        return false;
+    if (!m_refusalTold.exchange(true)) {
+        qCWarning(lcRawEther) << "nothing but the card firmware update goes out while it runs";
+        emit signalInformation(tr("Zerur"), FirmwareUpdateBusy::refusal());
+    }
+    return true;
 }
 
 int RawEtherLink::waitingCommands() const

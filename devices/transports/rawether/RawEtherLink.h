@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 class ImageSendThread;
@@ -36,7 +37,8 @@ public:
                           int linkWatchMs = kLinkWatchMs, QObject* parent = nullptr);
     ~RawEtherLink() override;
 
-    // Queues a command frame for the image thread: 0, or -1 when its payload is missing.
+    // Queues a command frame for the image thread: 0, or -1 when its payload is
+    // missing, or while a card firmware update runs for any command but the update's own.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     int waitingCommands() const override;
     void startSendPkg(int, int) override {}
@@ -111,8 +113,12 @@ signals:
     void sendNetFrameSignal(int length, int buffer);
     void signalProcessRatio(int max, int ratio);
     void signalProcessFinished();
+    void signalInformation(const QString& title, const QString& text);
 
 private:
+    // Refused commands are told once an update: the first refusal says it.
+    bool refusedWhileFirmwareUpdates(uchar command);
+
     // What the link last said of the chosen adapter.
     enum class Told { Nothing, Sending, NothingChosen, Missing, NotEthernet, LinkDown, CannotOpen };
 
@@ -140,4 +146,6 @@ private:
     int m_openIfIndex = -1; // the system's index of the interface opened, or tried
     Told m_told = Told::Nothing;
     QTimer m_linkWatch;
+    // The update's thread queues its commands through sendPackage too.
+    std::atomic<bool> m_refusalTold{false};
 };

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <QDeadlineTimer>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <pcap/pcap.h>
@@ -44,6 +45,28 @@ TEST_F(RawEtherLinkTest, EveryCommandIsTakenHoweverManyWait)
     const uchar payload[2] = {1, 2};
     for (int i = 0; i < 805; ++i)
         ASSERT_EQ(link->sendPackage(payload, 2, 0x10, 0xFF, 0), 0) << i;
+}
+
+// While a card firmware update runs, its own commands are the only ones queued;
+// the refusal is said once for each update.
+TEST_F(RawEtherLinkTest, WhileAFirmwareUpdateRunsOnlyItsOwnCommandsAreQueued)
+{
+    auto link = makeLink(system);
+    QSignalSpy told(link.get(), &RawEtherLink::signalInformation);
+    const uchar payload[2] = {1, 2};
+    link->setFirmwareUpdateRuns(true);
+    for (const uchar command : {0x42, 0x43, 0x40, 0x43})
+        EXPECT_EQ(link->sendPackage(payload, 2, command, 0xFF, 0), 0) << int(command);
+    for (const uchar command : {0x91, 0x21, 0x8C})
+        EXPECT_EQ(link->sendPackage(payload, 2, command, 0xFF, 0), -1) << int(command);
+    EXPECT_EQ(link->waitingCommands(), 4);
+    EXPECT_EQ(told.count(), 1);
+
+    link->setFirmwareUpdateRuns(false);
+    EXPECT_EQ(link->sendPackage(payload, 2, 0x91, 0xFF, 0), 0);
+    link->setFirmwareUpdateRuns(true);
+    EXPECT_EQ(link->sendPackage(payload, 2, 0x91, 0xFF, 0), -1);
+    EXPECT_EQ(told.count(), 2) << "the next update's refusal is said again";
 }
 
 TEST_F(RawEtherLinkTest, OnlyOneLinkWatchRunsHoweverOftenItIsStarted)
