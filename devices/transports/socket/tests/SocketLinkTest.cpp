@@ -4,6 +4,7 @@
 #include "CmdPackage.h"
 #include "NetnsScope.h"
 #include "ReplyFrame.h"
+#include "SilentWaits.h"
 #include "SimulatedPlayerBox.h"
 #include "TwoPlayerBoxesOnVeth.h"
 #include "VethFixture.h"
@@ -26,26 +27,8 @@ const int kDeadlineMs = hangDeadlineMs();
 // Short enough for quick tests, long enough that a loaded machine answers in time:
 // an answer later than replyMs gets its frame sent again.
 const SupervisorPeriods fast{1000, 8000, 20};
-// Where a box is silent its frame's wait would be waited out five times: the wait
-// for an answer ends only when the test runs it out, as soon as the silent box has
-// the frame. Answering boxes are never waited out.
-const SupervisorPeriods waitsRunOutByTheTest{24 * 3600 * 1000, fast.longWaitMs, fast.perCardMs};
-
-// Runs out supervisor's wait for an answer on each frame a silent peer got (frames(),
-// of which the first handled were run out before) that silentTo holds, until done().
-void runOutSilentWaits(ReplySupervisor* supervisor, const std::function<QList<QByteArray>()>& frames, int& handled,
-                       const std::function<bool()>& done,
-                       const std::function<bool(const QByteArray&)>& silentTo = [](const QByteArray&) { return true; })
-{
-    while (!done()) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done() || frames().size() > handled; }, kDeadlineMs))
-            << handled << " frames of the silent peer";
-        for (const QList<QByteArray> got = frames(); handled < got.size(); ++handled) {
-            if (silentTo(got.at(handled)))
-                supervisor->runOutWait();
-        }
-    }
-}
+// The wait for an answer ends only when the test runs it out.
+const SupervisorPeriods manual = waitsRunOutByTheTest(fast);
 
 QByteArray frameBytes(uchar command, QByteArray payload)
 {
@@ -196,7 +179,7 @@ TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
 {
     box->setReply(SimulatedPlayerBox::Reply::Silent);
     SocketLinkSettings settings;
-    settings.periods = waitsRunOutByTheTest;
+    settings.periods = manual;
     link = std::make_unique<SocketLink>(settings);
     const uchar address[4] = {192, 0, 2, 2};
     link->setSendCardIpAddr(const_cast<uchar*>(address));
@@ -331,7 +314,7 @@ TEST_F(SocketLinkRouteTest, ABatchStartedWhileAnotherRunsGoesAfterItWhole)
 
 TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
 {
-    makeLink(waitsRunOutByTheTest);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(1));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
@@ -356,7 +339,7 @@ TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
 // once, by name, not also as a failed send.
 TEST_F(SocketLinkRouteTest, ABoxSilentOnTheSendFrameIsToldOnceByName)
 {
-    makeLink(waitsRunOutByTheTest);
+    makeLink(manual);
     boxes->setSilentOn(0, 0x8E);
     link->setCurrectIpAddr(host(1));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
@@ -378,7 +361,7 @@ TEST_F(SocketLinkRouteTest, ABoxSilentOnTheSendFrameIsToldOnceByName)
 // told once, by name.
 TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
 {
-    makeLink(waitsRunOutByTheTest);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
@@ -413,7 +396,7 @@ TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
 // they go with it, and the other box's batch still runs.
 TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
 {
-    makeLink(waitsRunOutByTheTest);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
@@ -452,7 +435,7 @@ TEST_F(SocketLinkRouteTest, ALinkTakenDownMidRunLeavesNothingBehind)
 // answer would be lost and the re-sends of its frame would reach the other box.
 TEST_F(SocketLinkRouteTest, ALinkMovedWhileABatchRunsMovesWhenItEnds)
 {
-    makeLink(waitsRunOutByTheTest);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
