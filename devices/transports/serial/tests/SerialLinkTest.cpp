@@ -64,10 +64,13 @@ protected:
         makeLink(fast);
     }
 
-    void makeLink(const SupervisorPeriods& periods)
+    // Com1 does not exist, the card hangs on Com3. Where asked, nothing answers on
+    // Com2: the probe waits out its search there, which the other tests need not.
+    void makeLink(const SupervisorPeriods& periods, bool silentCom2 = false)
     {
-        // Com1 does not exist, nothing answers on Com2, the card hangs on Com3.
-        const QMap<int, QString> ports{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}, {3, cardLine.hostEnd()}};
+        QMap<int, QString> ports{{1, "/nonexistent/tty"}, {3, cardLine.hostEnd()}};
+        if (silentCom2)
+            ports.insert(2, deadLine.hostEnd());
         link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), periods, patient);
         // The cards' answers to the probe's searches may come after it: they are not what a test looks at.
         QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [this](uchar* frame, int length) {
@@ -142,6 +145,7 @@ protected:
 
 TEST_F(SerialLinkTest, ProbeFindsTheAnsweringPort)
 {
+    makeLink(fast, true);
     link->openCom();
     EXPECT_EQ(link->comSend()->foundPort(), 3);
     EXPECT_TRUE(link->comSend()->isOpen());
