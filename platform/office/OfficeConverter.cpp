@@ -66,7 +66,7 @@ OfficeConverter::Result OfficeConverter::convert(const QString& sourceFile, cons
     // An absolute path never reads as an option or a macro URL.
     process.setArguments({QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
                           QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-                          profile_.installationArgument(), QStringLiteral("--convert-to"), target,
+                          profile_.installationArgument(program), QStringLiteral("--convert-to"), target,
                           QStringLiteral("--outdir"), outDir, QFileInfo(sourceFile).absoluteFilePath()});
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -79,9 +80,10 @@ protected:
         QProcessEnvironment env = environment();
         if (daemonSpeed_ > 0) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
-            env.insert(QStringLiteral("FAKETIME"), QStringLiteral("@2026-12-14 %1 x%2")
-                                                       .arg(kDaemonClockStart.toString(QStringLiteral("hh:mm:ss")))
-                                                       .arg(daemonSpeed_));
+            // Read at each look at the clock, so that the test can move the clock on.
+            setDaemonClock(kDaemonClockStart);
+            env.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clockFile());
+            env.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
             env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
             // Each line starts with the time of day on the daemon's clock.
             env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time hh:mm:ss.zzz} %{message}"));
@@ -151,6 +153,24 @@ protected:
                 return path;
         }
         return QString();
+    }
+
+    QString clockFile() const { return root_.filePath("clock"); }
+
+    // The daemon's clock shows at from the moment it next looks, and runs on at its
+    // speed from there; the clock of a player it starts does the same. Set ahead,
+    // it skips a wait in which the daemon has nothing to do but look at the clock:
+    // its timers all come due at once, as after a suspend.
+    void setDaemonClock(const QTime& at)
+    {
+        // Replaced whole: a clock read from half a file would be the real one.
+        QSaveFile file(clockFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("@2026-12-14 %1 x%2\n")
+                       .arg(at.toString(QStringLiteral("hh:mm:ss")))
+                       .arg(daemonSpeed_)
+                       .toLatin1());
+        ASSERT_TRUE(file.commit());
     }
 
     // The daemon's time of day now, or a little later: the daemon takes its
@@ -327,7 +347,9 @@ TEST_F(DaemonEndToEnd, APeerOfAnotherUserIsDropped)
 }
 
 // The daemon's clock is libfaketime's, an evening's; the player's timed settings
-// are made once the daemon serves, a few seconds ahead on that clock.
+// are made once the daemon serves, far enough ahead for a stand-in slow to start on
+// a starved machine to hand them over before that time comes. Once the daemon
+// watches the player, it holds them: its clock moves on to just before the time.
 TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
 {
     if (fakeTimeLibrary().isEmpty())
@@ -339,9 +361,7 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     daemonSpeed_ = 1;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
-    // Far enough ahead for a stand-in slow to start on a starved machine to hand
-    // over its settings before that time comes.
-    const QTime restart = daemonTimeAhead(10);
+    const QTime restart = daemonTimeAhead(600);
     settings.OnTimeReStart = true;
     settings.RestartTime = restart.toString(QStringLiteral("hh:mm:ss")).toLatin1();
     playerRecords_ = PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
@@ -350,6 +370,9 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     std::unique_ptr<QProcess> first = startPlayer();
     closeDelayMs_ = 0;
     const qint64 firstPid = first->processId();
+    ASSERT_TRUE(waitUntil([&] { return log_.count(firstPid, "frame 100100") >= 1; }, kLongWaitMs))
+        << "the daemon watches the player, its settings taken";
+    setDaemonClock(restart.addSecs(-3));
     ASSERT_TRUE(waitUntil([&] { return log_.count(firstPid, "frame 100200") == 1; }, kLongWaitMs))
         << "asked to exit at RestartTime";
     ASSERT_TRUE(hasEnded(*first));
@@ -365,10 +388,14 @@ TEST_F(DaemonEndToEnd, ADailyRestartEndsThePlayerAndStartsItOnce)
     EXPECT_LT(starts.front(), restart.addSecs(10));
 }
 
-// Two minutes of the daemon's clock go by twice as fast: its 5 s windows last
-// two and a half seconds of ours, which a daemon starved of processor time for a
-// second still meets. The exit lies a minute of its clock ahead, so that a daemon and
-// player slow to start on a starved machine still meet its window.
+// The daemon's clock goes by twice as fast: its 5 s windows last two and a half
+// seconds of ours, which a daemon starved of processor time for a second still
+// meets. The exit lies ten minutes of its clock ahead, so that a daemon and player
+// slow to start on a starved machine still meet its window; once the daemon
+// watches the player, it holds the settings and its clock moves on to just before
+// the exit. Once the player has ended, the clock moves on again past the two
+// minutes without the player, to just before the timed start: the daemon's
+// heartbeat check then finds a silence longer than any it allows a watched player.
 TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 {
     if (fakeTimeLibrary().isEmpty())
@@ -376,7 +403,7 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
     daemonSpeed_ = 2;
     QProcess* daemon = startDaemon(suite_);
     waitUntilServing(daemon);
-    const QTime exit = daemonTimeAhead(60);
+    const QTime exit = daemonTimeAhead(600);
     const QTime start = exit.addSecs(125); // a start the test can wait for
     PlayerRecords::AllStartSettings settings;
     settings.OnTimeExit = true;
@@ -388,10 +415,14 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
 
     std::unique_ptr<QProcess> player = startPlayer();
     const qint64 pid = player->processId();
+    ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100100") >= 1; }, kLongWaitMs))
+        << "the daemon watches the player, its settings taken";
+    setDaemonClock(exit.addSecs(-8));
     ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100200") >= 1; }, kLongWaitMs))
         << "asked to exit just before ExitTime";
     ASSERT_TRUE(hasEnded(*player));
-    ASSERT_TRUE(waitUntil([&] { return outputOf(daemon).contains("Starting the player"); }, 3 * kLongWaitMs));
+    setDaemonClock(start.addSecs(-8));
+    ASSERT_TRUE(waitUntil([&] { return outputOf(daemon).contains("Starting the player"); }, kLongWaitMs));
     const QList<QTime> starts = timesOf(daemon, "Starting the player");
     ASSERT_EQ(starts.size(), 1);
     EXPECT_GT(starts.front(), start) << "no start before the timed one:\n" << outputOf(daemon).toStdString();

@@ -273,6 +273,12 @@ void ReplySupervisor::answered(int len)
     emit signalSendPagea(m_start + m_pageLen, 1);
 }
 
+void ReplySupervisor::runOutWait()
+{
+    if (m_timer.isActive())
+        resendOrGiveUp();
+}
+
 void ReplySupervisor::resendOrGiveUp()
 {
     const bool neverResent = m_cmd == LinkCheck && m_mode == 5;

@@ -64,6 +64,9 @@ public slots:
     // Called by the transport while it handles signalSendErr: it passes over the
     // card the frame went to, and the batch goes on with the next frame.
     void goOn() { m_goesOn = true; }
+    // The wait for an answer to the frame out now ends as when its time has passed:
+    // what a test does in place of waiting out a silent peer.
+    void runOutWait();
 
 signals:
     void signalSendPagea(int start, int mode);

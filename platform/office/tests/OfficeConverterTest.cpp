@@ -89,19 +89,41 @@ TEST_F(OfficeConverterTest, PassesArgumentsWithoutAShellAndFindsTheOutput)
     EXPECT_FALSE(profile.contains(QDir::homePath() + QStringLiteral("/.config")));
 }
 
-TEST_F(OfficeConverterTest, ProfileTurnsMacrosOff)
+// The profile also says it has met the installed LibreOffice (its version as the
+// configuration beside the program gives it): a profile that has not runs the
+// graphics self-test of a first start at every conversion.
+TEST_F(OfficeConverterTest, ProfileTurnsMacrosOffAndHasMetTheInstalledVersion)
 {
     const QString xcuCopy = dir_.filePath(QStringLiteral("xcu"));
-    const QString program = script(QStringLiteral("fake-soffice"),
-                                   "for a in \"$@\"; do case \"$a\" in -env:UserInstallation=file://*)"
-                                   " cp \"${a#-env:UserInstallation=file://}/user/registrymodifications.xcu\" '" +
-                                       xcuCopy.toUtf8() + "';; esac; done\n");
-    convertWith(program);
-    QFile xcu(xcuCopy);
-    ASSERT_TRUE(xcu.open(QIODevice::ReadOnly));
-    const QByteArray text = xcu.readAll();
-    EXPECT_TRUE(text.contains("DisableMacrosExecution\" oor:op=\"fuse\"><value>true"));
-    EXPECT_TRUE(text.contains("MacroSecurityLevel\" oor:op=\"fuse\"><value>3"));
+    const QByteArray copiesItsProfile = "for a in \"$@\"; do case \"$a\" in -env:UserInstallation=file://*)"
+                                        " cp \"${a#-env:UserInstallation=file://}/user/registrymodifications.xcu\" '"
+        + xcuCopy.toUtf8() + "';; esac; done\n";
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("install/program")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("install/share/registry")));
+    QFile main(dir_.filePath(QStringLiteral("install/share/registry/main.xcd")));
+    ASSERT_TRUE(main.open(QIODevice::WriteOnly));
+    main.write("<prop oor:name=\"ooSetupVersionAboutBox\">\n <value>9.1.2.3</value>\n</prop>\n"
+               "<prop oor:name=\"ooSetupVersion\">\n        <value>9.1</value>\n      </prop>\n");
+    main.close();
+    const struct {
+        const char* program;
+        const char* version; // nullptr: none is said
+    } cases[] = {{"install/program/soffice", "9.1"}, {"lone-soffice", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        QFile::remove(xcuCopy);
+        convertWith(script(QString::fromLatin1(c.program), copiesItsProfile));
+        QFile xcu(xcuCopy);
+        ASSERT_TRUE(xcu.open(QIODevice::ReadOnly));
+        const QByteArray text = xcu.readAll();
+        EXPECT_TRUE(text.contains("DisableMacrosExecution\" oor:op=\"fuse\"><value>true"));
+        EXPECT_TRUE(text.contains("MacroSecurityLevel\" oor:op=\"fuse\"><value>3"));
+        EXPECT_EQ(text.contains("ooSetupLastVersion"), c.version != nullptr) << text.constData();
+        if (c.version) {
+            EXPECT_TRUE(text.contains(QByteArray("ooSetupLastVersion\" oor:op=\"fuse\"><value>") + c.version + "</value>"));
+        }
+        EXPECT_TRUE(text.trimmed().endsWith("</oor:items>"));
+    }
 }
 
 TEST_F(OfficeConverterTest, OutcomesOfFailingConverters)

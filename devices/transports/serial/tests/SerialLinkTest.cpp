@@ -7,6 +7,7 @@
 #include "PtyPair.h"
 #include "ReplyFrame.h"
 #include "SendingCardSimulator.h"
+#include "SilentWaits.h"
 #include "WaitUntil.h"
 
 #include <QSerialPort>
@@ -24,6 +25,8 @@ namespace {
 // Short enough for quick tests, long enough that a loaded machine answers in time:
 // an answer later than replyMs gets its frame sent again.
 const SupervisorPeriods fast{1000, 8000, 20};
+// The wait for an answer ends only when the test runs it out.
+const SupervisorPeriods manual = waitsRunOutByTheTest(fast);
 // The cards' own acknowledgement windows are as short as 90 ms; a card behind a
 // pty on a loaded machine gets more. Each costs its full length where nothing answers.
 const AckWaits patient{1000, 1000, 1000};
@@ -58,9 +61,17 @@ protected:
         card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd());
         ASSERT_TRUE(card->isOpen());
         QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
-        // Com1 does not exist, nothing answers on Com2, the card hangs on Com3.
-        const QMap<int, QString> ports{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}, {3, cardLine.hostEnd()}};
-        link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), fast, patient);
+        makeLink(fast);
+    }
+
+    // Com1 does not exist, the card hangs on Com3. Where asked, nothing answers on
+    // Com2: the probe waits out its search there, which the other tests need not.
+    void makeLink(const SupervisorPeriods& periods, bool silentCom2 = false)
+    {
+        QMap<int, QString> ports{{1, "/nonexistent/tty"}, {3, cardLine.hostEnd()}};
+        if (silentCom2)
+            ports.insert(2, deadLine.hostEnd());
+        link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), periods, patient);
         // The cards' answers to the probe's searches may come after it: they are not what a test looks at.
         QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [this](uchar* frame, int length) {
             if (frame[6] != 0x80)
@@ -134,6 +145,7 @@ protected:
 
 TEST_F(SerialLinkTest, ProbeFindsTheAnsweringPort)
 {
+    makeLink(fast, true);
     link->openCom();
     EXPECT_EQ(link->comSend()->foundPort(), 3);
     EXPECT_TRUE(link->comSend()->isOpen());
@@ -537,6 +549,7 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
     card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
     ASSERT_TRUE(card->isOpen());
     QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    makeLink(manual);
     open();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -554,8 +567,10 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
         QSignalSpy told(link.get(), &SerialLink::signalInformation);
         cardGot.frames.clear();
         start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs * 3 * row.silent.size()))
-            << "each silent card costs its five writes";
+        int handled = 0;
+        runOutSilentWaits(
+            link->comSend()->supervisor(), [&] { return cardGot.frames; }, handled, [&] { return !finished.isEmpty(); },
+            [&](const QByteArray& frame) { return row.silent.contains(uchar(frame.at(4)) & 0x0F); });
         QList<QPair<int, int>> line;
         for (const Frame& frame : row.line)
             line << qMakePair(int(frame.address), int(frame.command));
@@ -576,12 +591,23 @@ class UnansweredTest : public SerialLinkTest, public ::testing::WithParamInterfa
 TEST_P(UnansweredTest, CardGetsTheFrameFiveTimesThenTheError)
 {
     card->setReply(GetParam());
+    // A corrupt answer must have come and been dropped before the frame goes again:
+    // its wait runs out in real time.
+    const bool silent = GetParam() == Reply::Silent;
+    if (silent)
+        makeLink(manual);
     openAndQueue({frameBytes(0x85, 3), frameBytes(0x86, 3)});
     QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
     QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
     QSignalSpy told(link.get(), &SerialLink::signalInformation);
     start();
-    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    if (silent) {
+        int handled = 0;
+        runOutSilentWaits(link->comSend()->supervisor(), [&] { return cardGot.frames; }, handled,
+                          [&] { return !failed.isEmpty(); });
+    } else {
+        ASSERT_TRUE(failed.wait(kDeadlineMs));
+    }
     EXPECT_EQ(failed.at(0).at(0).toInt(), 0x85);
     EXPECT_EQ(finished.count(), 1) << "the progress window hides";
     ASSERT_EQ(told.count(), 1) << "the operator is told";

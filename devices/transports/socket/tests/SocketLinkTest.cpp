@@ -4,6 +4,7 @@
 #include "CmdPackage.h"
 #include "NetnsScope.h"
 #include "ReplyFrame.h"
+#include "SilentWaits.h"
 #include "SimulatedPlayerBox.h"
 #include "TwoPlayerBoxesOnVeth.h"
 #include "VethFixture.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,8 @@ const int kDeadlineMs = hangDeadlineMs();
 // Short enough for quick tests, long enough that a loaded machine answers in time:
 // an answer later than replyMs gets its frame sent again.
 const SupervisorPeriods fast{1000, 8000, 20};
+// The wait for an answer ends only when the test runs it out.
+const SupervisorPeriods manual = waitsRunOutByTheTest(fast);
 
 QByteArray frameBytes(uchar command, QByteArray payload)
 {
@@ -174,12 +178,17 @@ TEST_F(SocketLinkTest, ShortAnswersArriveOnUdpAndMoveATcpBatchOn)
 TEST_F(SocketLinkTest, SilentBoxEndsTheBatchWithAnError)
 {
     box->setReply(SimulatedPlayerBox::Reply::Silent);
+    SocketLinkSettings settings;
+    settings.periods = manual;
+    link = std::make_unique<SocketLink>(settings);
     const uchar address[4] = {192, 0, 2, 2};
     link->setSendCardIpAddr(const_cast<uchar*>(address));
     QSignalSpy failed(link->networkOpt()->supervisor(), &ReplySupervisor::signalSendErr);
     QSignalSpy finished(link.get(), &SocketLink::signalProcessFinished);
     runBatch({frameBytes(0x85, "x")});
-    ASSERT_TRUE(failed.wait(kDeadlineMs));
+    int handled = 0;
+    runOutSilentWaits(link->networkOpt()->supervisor(), [&] { return box->tcpFrames; }, handled,
+                      [&] { return !failed.isEmpty(); });
     EXPECT_EQ(finished.count(), 0) << "the link names the silent box at the end of its run instead";
     EXPECT_EQ(link->getPlayerBoxSendState(), -1);
     QSignalSpy got(box.get(), &SimulatedPlayerBox::tcpFrameReceived);
@@ -249,7 +258,20 @@ protected:
         link->networkOpt()->slotSendPackage(0, 1);
     }
 
+    // Runs out the wait on each frame box 0 got and is silent to, until done().
+    void runOutWaitsOfBoxZero(const std::function<bool()>& done,
+                              const std::function<bool(const QByteArray&)>& silentTo = [](const QByteArray&) {
+                                  return true;
+                              })
+    {
+        runOutSilentWaits(link->networkOpt()->supervisor(), [this] { return boxes->tcpFrames(0); }, handled_, done,
+                          silentTo);
+    }
+
     std::unique_ptr<SocketLink> link;
+
+private:
+    int handled_ = 0;
 };
 
 TEST_F(SocketLinkRouteTest, ARoutedBatchReachesEachBoxWholeAndTheLinkGoesBackToItsBox)
@@ -292,7 +314,7 @@ TEST_F(SocketLinkRouteTest, ABatchStartedWhileAnotherRunsGoesAfterItWhole)
 
 TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
 {
-    makeLink(fast);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(1));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
@@ -300,7 +322,7 @@ TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
     QSignalSpy told(link.get(), &SocketLink::signalInformation);
     const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, "go")};
     startBatch(batch, {host(0), host(1)});
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return !silent.isEmpty(); });
 
     EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
     EXPECT_EQ(boxes->tcpFrames(1), batch) << "the box after the silent one";
@@ -317,14 +339,15 @@ TEST_F(SocketLinkRouteTest, ASilentBoxIsPassedOverAndNamedWithoutTheEndOfABatch)
 // once, by name, not also as a failed send.
 TEST_F(SocketLinkRouteTest, ABoxSilentOnTheSendFrameIsToldOnceByName)
 {
-    makeLink(fast);
+    makeLink(manual);
     boxes->setSilentOn(0, 0x8E);
     link->setCurrectIpAddr(host(1));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
     QSignalSpy told(link.get(), &SocketLink::signalInformation);
     const QList<QByteArray> batch{frameBytes(0x8C, "block"), frameBytes(0x8E, "go")};
     startBatch(batch, {host(0), host(1)});
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return !silent.isEmpty(); },
+                         [](const QByteArray& frame) { return uchar(frame.at(8)) == 0x8E; });
 
     EXPECT_EQ(boxes->tcpCommands(0).count(0x8E), ReplySupervisor::kMaxResends + 1);
     EXPECT_EQ(boxes->tcpFrames(1), batch);
@@ -338,7 +361,7 @@ TEST_F(SocketLinkRouteTest, ABoxSilentOnTheSendFrameIsToldOnceByName)
 // told once, by name.
 TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
 {
-    makeLink(fast);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
@@ -351,7 +374,7 @@ TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
     };
 
     playersBatch(0x91);
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return silent.count() == 1; });
     EXPECT_EQ(silent.last().at(0).toStringList(), QStringList{host(0)});
     EXPECT_TRUE(told.isEmpty()) << "started at once";
     EXPECT_EQ(progress.count(), 0);
@@ -359,12 +382,12 @@ TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
     // The operator's batch to the other box runs; the player's waits behind it.
     startBatch({frameBytes(0x92, "cd")}, {host(1)});
     playersBatch(0x93);
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return silent.count() == 2; });
     EXPECT_EQ(boxes->tcpCommands(1), QList<uchar>{0x92});
     EXPECT_TRUE(told.isEmpty()) << "started after the operator's";
 
     startBatch({frameBytes(0x94, "ef")});
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return silent.count() == 3; });
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.at(0).at(1).toString(), QStringLiteral("The player box %1 did not answer!").arg(host(0)));
 }
@@ -373,14 +396,14 @@ TEST_F(SocketLinkRouteTest, ABoxSilentToThePlayersCommandsAloneIsNotTold)
 // they go with it, and the other box's batch still runs.
 TEST_F(SocketLinkRouteTest, TheBatchesWaitingForASilentBoxGoWithIt)
 {
-    makeLink(fast);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
     for (uchar command : {0x91, 0x92, 0x93})
         startBatch({frameBytes(command, "ab")});
     startBatch({frameBytes(0x94, "cd")}, {host(1)});
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return !silent.isEmpty(); });
     EXPECT_EQ(silent.count(), 1);
     EXPECT_EQ(silent.at(0).at(0).toStringList(), QStringList{host(0)});
     // Only the first batch was waited out, its frame sent again and again; the others never went.
@@ -412,14 +435,14 @@ TEST_F(SocketLinkRouteTest, ALinkTakenDownMidRunLeavesNothingBehind)
 // answer would be lost and the re-sends of its frame would reach the other box.
 TEST_F(SocketLinkRouteTest, ALinkMovedWhileABatchRunsMovesWhenItEnds)
 {
-    makeLink(fast);
+    makeLink(manual);
     boxes->setSilent(0, true);
     link->setCurrectIpAddr(host(0));
     QSignalSpy silent(link.get(), &SocketLink::signalBoxesSilent);
     startBatch({frameBytes(0x91, "ab")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes->tcpFrames(0).isEmpty(); }, kDeadlineMs));
     link->setCurrectIpAddr(host(1));
-    ASSERT_TRUE(silent.wait(kDeadlineMs));
+    runOutWaitsOfBoxZero([&] { return !silent.isEmpty(); });
     EXPECT_GT(boxes->tcpFrames(0).size(), 1) << "the re-sends went to the silent box";
     EXPECT_TRUE(boxes->tcpFrames(1).isEmpty());
 
