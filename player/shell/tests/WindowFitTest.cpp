@@ -605,8 +605,9 @@ TEST_F(WindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEachLanguag
         // The windows kept from an earlier opening are titled in it too.
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (qobject_cast<InsertFileDialog*>(window) || qobject_cast<DisplayRefreshSetting*>(window)
-                || qobject_cast<SubScreenManagement*>(window))
+                || qobject_cast<SubScreenManagement*>(window)) {
                 EXPECT_FALSE(change.wrong(window->windowTitle())) << window->windowTitle().toStdString();
+            }
         }
     }
 }
