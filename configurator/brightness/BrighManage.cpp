@@ -479,8 +479,9 @@ void BrighManage::setActionsEnabled(bool enabled)
     m_form.btnOpen->setEnabled(enabled);
     m_form.btnShutDown->setEnabled(enabled);
     m_form.scrBrigh->setEnabled(enabled);
-    // A new search would change the rows under the running walk.
+    // A new search, or a tick changed, would change the rows under the running walk.
     m_form.btnRefresh->setEnabled(enabled);
+    m_form.tableWidget->setEnabled(enabled);
 }
 
 #include "moc_BrighManage.cpp"

@@ -2,6 +2,7 @@
 
 #include <QAbstractSlider>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 SliderSettledValue::SliderSettledValue(QAbstractSlider* slider)
@@ -24,6 +25,10 @@ bool SliderSettledValue::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // The right button opens the slider's menu, which takes the release; the
+            // menu's choices are settled values of their own.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                break;
             if (!m_pressed)
                 m_before = m_slider->value();
             m_pressed = true;

@@ -512,9 +512,17 @@ void dragTheHandle(QScrollBar* bar)
     QTest::mouseRelease(bar, Qt::LeftButton, {}, handle + QPoint(bar->width() / 4, 0));
 }
 
+// The right button opens the bar's menu, which takes the release: the key after it still counts.
+void pressAnArrowKeyAfterTheMenu(QScrollBar* bar)
+{
+    QTest::mousePress(bar, Qt::RightButton, {}, scrollBarPart(bar, QStyle::SC_ScrollBarSlider));
+    pressAnArrowKey(bar);
+}
+
 const Gesture kGestures[] = {{"a click beside the handle", clickBesideTheHandle},
                              {"an arrow key", pressAnArrowKey},
-                             {"a drag", dragTheHandle}};
+                             {"a drag", dragTheHandle},
+                             {"an arrow key after the bar's menu", pressAnArrowKeyAfterTheMenu}};
 
 // Makes the gesture on the shown window's bar and lets the bar settle; the value it shows then.
 int settleAfter(const Gesture& gesture, BrighManage& window)
@@ -549,8 +557,10 @@ TEST_F(BrighManageTest, EachGestureOnTheBarSendsOnceWhatItSettlesAt)
             const int shown = settleAfter(gesture, *window);
             EXPECT_TRUE(payloadsWith(boxLink.frames, RecvCardCommands::kBrightness).isEmpty())
                 << "nothing before the walk's first step";
+            EXPECT_FALSE(window->form().tableWidget->isEnabled()) << "the ticks stay as the walk took them";
             timer.advance(4 * kStepMs);
             EXPECT_EQ(timer.pending(), 0);
+            EXPECT_TRUE(window->form().tableWidget->isEnabled());
             EXPECT_EQ(payloadsWith(boxLink.frames, RecvCardCommands::kBrightness),
                       QList<QByteArray>({brightnessPayload(shown), brightnessPayload(shown)}));
             const QString percent = QStringLiteral("%1%").arg(shown * 100 / 255);
