@@ -57,14 +57,20 @@ int RawEtherLink::sendPackage(const uchar* data, uint length, uchar command, uch
     return m_imageThread->queueCommand(data, length, command, card, extra);
 }
 
+void RawEtherLink::setFirmwareUpdateRuns(bool runs)
+{
+    // Each update's refusals are told once.
+    if (runs)
+        m_refusalTold = false;
+    ICommunication::setFirmwareUpdateRuns(runs);
+}
+
 // The update's blocks wait in the command queue until they are sent: any other
 // command would take their room, and its answer could reach the update.
 bool RawEtherLink::refusedWhileFirmwareUpdates(uchar command)
 {
-    if (!firmwareUpdateRuns()) {
-        m_refusalTold = false;
+    if (!firmwareUpdateRuns())
         return false;
-    }
     if (command == CommandFrame::kFirmwareBlock || command == CommandFrame::kFirmwareStart
         || command == CommandFrame::kFirmwareMarker)
         return false;

@@ -92,10 +92,8 @@ int SerialLink::sendCommTestPackage(const uchar* data, uint length, uchar comman
 
 bool SerialLink::refusedWhileFirmwareUpdates()
 {
-    if (!firmwareUpdateRuns()) {
-        m_refusalTold = false;
+    if (!firmwareUpdateRuns())
         return false;
-    }
     if (!m_refusalTold) {
         m_refusalTold = true;
         qWarning() << "SerialLink: nothing but the card firmware update goes out while it runs";
@@ -116,6 +114,9 @@ void SerialLink::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)
 void SerialLink::setFirmwareUpdateRuns(bool runs)
 {
     ICommunication::setFirmwareUpdateRuns(runs);
+    // Each update's refusals are told once.
+    if (runs)
+        m_refusalTold = false;
     if (runs || !m_modeAfterUpdate)
         return;
     const auto [workingMode, commMode] = *m_modeAfterUpdate;

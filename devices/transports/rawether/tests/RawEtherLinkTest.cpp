@@ -65,6 +65,8 @@ TEST_F(RawEtherLinkTest, WhileAFirmwareUpdateRunsOnlyItsOwnCommandsAreQueued)
     link->setFirmwareUpdateRuns(false);
     EXPECT_EQ(link->sendPackage(payload, 2, 0x91, 0xFF, 0), 0);
     link->setFirmwareUpdateRuns(true);
+    link->setFirmwareUpdateRuns(false);
+    link->setFirmwareUpdateRuns(true);
     EXPECT_EQ(link->sendPackage(payload, 2, 0x91, 0xFF, 0), -1);
     EXPECT_EQ(told.count(), 2) << "the next update's refusal is said again";
 }

@@ -257,6 +257,14 @@ TEST_F(SerialLinkTest, OnlyTheFirmwareUpdateSendsWhileItRuns)
     awaitFrames(2);
     EXPECT_EQ(cardGot.commands(), (QList<uchar>{0xA1, 0x91}));
     EXPECT_EQ(told.count(), 1);
+
+    // The next update's refusal is told again, with nothing tried between the two.
+    link->setFirmwareUpdateRuns(true);
+    link->setFirmwareUpdateRuns(false);
+    link->setFirmwareUpdateRuns(true);
+    EXPECT_EQ(link->sendPackage(bytes, length, 0x91, 1, 0), -1);
+    EXPECT_EQ(told.count(), 2);
+    link->setFirmwareUpdateRuns(false);
 }
 
 // The multi-function card window switching the line to its cards while an update
