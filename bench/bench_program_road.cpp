@@ -13,7 +13,7 @@
 // configurator sending the desktop's print area, it prints each process's
 // processor time per second and holds the configurator's to 1.2 times the bare
 // send of the pictures it sent, from rows packed once, through the transport's own
-// ring.
+// ring, and splits the configurator's time into its sending thread's and the rest.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -21,6 +21,7 @@
 #include "DecodeFloor.h"
 #include "FrameCopyFloor.h"
 #include "NetnsScope.h"
+#include "ImageSendThread.h"
 #include "PerRowSendFloor.h"
 #include "PrivateNamespaces.h"
 #include "RingSendFloor.h"
@@ -122,15 +123,20 @@ bool parse(Options& options)
         && options.sampleSeconds >= 0 && (BenchPrograms::isKnown(options.program) || options.idle());
 }
 
-// The fields of /proc/<pid>/stat after the command's name, which may hold blanks:
-// state is the first, minflt the 8th, utime the 12th.
-QList<QByteArray> statFields(pid_t pid)
+// The fields of a stat file of /proc (a process's or one of its threads') after the
+// command's name, which may hold blanks: state is the first, minflt the 8th, utime the 12th.
+QList<QByteArray> statFields(const QString& path)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(path);
     if (!stat.open(QIODevice::ReadOnly))
         return {};
     const QByteArray line = stat.readAll();
     return line.mid(line.lastIndexOf(") ") + 2).split(' ');
+}
+
+QList<QByteArray> statFields(pid_t pid)
+{
+    return statFields(QStringLiteral("/proc/%1/stat").arg(pid));
 }
 
 // Processor time per picture of one send() per frame on the local end of the veth
@@ -185,15 +191,56 @@ private:
     std::thread m_thread;
 };
 
-// Processor time (user and system) of a process so far, in milliseconds.
-double cpuMs(pid_t pid)
+// Processor time (user and system) so far, in milliseconds, of the stat fields'
+// process or thread.
+double cpuMs(const QList<QByteArray>& fields)
 {
-    const QList<QByteArray> fields = statFields(pid);
     if (fields.size() < 13)
         return 0;
     const double ticks = fields[11].toDouble() + fields[12].toDouble();
     return 1000.0 * ticks / double(sysconf(_SC_CLK_TCK));
 }
+
+double cpuMs(pid_t pid)
+{
+    return cpuMs(statFields(pid));
+}
+
+// A thread of a process by its name, 0 for none.
+pid_t threadNamed(pid_t pid, const QByteArray& name)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return pid_t(task.toInt());
+    }
+    return 0;
+}
+
+// Idle: the configurator's sending thread, whose work is what the bare send does;
+// what the configurator spends beyond it is its own.
+class SendingThread {
+public:
+    explicit SendingThread(pid_t configurator)
+        : m_stat(QStringLiteral("/proc/%1/task/%2/stat")
+                     .arg(configurator)
+                     .arg(threadNamed(configurator, QByteArray(ImageSendThread::kThreadName))))
+        , m_cpuAtStart(cpuMs(statFields(m_stat)))
+    {
+    }
+
+    // Processor time per second since it was made; -1 where there is no such thread.
+    double perSecond(double seconds) const
+    {
+        const QList<QByteArray> fields = statFields(m_stat);
+        return fields.isEmpty() ? -1 : (cpuMs(fields) - m_cpuAtStart) / seconds;
+    }
+
+private:
+    QString m_stat;
+    double m_cpuAtStart;
+};
 
 // Minor page faults of a process so far.
 double minorFaults(pid_t pid)
@@ -317,10 +364,18 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 }
 
 // Idle: the configurator's processor time per second beside the bare send of the
-// pictures it sent in a second, its way and at its pace, measured beside it.
-void printIdleFloor(double configuratorMs, double picturesPerSecond, double sendFloorMs, int floorPictures)
+// pictures it sent in a second, its way and at its pace, measured beside it; and
+// how much of it its sending thread spent, whose work is the bare send's.
+void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
+                    int floorPictures)
 {
     const double sendMs = sendFloorMs * picturesPerSecond;
+    if (sendingMs >= 0 && picturesPerSecond > 0) {
+        std::printf("QuenmarV5's sending thread %.1f ms/s = %.2f ms/picture = %.2fx the bare send; the rest of "
+                    "QuenmarV5 %.1f ms/s\n",
+                    sendingMs, sendingMs / picturesPerSecond, sendMs > 0 ? sendingMs / sendMs : -1,
+                    configuratorMs - sendingMs);
+    }
     std::printf("idle floor, the bare send of %.2f pictures/s through the transport's ring, on a veth pair beside "
                 "(%d pictures whole there): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
                 "to %.1f): %s\n",
@@ -409,6 +464,7 @@ int measure(const Options& options)
     }
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
+    const SendingThread sendingThread(processNamed(QStringLiteral("QuenmarV5")));
     std::unique_ptr<SideSendFloor> sideSend = options.idle() ? std::make_unique<SideSendFloor>(bed, options.size) : nullptr;
     const int64_t from = RowCapture::nowMs();
     measureWithSamples(options, processes.front().pid, block);
@@ -461,8 +517,8 @@ int measure(const Options& options)
     }
     std::fflush(stdout);
     if (options.idle()) {
-        printIdleFloor(printPerSecond(processes, seconds), pictures / seconds, sideSendMs,
-                       sideSend->picturesReceived());
+        printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), pictures / seconds,
+                       sideSendMs, sideSend->picturesReceived());
         return ended(0);
     }
     const int code = ended(0);
