@@ -20,8 +20,8 @@
 #include "BlockWatch.h"
 #include "DecodeFloor.h"
 #include "FrameCopyFloor.h"
-#include "NetnsScope.h"
 #include "ImageSendThread.h"
+#include "NetnsScope.h"
 #include "PerRowSendFloor.h"
 #include "PrivateNamespaces.h"
 #include "RingSendFloor.h"
@@ -49,6 +49,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -148,9 +149,16 @@ double perRowSendMs(const VethTestbed& bed, const QSize& size)
     return inLocal.entered() && floor.isOpen() ? floor.medianCpuMs() : -1;
 }
 
+// The argument that makes the driver the bare send of SideSendFloor, in a process
+// of its own: --side-send <network namespace> <interface> <W>x<H>.
+const char* const kSideSendArgument = "--side-send";
+
 // The bare send of pictures the configurator's way and at its pace, on a veth pair
 // of its own beside the configurator's, read by a capture of its own, all the
-// while the configurator is measured: so both meet the same busy machine.
+// while the configurator is measured: so both meet the same busy machine. It
+// sends from a process of its own, as the configurator does: a sender sharing
+// its process with the capture that reads it would find the capture's memory
+// mapped where it runs, which the configurator does not.
 class SideSendFloor {
 public:
     SideSendFloor(VethTestbed& bed, const QSize& size)
@@ -162,34 +170,59 @@ public:
         m_capture = std::make_unique<RowCapture>(bed.peerNamespace(), peer, size);
         if (!m_capture->waitUntilCapturing())
             return;
-        m_thread = std::thread([this, &bed, local, size] {
-            const NetnsScope inLocal(bed.localNamespace());
-            RingSendFloor floor(local, size.width(), size.height());
-            if (inLocal.entered() && floor.isOpen())
-                m_cpuMs = floor.cpuMsAtPace(kConfiguratorPicturesPerSecond, [this] { return !m_stop; });
-        });
+        m_sender.start(QCoreApplication::applicationFilePath(),
+                       {QLatin1String(kSideSendArgument), bed.localNamespace(), local,
+                        QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+        m_sender.waitForStarted(kStartWaitMs);
     }
     ~SideSendFloor() { stop(); }
 
     // Processor time per picture; -1 where none was sent.
     double stop()
     {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
+        if (m_sender.state() != QProcess::NotRunning) {
+            // The sender stops at the end of its input.
+            m_sender.closeWriteChannel();
+            if (m_sender.waitForFinished(kStartWaitMs))
+                m_cpuMs = m_sender.readAllStandardOutput().trimmed().toDouble();
+            else
+                m_sender.kill();
+        }
         return m_cpuMs;
     }
     int picturesReceived() const { return m_capture ? int(m_capture->wholePictures().size()) : 0; }
 
 private:
-    // The configurator's: a tick every 40 ms, the next one after the picture went out.
-    static constexpr double kConfiguratorPicturesPerSecond = 24;
-
     std::unique_ptr<RowCapture> m_capture;
-    std::atomic<bool> m_stop{false};
+    QProcess m_sender;
     double m_cpuMs = -1;
-    std::thread m_thread;
 };
+
+// The process of SideSendFloor: sends on the interface of the namespace at the
+// configurator's pace until its input ends, then prints its processor time per
+// picture (-1 where it could not send).
+int sideSend(const QStringList& arguments)
+{
+    // The configurator's: a tick every 40 ms, the next one after the picture went out.
+    constexpr double kConfiguratorPicturesPerSecond = 24;
+    const QStringList sides = arguments.value(3).split(QLatin1Char('x'));
+    const NetnsScope inLocal(arguments.value(1));
+    RingSendFloor floor(arguments.value(2), sides.value(0).toInt(), sides.value(1).toInt());
+    double cpuMs = -1;
+    if (inLocal.entered() && floor.isOpen()) {
+        std::atomic<bool> going{true};
+        std::thread input([&going] {
+            char byte = 0;
+            while (read(STDIN_FILENO, &byte, 1) > 0) {
+            }
+            going = false;
+        });
+        cpuMs = floor.cpuMsAtPace(kConfiguratorPicturesPerSecond, [&going] { return bool(going); });
+        input.join();
+    }
+    std::printf("%f\n", cpuMs);
+    return 0;
+}
 
 // Processor time (user and system) so far, in milliseconds, of the stat fields'
 // process or thread.
@@ -466,9 +499,13 @@ int measure(const Options& options)
     const int distinctAtStart = block.distinctFrames();
     const SendingThread sendingThread(processNamed(QStringLiteral("QuenmarV5")));
     std::unique_ptr<SideSendFloor> sideSend = options.idle() ? std::make_unique<SideSendFloor>(bed, options.size) : nullptr;
+    const int begunAtStart = capture.picturesBegun();
     const int64_t from = RowCapture::nowMs();
     measureWithSamples(options, processes.front().pid, block);
     const int64_t to = RowCapture::nowMs();
+    // The configurator's work is per picture it sends, whole at the capture or not:
+    // a busy capture loses some, which cost it the same.
+    const int sent = capture.picturesBegun() - begunAtStart;
     const double sideSendMs = sideSend ? sideSend->stop() : -1;
     const int frames = block.frames() - framesAtStart;
     const int distinct = block.distinctFrames() - distinctAtStart;
@@ -492,9 +529,10 @@ int measure(const Options& options)
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
                 options.settleSeconds, floorMs, qPrintable(programDir()));
     std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
-    std::printf("wire: %.2f pictures/s, %zu distinct; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
-                pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5), percentile(latencies, 0.99),
-                latencies.size());
+    std::printf("wire: %.2f pictures/s begun, %.2f whole, %zu distinct; block to first row: median %.1f ms, p99 "
+                "%.1f ms (%zu pictures)\n",
+                sent / seconds, pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5),
+                percentile(latencies, 0.99), latencies.size());
     double configuratorMs = -1;
     double playerMs = 0;
     for (const Process& process : processes) {
@@ -502,7 +540,7 @@ int measure(const Options& options)
             continue;
         const double spent = cpuMs(process.pid) - process.cpuAtStart;
         // The player's work is per frame it publishes, the configurator's per picture it sends.
-        const int made = process.name == std::string("QuenmarV5") ? pictures : frames;
+        const int made = process.name == std::string("QuenmarV5") ? sent : frames;
         const double perFrame = made > 0 ? spent / made : 0;
         const double faults = minorFaults(process.pid) - process.faultsAtStart;
         std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; %.2f page faults/frame; "
@@ -517,7 +555,7 @@ int measure(const Options& options)
     }
     std::fflush(stdout);
     if (options.idle()) {
-        printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), pictures / seconds,
+        printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), sent / seconds,
                        sideSendMs, sideSend->picturesReceived());
         return ended(0);
     }
@@ -535,6 +573,8 @@ int measure(const Options& options)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == kSideSendArgument)
+        return sideSend(application.arguments().mid(1));
     Options options;
     if (!parse(options)) {
         std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N] [--clip N] [--sample N]\n", argv[0]);
