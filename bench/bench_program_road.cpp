@@ -13,13 +13,14 @@
 // configurator sending the desktop's print area, it prints each process's
 // processor time per second and holds the configurator's to 1.2 times the bare
 // send of the pictures it sent, from rows packed once, through the transport's own
-// ring.
+// ring, and splits the configurator's time into its sending thread's and the rest.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
 #include "BlockWatch.h"
 #include "DecodeFloor.h"
 #include "FrameCopyFloor.h"
+#include "ImageSendThread.h"
 #include "NetnsScope.h"
 #include "PerRowSendFloor.h"
 #include "PrivateNamespaces.h"
@@ -48,6 +49,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -122,15 +124,20 @@ bool parse(Options& options)
         && options.sampleSeconds >= 0 && (BenchPrograms::isKnown(options.program) || options.idle());
 }
 
-// The fields of /proc/<pid>/stat after the command's name, which may hold blanks:
-// state is the first, minflt the 8th, utime the 12th.
-QList<QByteArray> statFields(pid_t pid)
+// The fields of a stat file of /proc (a process's or one of its threads') after the
+// command's name, which may hold blanks: state is the first, minflt the 8th, utime the 12th.
+QList<QByteArray> statFields(const QString& path)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(path);
     if (!stat.open(QIODevice::ReadOnly))
         return {};
     const QByteArray line = stat.readAll();
     return line.mid(line.lastIndexOf(") ") + 2).split(' ');
+}
+
+QList<QByteArray> statFields(pid_t pid)
+{
+    return statFields(QStringLiteral("/proc/%1/stat").arg(pid));
 }
 
 // Processor time per picture of one send() per frame on the local end of the veth
@@ -142,9 +149,16 @@ double perRowSendMs(const VethTestbed& bed, const QSize& size)
     return inLocal.entered() && floor.isOpen() ? floor.medianCpuMs() : -1;
 }
 
+// The argument that makes the driver the bare send of SideSendFloor, in a process
+// of its own: --side-send <network namespace> <interface> <W>x<H>.
+const char* const kSideSendArgument = "--side-send";
+
 // The bare send of pictures the configurator's way and at its pace, on a veth pair
 // of its own beside the configurator's, read by a capture of its own, all the
-// while the configurator is measured: so both meet the same busy machine.
+// while the configurator is measured: so both meet the same busy machine. It
+// sends from a process of its own, as the configurator does: a sender sharing
+// its process with the capture that reads it would find the capture's memory
+// mapped where it runs, which the configurator does not.
 class SideSendFloor {
 public:
     SideSendFloor(VethTestbed& bed, const QSize& size)
@@ -156,44 +170,110 @@ public:
         m_capture = std::make_unique<RowCapture>(bed.peerNamespace(), peer, size);
         if (!m_capture->waitUntilCapturing())
             return;
-        m_thread = std::thread([this, &bed, local, size] {
-            const NetnsScope inLocal(bed.localNamespace());
-            RingSendFloor floor(local, size.width(), size.height());
-            if (inLocal.entered() && floor.isOpen())
-                m_cpuMs = floor.cpuMsAtPace(kConfiguratorPicturesPerSecond, [this] { return !m_stop; });
-        });
+        m_sender.start(QCoreApplication::applicationFilePath(),
+                       {QLatin1String(kSideSendArgument), bed.localNamespace(), local,
+                        QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+        m_sender.waitForStarted(kStartWaitMs);
     }
     ~SideSendFloor() { stop(); }
 
     // Processor time per picture; -1 where none was sent.
     double stop()
     {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
+        if (m_sender.state() != QProcess::NotRunning) {
+            // The sender stops at the end of its input.
+            m_sender.closeWriteChannel();
+            if (m_sender.waitForFinished(kStartWaitMs))
+                m_cpuMs = m_sender.readAllStandardOutput().trimmed().toDouble();
+            else
+                m_sender.kill();
+        }
         return m_cpuMs;
     }
     int picturesReceived() const { return m_capture ? int(m_capture->wholePictures().size()) : 0; }
 
 private:
-    // The configurator's: a tick every 40 ms, the next one after the picture went out.
-    static constexpr double kConfiguratorPicturesPerSecond = 24;
-
     std::unique_ptr<RowCapture> m_capture;
-    std::atomic<bool> m_stop{false};
+    QProcess m_sender;
     double m_cpuMs = -1;
-    std::thread m_thread;
 };
 
-// Processor time (user and system) of a process so far, in milliseconds.
-double cpuMs(pid_t pid)
+// The process of SideSendFloor: sends on the interface of the namespace at the
+// configurator's pace until its input ends, then prints its processor time per
+// picture (-1 where it could not send).
+int sideSend(const QStringList& arguments)
 {
-    const QList<QByteArray> fields = statFields(pid);
+    // The configurator's: a tick every 40 ms, the next one after the picture went out.
+    constexpr double kConfiguratorPicturesPerSecond = 24;
+    const QStringList sides = arguments.value(3).split(QLatin1Char('x'));
+    const NetnsScope inLocal(arguments.value(1));
+    RingSendFloor floor(arguments.value(2), sides.value(0).toInt(), sides.value(1).toInt());
+    double cpuMs = -1;
+    if (inLocal.entered() && floor.isOpen()) {
+        std::atomic<bool> going{true};
+        std::thread input([&going] {
+            char byte = 0;
+            while (read(STDIN_FILENO, &byte, 1) > 0) {
+            }
+            going = false;
+        });
+        cpuMs = floor.cpuMsAtPace(kConfiguratorPicturesPerSecond, [&going] { return bool(going); });
+        input.join();
+    }
+    std::printf("%f\n", cpuMs);
+    return 0;
+}
+
+// Processor time (user and system) so far, in milliseconds, of the stat fields'
+// process or thread.
+double cpuMs(const QList<QByteArray>& fields)
+{
     if (fields.size() < 13)
         return 0;
     const double ticks = fields[11].toDouble() + fields[12].toDouble();
     return 1000.0 * ticks / double(sysconf(_SC_CLK_TCK));
 }
+
+double cpuMs(pid_t pid)
+{
+    return cpuMs(statFields(pid));
+}
+
+// A thread of a process by its name, 0 for none.
+pid_t threadNamed(pid_t pid, const QByteArray& name)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return pid_t(task.toInt());
+    }
+    return 0;
+}
+
+// Idle: the configurator's sending thread, whose work is what the bare send does;
+// what the configurator spends beyond it is its own.
+class SendingThread {
+public:
+    explicit SendingThread(pid_t configurator)
+        : m_stat(QStringLiteral("/proc/%1/task/%2/stat")
+                     .arg(configurator)
+                     .arg(threadNamed(configurator, QByteArray(ImageSendThread::kThreadName))))
+        , m_cpuAtStart(cpuMs(statFields(m_stat)))
+    {
+    }
+
+    // Processor time per second since it was made; -1 where there is no such thread.
+    double perSecond(double seconds) const
+    {
+        const QList<QByteArray> fields = statFields(m_stat);
+        return fields.isEmpty() ? -1 : (cpuMs(fields) - m_cpuAtStart) / seconds;
+    }
+
+private:
+    QString m_stat;
+    double m_cpuAtStart;
+};
 
 // Minor page faults of a process so far.
 double minorFaults(pid_t pid)
@@ -317,10 +397,18 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 }
 
 // Idle: the configurator's processor time per second beside the bare send of the
-// pictures it sent in a second, its way and at its pace, measured beside it.
-void printIdleFloor(double configuratorMs, double picturesPerSecond, double sendFloorMs, int floorPictures)
+// pictures it sent in a second, its way and at its pace, measured beside it; and
+// how much of it its sending thread spent, whose work is the bare send's.
+void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
+                    int floorPictures)
 {
     const double sendMs = sendFloorMs * picturesPerSecond;
+    if (sendingMs >= 0 && picturesPerSecond > 0) {
+        std::printf("QuenmarV5's sending thread %.1f ms/s = %.2f ms/picture = %.2fx the bare send; the rest of "
+                    "QuenmarV5 %.1f ms/s\n",
+                    sendingMs, sendingMs / picturesPerSecond, sendMs > 0 ? sendingMs / sendMs : -1,
+                    configuratorMs - sendingMs);
+    }
     std::printf("idle floor, the bare send of %.2f pictures/s through the transport's ring, on a veth pair beside "
                 "(%d pictures whole there): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
                 "to %.1f): %s\n",
@@ -409,10 +497,15 @@ int measure(const Options& options)
     }
     const int framesAtStart = block.frames();
     const int distinctAtStart = block.distinctFrames();
+    const SendingThread sendingThread(processNamed(QStringLiteral("QuenmarV5")));
     std::unique_ptr<SideSendFloor> sideSend = options.idle() ? std::make_unique<SideSendFloor>(bed, options.size) : nullptr;
+    const int begunAtStart = capture.picturesBegun();
     const int64_t from = RowCapture::nowMs();
     measureWithSamples(options, processes.front().pid, block);
     const int64_t to = RowCapture::nowMs();
+    // The configurator's work is per picture it sends, whole at the capture or not:
+    // a busy capture loses some, which cost it the same.
+    const int sent = capture.picturesBegun() - begunAtStart;
     const double sideSendMs = sideSend ? sideSend->stop() : -1;
     const int frames = block.frames() - framesAtStart;
     const int distinct = block.distinctFrames() - distinctAtStart;
@@ -436,9 +529,10 @@ int measure(const Options& options)
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
                 options.settleSeconds, floorMs, qPrintable(programDir()));
     std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
-    std::printf("wire: %.2f pictures/s, %zu distinct; block to first row: median %.1f ms, p99 %.1f ms (%zu pictures)\n",
-                pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5), percentile(latencies, 0.99),
-                latencies.size());
+    std::printf("wire: %.2f pictures/s begun, %.2f whole, %zu distinct; block to first row: median %.1f ms, p99 "
+                "%.1f ms (%zu pictures)\n",
+                sent / seconds, pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5),
+                percentile(latencies, 0.99), latencies.size());
     double configuratorMs = -1;
     double playerMs = 0;
     for (const Process& process : processes) {
@@ -446,7 +540,7 @@ int measure(const Options& options)
             continue;
         const double spent = cpuMs(process.pid) - process.cpuAtStart;
         // The player's work is per frame it publishes, the configurator's per picture it sends.
-        const int made = process.name == std::string("QuenmarV5") ? pictures : frames;
+        const int made = process.name == std::string("QuenmarV5") ? sent : frames;
         const double perFrame = made > 0 ? spent / made : 0;
         const double faults = minorFaults(process.pid) - process.faultsAtStart;
         std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; %.2f page faults/frame; "
@@ -461,8 +555,8 @@ int measure(const Options& options)
     }
     std::fflush(stdout);
     if (options.idle()) {
-        printIdleFloor(printPerSecond(processes, seconds), pictures / seconds, sideSendMs,
-                       sideSend->picturesReceived());
+        printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), sent / seconds,
+                       sideSendMs, sideSend->picturesReceived());
         return ended(0);
     }
     const int code = ended(0);
@@ -479,6 +573,8 @@ int measure(const Options& options)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == kSideSendArgument)
+        return sideSend(application.arguments().mid(1));
     Options options;
     if (!parse(options)) {
         std::fprintf(stderr, "usage: %s [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N] [--clip N] [--sample N]\n", argv[0]);

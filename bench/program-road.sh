@@ -2,7 +2,8 @@
 # Measures the frame road of the built programs as a user runs them: the player on a
 # saved project (AutoPlay, working mode 0) under an X server of its own, the
 # configurator it starts sending on a veth pair, a capture at the far end. For each
-# run it prints each process's processor time per frame (and in copies of a frame),
+# run it prints each process's processor time per frame (the configurator's per
+# picture begun on the wire, whole at the capture or not; and in copies of a frame),
 # its page faults per frame, its resident memory, the frames per second in the
 # frame block, the pictures per second on the wire and the time from a frame in the
 # block to the first row of its picture (median, p99). Then, with the programs
@@ -15,7 +16,9 @@
 # stopped on the mix, the configurator sending the desktop's print area), each
 # process's processor time per second, the configurator's within 1.2 times the
 # bare send of the pictures it sent: their rows, packed once, through the
-# transport's own transmit ring.
+# transport's own transmit ring, from a process of its own as the configurator's;
+# and what the configurator's sending thread, whose
+# work that send is, spent of it, beside what the rest of the program spent.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N]
 #

@@ -112,8 +112,13 @@ void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
 {
     ++frames_;
     const bool leading = length == kLeadingFrameLength && data[1] < kLeadingFrames;
-    if (leading || (length >= kHeaderLength && data[0] == kRowFrameMark))
+    if (leading || (length >= kHeaderLength && data[0] == kRowFrameMark)) {
         ++transportFrames_;
+        // The first of a picture's leading frames that came, whichever copy it is.
+        if (leading && !afterLeading_)
+            ++picturesBegun_;
+        afterLeading_ = leading;
+    }
     if (leading) {
         // A leading frame of the next picture: any of them, should the first be lost.
         if (nextFrame_ != 0) {

@@ -45,6 +45,9 @@ public:
     int framesReceived() const { return frames_; }
     // Frames the sending hardware takes: leading frames and row frames.
     int transportFrames() const { return transportFrames_; }
+    // Pictures whose leading frames came, whole or not: the pictures sent, but for
+    // those the capture lost from their first frame to their last.
+    int picturesBegun() const { return picturesBegun_; }
 
 private:
     void capture(const QString& networkNamespace, const QString& interfaceName);
@@ -55,6 +58,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<int> frames_{0};
     std::atomic<int> transportFrames_{0};
+    std::atomic<int> picturesBegun_{0};
     mutable std::mutex mutex_;
     QString error_;
     bool ready_ = false;
@@ -65,5 +69,7 @@ private:
     // waits for a leading frame.
     int nextFrame_ = -1;
     int64_t firstRowMs_ = -1;
+    // Whether the last transport frame was a leading one (capture thread only).
+    bool afterLeading_ = false;
     std::thread thread_; // last: it starts once everything above is built
 };

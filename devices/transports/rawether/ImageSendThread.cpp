@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <pthread.h>
+
 #include <cstring>
 
 namespace {
@@ -107,6 +109,8 @@ void ImageSendThread::start()
 
 void ImageSendThread::loop()
 {
+    // Named, so that top, perf and /proc tell the sending apart from the rest of the program.
+    pthread_setname_np(pthread_self(), kThreadName);
     while (waitForPicture()) {
         sendPicture();
         finishRun();

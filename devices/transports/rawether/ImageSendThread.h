@@ -28,6 +28,8 @@ class ImageSendThread : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRunsPerCommand = 26;
+    // The sending thread's name (at most 15 characters).
+    static constexpr const char* kThreadName = "ImageSend";
 
     explicit ImageSendThread(PcapAdapter& adapter, QObject* parent = nullptr);
     ~ImageSendThread() override;
