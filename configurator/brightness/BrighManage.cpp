@@ -405,6 +405,9 @@ void BrighManage::enter(Action action, int brightness)
     const int row = checkedRowFrom(0);
     if (row < 0) {
         m_currentRow = 0;
+        // Nothing is sent: a bar that asked shows again what the boxes have.
+        if (auto* slider = qobject_cast<SliderSettledValue*>(sender()))
+            slider->goBack();
         const bool listed = m_form.tableWidget->rowCount() > 0;
         const dialogs::NestedLoopDeletion::Loop box(m_deletion);
         m_messages.information(this, tr("Zerur"),

@@ -571,6 +571,28 @@ TEST_F(BrighManageTest, EachGestureOnTheBarSendsOnceWhatItSettlesAt)
     }
 }
 
+// A gesture with no box to serve sends nothing: the bar goes back to what the boxes have.
+TEST_F(BrighManageTest, ABarMovedWithNoBoxTickedSaysWhyAndGoesBack)
+{
+    open(WorkingPlayerBox);
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    window->btnClearClicked();
+    messages.shown.clear();
+    boxLink.frames.clear();
+
+    window->show();
+    QScrollBar* bar = window->form().scrBrigh;
+    const int before = bar->value();
+    clickBesideTheHandle(bar);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, "Please select PlayerBox!");
+    EXPECT_EQ(bar->value(), before);
+    timer.advance(4 * kStepMs);
+    EXPECT_TRUE(boxLink.frames.isEmpty());
+}
+
 // The boxes take no brightness below their lowest: a bar let go below it sends
 // that lowest, and the bar and the rows show it.
 TEST_F(BrighManageTest, ABrightnessBelowTheLowestSendsAndShowsTheLowest)
