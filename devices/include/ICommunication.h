@@ -42,9 +42,21 @@ public:
 
     // While a card firmware update runs on the transport nothing else may be sent on
     // it: an answer would reach the wrong reader. The updating manager marks it.
-    virtual void setFirmwareUpdateRuns(bool runs) { m_firmwareUpdateRuns = runs; }
+    virtual void setFirmwareUpdateRuns(bool runs)
+    {
+        if (runs)
+            m_refusalTold = false;
+        m_firmwareUpdateRuns = runs;
+    }
     bool firmwareUpdateRuns() const { return m_firmwareUpdateRuns; }
+
+protected:
+    // Whether a send refused during an update is that update's first: the operator
+    // is told then, and once only.
+    bool firstRefusalOfUpdate() { return !m_refusalTold.exchange(true); }
 
 private:
     std::atomic<bool> m_firmwareUpdateRuns{false};
+    // Sends are refused from any thread, the update's own among them.
+    std::atomic<bool> m_refusalTold{false};
 };

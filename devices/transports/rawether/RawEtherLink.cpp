@@ -57,14 +57,6 @@ int RawEtherLink::sendPackage(const uchar* data, uint length, uchar command, uch
     return m_imageThread->queueCommand(data, length, command, card, extra);
 }
 
-void RawEtherLink::setFirmwareUpdateRuns(bool runs)
-{
-    // Each update's refusals are told once.
-    if (runs)
-        m_refusalTold = false;
-    ICommunication::setFirmwareUpdateRuns(runs);
-}
-
 // The update's blocks wait in the command queue until they are sent: any other
 // command would take their room, and its answer could reach the update.
 bool RawEtherLink::refusedWhileFirmwareUpdates(uchar command)
@@ -74,7 +66,7 @@ bool RawEtherLink::refusedWhileFirmwareUpdates(uchar command)
     if (command == CommandFrame::kFirmwareBlock || command == CommandFrame::kFirmwareStart
         || command == CommandFrame::kFirmwareMarker)
         return false;
-    if (!m_refusalTold.exchange(true)) {
+    if (firstRefusalOfUpdate()) {
         qCWarning(lcRawEther) << "nothing but the card firmware update goes out while it runs";
         emit signalInformation(tr("Zerur"), FirmwareUpdateBusy::refusal());
     }

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 
 class ImageSendThread;
@@ -41,7 +40,6 @@ public:
     // missing, or while a card firmware update runs for any command but the update's own.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     int waitingCommands() const override;
-    void setFirmwareUpdateRuns(bool runs) override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
@@ -117,7 +115,7 @@ signals:
     void signalInformation(const QString& title, const QString& text);
 
 private:
-    // Refused commands are told once an update: the first refusal says it.
+    // Commands other than the update's own are refused while it runs.
     bool refusedWhileFirmwareUpdates(uchar command);
 
     // What the link last said of the chosen adapter.
@@ -147,6 +145,4 @@ private:
     int m_openIfIndex = -1; // the system's index of the interface opened, or tried
     Told m_told = Told::Nothing;
     QTimer m_linkWatch;
-    // The update's thread queues its commands through sendPackage too.
-    std::atomic<bool> m_refusalTold{false};
 };

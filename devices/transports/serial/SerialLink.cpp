@@ -94,8 +94,7 @@ bool SerialLink::refusedWhileFirmwareUpdates()
 {
     if (!firmwareUpdateRuns())
         return false;
-    if (!m_refusalTold) {
-        m_refusalTold = true;
+    if (firstRefusalOfUpdate()) {
         qWarning() << "SerialLink: nothing but the card firmware update goes out while it runs";
         emit signalInformation(tr("Zerur"), FirmwareUpdateBusy::refusal());
     }
@@ -114,9 +113,6 @@ void SerialLink::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)
 void SerialLink::setFirmwareUpdateRuns(bool runs)
 {
     ICommunication::setFirmwareUpdateRuns(runs);
-    // Each update's refusals are told once.
-    if (runs)
-        m_refusalTold = false;
     if (runs || !m_modeAfterUpdate)
         return;
     const auto [workingMode, commMode] = *m_modeAfterUpdate;

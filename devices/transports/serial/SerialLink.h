@@ -73,6 +73,5 @@ private:
     bool refusedWhileFirmwareUpdates();
 
     ComSend* m_comSend;
-    bool m_refusalTold = false;
     std::optional<std::pair<WorkingMode, CommMode>> m_modeAfterUpdate;
 };
