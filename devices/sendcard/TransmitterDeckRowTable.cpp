@@ -115,8 +115,12 @@ void TransmitterDeck::calculateBoxAddrHeight(UnitBoxPara* record) const
         UnitBoxScanGeometry::calculateBoxAddrHeight(*record, m_scanPoint, m_brokenLineCount);
 }
 
-void TransmitterDeck::calculateOffset(UnitBoxPara* record, int mode) const
+void TransmitterDeck::calculateOffset(UnitBoxPara* record, int mode)
 {
-    if (record)
+    if (!record)
+        return;
+    if (record == m_current)
+        UnitBoxScanGeometry::calculateOffset(*record, mode, m_scanPoint, m_brokenLineCount, m_currentGeometryFor);
+    else
         UnitBoxScanGeometry::calculateOffset(*record, mode, m_scanPoint, m_brokenLineCount);
 }
