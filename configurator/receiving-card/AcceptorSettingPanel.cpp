@@ -337,7 +337,7 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.checkBox_virtualScreen, &QCheckBox::toggled, this, &Panel::changeVirtualScreen);
     // The lists whose choice reaches the cards at once can go back to what they showed.
     const auto listChoice = [](QComboBox* list) { return new ListChoice(list); };
-    connect(listChoice(ui.comboBoxHue), &ListChoice::chosen, this, &Panel::slotHueChange);
+    connect(listChoice(ui.comboBoxHue), &ListChoice::settled, this, &Panel::slotHueChange);
     // The sliders send what they show: once it has settled, so that a click is one step and one send.
     // Their figures follow them as they move.
     const auto settledValue = [](QScrollBar* slider) { return new SliderSettledValue(slider); };
@@ -346,7 +346,7 @@ void AcceptorSettingPanel::initConnections()
         connect(settledValue(colour), &SliderSettledValue::settled, this, &Panel::slotHueRGBValueChanged);
     }
     connect(ui.ClkFreqComboBox, indexChanged, this, &Panel::slotSerialRateChanged);
-    connect(listChoice(ui.GrayLevelComboBox), &ListChoice::chosen, this, &Panel::slotGrayLevelChanged);
+    connect(listChoice(ui.GrayLevelComboBox), &ListChoice::settled, this, &Panel::slotGrayLevelChanged);
     connect(ui.comboxGrayMode, indexChanged, this, &Panel::slotGrayModeChanged);
     connect(ui.comboxRefresh, indexChanged, this, &Panel::slotRefreshChanged);
     connect(ui.comBoxBlanking, indexChanged, this, &Panel::slotHBlankComboModified);
@@ -360,7 +360,7 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.tableWidget_boxList, &QTableWidget::itemSelectionChanged, this, &Panel::slotBoxListSelect);
     connect(ui.btnAdvanced, &QPushButton::clicked, this, &Panel::openAdvancedSetup);
     connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(listChoice(ui.comBox_colorOrder), &ListChoice::chosen, this, &Panel::ColorChanged);
+    connect(listChoice(ui.comBox_colorOrder), &ListChoice::settled, this, &Panel::ColorChanged);
     connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::showBrightness);
     connect(settledValue(ui.pScrollBar_Luminance), &SliderSettledValue::settled, this,
             &Panel::lightLevelSliderValueChanged);

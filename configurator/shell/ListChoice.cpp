@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 ListChoice::ListChoice(QComboBox* list)
-    : QObject(list)
+    : SettledGesture(list)
     , m_list(list)
     , m_shown(list->currentIndex())
     , m_before(m_shown)
@@ -34,7 +34,7 @@ void ListChoice::indexChanged(int index)
 {
     m_before = m_shown;
     m_shown = index;
-    emit chosen(index);
+    emit settled(index);
 }
 
 void ListChoice::goBack()

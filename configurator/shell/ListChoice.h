@@ -1,25 +1,20 @@
 #pragma once
 
-#include <QObject>
+#include "SettledGesture.h"
 
 class QComboBox;
 
 // A list's choice as the operator makes it, for lists that send what they show at
-// once: each change of the current item is reported, and goBack puts back the item
-// the list showed before it. The item before is taken when a gesture starts (a
-// press, a key, the wheel), so a choice the program made with the list's signals
-// blocked is what the list goes back to.
-class ListChoice : public QObject {
+// once: each change of the current item is reported as settled, and goBack puts
+// back the item the list showed before it. The item before is taken when a gesture
+// starts (a press, a key, the wheel), so a choice the program made with the list's
+// signals blocked is what the list goes back to.
+class ListChoice : public SettledGesture {
     Q_OBJECT
 public:
     // Watches list, whose child it becomes.
     explicit ListChoice(QComboBox* list);
-    // Moves the list back to the item it showed before the change last reported,
-    // without a report: for a control whose send was refused.
-    void goBack();
-
-signals:
-    void chosen(int index);
+    void goBack() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

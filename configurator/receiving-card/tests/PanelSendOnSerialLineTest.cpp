@@ -139,6 +139,20 @@ protected:
         return bytes;
     }
     void setUpdateRuns(bool runs) { CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(runs); }
+    // The gesture of a dialog that open brings up: a firmware update begins, or not,
+    // while the dialog stands; then send chooses in it and sends.
+    template <typename Dialog>
+    std::function<void(bool updateRuns)> throughDialog(std::function<void()> open, std::function<void(Dialog*)> send)
+    {
+        return [this, open, send](bool updateRuns) {
+            setUpdateRuns(false);
+            answerNextModal<Dialog>([this, updateRuns, send](Dialog* dialog) {
+                setUpdateRuns(updateRuns);
+                send(dialog);
+            });
+            open();
+        };
+    }
     // Until the line's last batch is accounted for, its messages shown.
     void waitForQuietLine()
     {
@@ -257,8 +271,8 @@ TEST_F(PanelSendOnSerialLine, EachSendOfThePanelIsRefusedWhileAFirmwareUpdateRun
     const SelectedScreenSettingForm& form = panel.form();
     // An edit the cards have not had: a send that took the widgets into the record would change it.
     form.DataReverseComboBox->setCurrentIndex(form.DataReverseComboBox->currentIndex() == 0 ? 1 : 0);
-    // A key step towards the list's top, or down from it: a choice the refresh check still passes.
     const auto choiceOf = [](QComboBox* list) { return [list] { return list->currentIndex(); }; };
+    // A key step towards the list's top, or down from it: a choice the refresh check still passes.
     const auto stepOf = [this](QComboBox* list) {
         return [this, list](bool updateRuns) {
             setUpdateRuns(updateRuns);
@@ -295,27 +309,19 @@ TEST_F(PanelSendOnSerialLine, EachSendOfThePanelIsRefusedWhileAFirmwareUpdateRun
          },
          kLineSave},
         {"All Parameters", nullptr,
-         [&](bool updateRuns) {
-             setUpdateRuns(false);
-             answerNextModal<SendParaDlg>([&, updateRuns](SendParaDlg* dialog) {
-                 setUpdateRuns(updateRuns);
-                 dialog->form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
-                 chooseOtherCard(dialog->form().comboBox_SendCard);
-                 dialog->form().btn_send->click();
-             });
-             panel.openSendParaDlg();
-         },
+         throughDialog<SendParaDlg>([&panel] { panel.openSendParaDlg(); },
+                                    [&](SendParaDlg* dialog) {
+                                        dialog->form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
+                                        chooseOtherCard(dialog->form().comboBox_SendCard);
+                                        dialog->form().btn_send->click();
+                                    }),
          kLineParameterBlock},
         {"read-back", nullptr,
-         [&](bool updateRuns) {
-             setUpdateRuns(false);
-             answerNextModal<ReadbackScreenParaDlg>([&, updateRuns](ReadbackScreenParaDlg* dialog) {
-                 setUpdateRuns(updateRuns);
-                 chooseOtherCard(dialog->form().comboBox_sendCard);
-                 dialog->form().pushButton_readBack->click();
-             });
-             panel.screenParaReadback();
-         },
+         throughDialog<ReadbackScreenParaDlg>([&panel] { panel.screenParaReadback(); },
+                                              [&](ReadbackScreenParaDlg* dialog) {
+                                                  chooseOtherCard(dialog->form().comboBox_sendCard);
+                                                  dialog->form().pushButton_readBack->click();
+                                              }),
          kLineReadBack},
         // What "All Parameters" sent is not stored in the cards: the panel asks, and is told to store it.
         {"closing, stored", [&panel] { return int(panel.isVisible()); },
