@@ -9,6 +9,7 @@
 #include "GreyTiming.h"
 #include "LedScreenBase.h"
 #include "LedScreenManager.h"
+#include "ListChoice.h"
 #include "MutilConnectCSetting.h"
 #include "PatternStage.h"
 #include "RecvCardPosInoListInSend.h"
@@ -334,7 +335,9 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.ScanModeComboBox, indexChanged, this, &Panel::setScanModel);
     connect(ui.comBox_lineType, indexChanged, this, &Panel::lineTypeComboxChanged);
     connect(ui.checkBox_virtualScreen, &QCheckBox::toggled, this, &Panel::changeVirtualScreen);
-    connect(ui.comboBoxHue, indexChanged, this, &Panel::slotHueChange);
+    // The lists whose choice reaches the cards at once can go back to what they showed.
+    const auto listChoice = [](QComboBox* list) { return new ListChoice(list); };
+    connect(listChoice(ui.comboBoxHue), &ListChoice::settled, this, &Panel::slotHueChange);
     // The sliders send what they show: once it has settled, so that a click is one step and one send.
     // Their figures follow them as they move.
     const auto settledValue = [](QScrollBar* slider) { return new SliderSettledValue(slider); };
@@ -343,7 +346,7 @@ void AcceptorSettingPanel::initConnections()
         connect(settledValue(colour), &SliderSettledValue::settled, this, &Panel::slotHueRGBValueChanged);
     }
     connect(ui.ClkFreqComboBox, indexChanged, this, &Panel::slotSerialRateChanged);
-    connect(ui.GrayLevelComboBox, indexChanged, this, &Panel::slotGrayLevelChanged);
+    connect(listChoice(ui.GrayLevelComboBox), &ListChoice::settled, this, &Panel::slotGrayLevelChanged);
     connect(ui.comboxGrayMode, indexChanged, this, &Panel::slotGrayModeChanged);
     connect(ui.comboxRefresh, indexChanged, this, &Panel::slotRefreshChanged);
     connect(ui.comBoxBlanking, indexChanged, this, &Panel::slotHBlankComboModified);
@@ -357,7 +360,7 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.tableWidget_boxList, &QTableWidget::itemSelectionChanged, this, &Panel::slotBoxListSelect);
     connect(ui.btnAdvanced, &QPushButton::clicked, this, &Panel::openAdvancedSetup);
     connect(ui.btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui.comBox_colorOrder, indexChanged, this, &Panel::ColorChanged);
+    connect(listChoice(ui.comBox_colorOrder), &ListChoice::settled, this, &Panel::ColorChanged);
     connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::showBrightness);
     connect(settledValue(ui.pScrollBar_Luminance), &SliderSettledValue::settled, this,
             &Panel::lightLevelSliderValueChanged);
@@ -535,7 +538,7 @@ void AcceptorSettingPanel::ColorChanged()
     if (isW1Guarded())
         return;
     LedScreenBase* base = screenBase();
-    if (!base)
+    if (!base || refusedWhileFirmwareUpdates())
         return;
     const int code = ui.comBox_colorOrder->currentData().toInt();
     base->setRGB(code);

@@ -232,8 +232,10 @@ private:
     LedScreenBase* screenBase() const;
     int workingMode() const;
     bool isW1Guarded() const;
-    // While a card firmware update runs: told, and a slider that asked goes back.
+    // While a card firmware update runs: told, and a slider or list that asked goes back.
     bool refusedWhileFirmwareUpdates();
+    // The same for "SaveToHW", where it would reach the cards.
+    bool storeRefusedWhileFirmwareUpdates();
     void showWarning();
     void showColourPercents();
     // The figures beside the brightness and gamma sliders, as they move.

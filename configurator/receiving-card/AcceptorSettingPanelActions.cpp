@@ -64,7 +64,7 @@ void AcceptorSettingPanel::lightLevelSliderValueChanged(int value)
 }
 
 // While a card firmware update runs on the panel's transport its senders send
-// nothing and say why; a slider that asked goes back to what it showed before.
+// nothing and say why; a slider or list that asked goes back to what it showed before.
 bool AcceptorSettingPanel::refusedWhileFirmwareUpdates()
 {
     return FirmwareUpdateRefusal::refused(m_hub->firmwareUpdateRuns(), sender(), m_hub->dialogs(), this, tr("Zerur"));
@@ -143,7 +143,8 @@ void AcceptorSettingPanel::openSendParaDlg()
     dialog.fillSendCards(sendCardAddresses());
     SendSelectMode selection = base->getSendSelectMode();
     dialog.setSelectRecord(&selection);
-    if (dialog.exec() == QDialog::Accepted) {
+    // An update may have started while the dialog was open: the record stays as it was.
+    if (dialog.exec() == QDialog::Accepted && !refusedWhileFirmwareUpdates()) {
         m_hub->getTransmitterDeck()->setCustomUnitBoxPara(m_customUnitBox.enableCustomUnitBox,
                                                            m_customUnitBox.pointList);
         base->setSendSelectmode(selection);
@@ -331,8 +332,11 @@ void AcceptorSettingPanel::closeEvent(QCloseEvent* event)
             nullptr, tr("WARAING"), tr("Parameter is not saved to the hardware, you want to save now?"),
             {tr("Yes"), tr("No"), tr("Cancel")}, Yes, dialogs::IDialogs::Icon::Warning);
         if (answer == Yes) {
+            // Refused during a card firmware update: the panel stays open to store them after it.
             // Saved once: a parameter file that cannot be written is told once.
-            if (!sendSettingToAcceptor())
+            if (storeRefusedWhileFirmwareUpdates())
+                event->ignore();
+            else if (!sendSettingToAcceptor())
                 saveAllParameters();
         } else if (answer != No) {
             // Cancel, or the box closed without an answer: the panel stays open.

@@ -168,6 +168,8 @@ bool AcceptorSettingPanel::sendSettingToAcceptor()
         m_lastSendKind = 2;
         return true;
     }
+    if (storeRefusedWhileFirmwareUpdates())
+        return false;
     prepareRecordToSend();
     if (!refreshHighEnough())
         return false;
@@ -182,15 +184,24 @@ bool AcceptorSettingPanel::sendSettingToAcceptor()
     return true;
 }
 
+// Raw Ethernet's "SaveToHW" writes the files alone: nothing reaches the cards.
+bool AcceptorSettingPanel::storeRefusedWhileFirmwareUpdates()
+{
+    return workingMode() != WorkingRawEthernet && refusedWhileFirmwareUpdates();
+}
+
 void AcceptorSettingPanel::screenParaReadback()
 {
+    if (refusedWhileFirmwareUpdates())
+        return;
     const int mode = workingMode();
     auto* dialog = new ReadbackScreenParaDlg(mode);
     dialog->fillSendCards(sendCardAddresses());
     LedScreenBase* base = screenBase();
     SendSelectMode selection = base ? base->getSendSelectMode() : SendSelectMode();
     dialog->setSelectRecord(&selection);
-    if (dialog->exec() == QDialog::Accepted && base) {
+    // An update may have started while the dialog was open.
+    if (dialog->exec() == QDialog::Accepted && base && !refusedWhileFirmwareUpdates()) {
         base->setSendSelectmode(selection);
         m_readbackKind = 2;
         // The managers end a read-back inside a frame tick or a reply: the operator

@@ -101,7 +101,7 @@ void AcceptorSettingPanel::slotHueChange()
 {
     const int hue = ui.comboBoxHue->currentIndex();
     // A list being refilled has no hue to send.
-    if (hue < 0 || hue > ColourTemperature::kCustom)
+    if (hue < 0 || hue > ColourTemperature::kCustom || refusedWhileFirmwareUpdates())
         return;
     for (QScrollBar* slider : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
         slider->setEnabled(hue == ColourTemperature::kCustom);
@@ -146,7 +146,7 @@ void AcceptorSettingPanel::slotSerialRateChanged(int)
 
 void AcceptorSettingPanel::slotGrayLevelChanged(int index)
 {
-    if (isW1Guarded())
+    if (isW1Guarded() || refusedWhileFirmwareUpdates())
         return;
     if (LedScreenBase* base = screenBase())
         base->setSeveralGrayLevel(index);

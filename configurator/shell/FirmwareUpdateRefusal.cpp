@@ -2,7 +2,7 @@
 
 #include "FirmwareUpdateBusy.h"
 #include "IDialogs.h"
-#include "SliderSettledValue.h"
+#include "SettledGesture.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -13,8 +13,8 @@ bool refused(bool updateRuns, QObject* asker, dialogs::IDialogs& dialogs, QWidge
 {
     if (!updateRuns)
         return false;
-    if (auto* slider = qobject_cast<SliderSettledValue*>(asker))
-        slider->goBack();
+    if (auto* gesture = qobject_cast<SettledGesture*>(asker))
+        gesture->goBack();
     qWarning() << window->metaObject()->className() << "sends nothing while a card firmware update runs";
     dialogs.information(window, title, FirmwareUpdateBusy::refusal());
     return true;

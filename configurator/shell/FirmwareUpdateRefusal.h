@@ -9,8 +9,8 @@ class IDialogs;
 }
 
 // While a card firmware update runs on the cards' transport a window sends them
-// nothing else: the operator is told, and a slider whose settled value asked goes
-// back to what it showed before, the value the cards still have.
+// nothing else: the operator is told, and a control whose settled gesture asked
+// goes back to what it showed before, what the cards still have.
 namespace FirmwareUpdateRefusal {
 
 // Whether the window's send is refused; asker is the sender of the asking slot.

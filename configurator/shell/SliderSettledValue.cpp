@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 SliderSettledValue::SliderSettledValue(QAbstractSlider* slider)
-    : QObject(slider)
+    : SettledGesture(slider)
     , m_slider(slider)
     , m_before(slider->value())
 {

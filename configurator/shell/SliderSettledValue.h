@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "SettledGesture.h"
 
 class QAbstractSlider;
 
@@ -10,17 +10,12 @@ class QAbstractSlider;
 // taken the release. A click beside the handle is then one step and one report, and
 // a drag one report of where it ended, even when what the report starts puts up a
 // window that would otherwise take the release and leave the slider stepping on.
-class SliderSettledValue : public QObject {
+class SliderSettledValue : public SettledGesture {
     Q_OBJECT
 public:
     // Watches slider, whose child it becomes.
     explicit SliderSettledValue(QAbstractSlider* slider);
-    // Moves the slider back to the value it had before the gesture last reported,
-    // without a report: for a control whose send was refused.
-    void goBack();
-
-signals:
-    void settled(int value);
+    void goBack() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

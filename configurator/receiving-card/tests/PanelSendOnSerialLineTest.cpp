@@ -1,14 +1,18 @@
 #include "AcceptorSettingPanel.h"
 #include "HubSendingCardLine.h"
 #include "ModalAnswer.h"
+#include "ReadbackScreenParaDlg.h"
 #include "RecordingDialogs.h"
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "SerialLink.h"
 #include "TransmitterDeck.h"
+#include "UnitBoxPara.h"
 #include "WaitUntil.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +20,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -27,6 +34,10 @@ constexpr uchar kLineSendCardParameters = 0x82;
 constexpr uchar kLineParameterBlock = 0x8C;
 constexpr uchar kLineApply = 0x8E;
 constexpr uchar kLineBrightness = 0x91;
+constexpr uchar kLineReadBack = 0x81;
+constexpr uchar kLineColourMaxima = 0x87;
+constexpr uchar kLineColourOrder = 0x88;
+constexpr uchar kLineSave = 0x8F;
 
 // The panel on the hub in working mode 1, with sending cards at addresses 0, 3
 // and 7 on one serial line (a pty pair), all listed by a search.
@@ -101,6 +112,55 @@ protected:
         return -1;
     }
 
+    // Whether the line's frames from the first-th on carry command.
+    bool carriedSince(int first, uchar command) const
+    {
+        for (int i = first; i < line.got.frames.size(); ++i)
+            if (uchar(line.got.frames.at(i).at(kLineCommandAt)) == command)
+                return true;
+        return false;
+    }
+    // What the deck holds of the cards: its current receiving-card record, the
+    // listed ones, the sending cards and the selection.
+    QByteArray deckRecords() const
+    {
+        QByteArray bytes;
+        const auto add = [&bytes](const auto& record) {
+            bytes.append(reinterpret_cast<const char*>(&record), int(sizeof record));
+        };
+        if (const UnitBoxPara* current = deck->getCurrentUnitboxPara())
+            add(*current);
+        if (const QList<UnitBoxPara*>* cards = deck->getUniboxList())
+            for (const UnitBoxPara* card : *cards)
+                add(*card);
+        for (const SendCardInfo* card : *deck->getSendCardList())
+            add(*card);
+        add(deck->getSendSelectMode());
+        return bytes;
+    }
+    void setUpdateRuns(bool runs) { CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(runs); }
+    // The gesture of a dialog that open brings up: a firmware update begins, or not,
+    // while the dialog stands; then send chooses in it and sends.
+    template <typename Dialog>
+    std::function<void(bool updateRuns)> throughDialog(std::function<void()> open, std::function<void(Dialog*)> send)
+    {
+        return [this, open, send](bool updateRuns) {
+            setUpdateRuns(false);
+            answerNextModal<Dialog>([this, updateRuns, send](Dialog* dialog) {
+                setUpdateRuns(updateRuns);
+                send(dialog);
+            });
+            open();
+        };
+    }
+    // Until the line's last batch is accounted for, its messages shown.
+    void waitForQuietLine()
+    {
+        const ComSendManager* supervisor = CentralHub::instance()->getSerialLink()->comSend()->supervisor();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !supervisor->isSupervising(); }, kLineDeadlineMs));
+        QCoreApplication::processEvents();
+    }
+
     HubSendingCardLine line;
     QTemporaryDir documents;
     dialogs::RecordingDialogs boxes;
@@ -148,8 +208,8 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
 }
 
 // While a card firmware update runs on the serial line, the panel's sliders and
-// its send dialog send nothing: the operator is told, the slider goes back to what
-// it showed, and the send dialog does not open. Once the update ends they send again.
+// its send and read-back dialogs send nothing: the operator is told, the slider goes
+// back to what it showed, and the dialogs do not open. Once the update ends they send again.
 TEST_F(PanelSendOnSerialLine, NothingIsSentWhileAFirmwareUpdateRunsOnTheLine)
 {
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
@@ -178,8 +238,13 @@ TEST_F(PanelSendOnSerialLine, NothingIsSentWhileAFirmwareUpdateRunsOnTheLine)
         dialog->reject();
     }, 0);
     panel.openSendParaDlg();
+    answerNextModal<ReadbackScreenParaDlg>([&](ReadbackScreenParaDlg* dialog) {
+        dialogOpened = true;
+        dialog->reject();
+    }, 0);
+    panel.screenParaReadback();
     EXPECT_FALSE(dialogOpened);
-    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join(" | ").toStdString();
+    ASSERT_EQ(boxes.texts().size(), 3) << boxes.texts().join(" | ").toStdString();
     EXPECT_TRUE(boxes.texts().first().contains("firmware update")) << boxes.texts().first().toStdString();
     QTest::qWait(100);
     EXPECT_EQ(line.got.frames.size(), sentBefore) << "nothing reached the cards";
@@ -188,6 +253,115 @@ TEST_F(PanelSendOnSerialLine, NothingIsSentWhileAFirmwareUpdateRunsOnTheLine)
     step();
     ASSERT_TRUE(QTest::qWaitFor([&] { return commandsOf(0x0F).contains(kLineBrightness); }, kLineDeadlineMs))
         << "the slider sends again";
+}
+
+// During a card firmware update each of the panel's other sends is refused at the
+// panel: nothing reaches the cards, the deck's records stay, a list goes back to
+// the choice the cards have without sending it, and the operator is told once.
+// Once the update ends the same gesture goes through. The dialogs' rows find the
+// update begun while they were open.
+TEST_F(PanelSendOnSerialLine, EachSendOfThePanelIsRefusedWhileAFirmwareUpdateRuns)
+{
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    panel.initSendingBoardSetting();
+    // As the hardware dialog opens it: showing the deck's record.
+    ASSERT_NE(deck->getCurrentUnitboxPara(), nullptr);
+    panel.setUIFromPara(deck->getCurrentUnitboxPara());
+    panel.show();
+    const SelectedScreenSettingForm& form = panel.form();
+    // An edit the cards have not had: a send that took the widgets into the record would change it.
+    form.DataReverseComboBox->setCurrentIndex(form.DataReverseComboBox->currentIndex() == 0 ? 1 : 0);
+    const auto choiceOf = [](QComboBox* list) { return [list] { return list->currentIndex(); }; };
+    // A key step towards the list's top, or down from it: a choice the refresh check still passes.
+    const auto stepOf = [this](QComboBox* list) {
+        return [this, list](bool updateRuns) {
+            setUpdateRuns(updateRuns);
+            QTest::keyClick(list, list->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        };
+    };
+    // A dialog's sending card other than the deck's selection: taking the choice would change it.
+    const auto chooseOtherCard = [this](QComboBox* cards) {
+        for (int item = 0; item < cards->count(); ++item) {
+            bool isCard = false;
+            const int address = cards->itemText(item).toInt(&isCard);
+            if (isCard && address != deck->getSendSelectMode().sendCardIndex) {
+                cards->setCurrentIndex(item);
+                return;
+            }
+        }
+    };
+    struct Row {
+        const char* gesture;
+        // What the control shows, where it shows anything of the send.
+        std::function<int()> shown;
+        std::function<void(bool updateRuns)> make;
+        // What the cards get once the update is over; none where only the record changes.
+        std::optional<uchar> sends;
+    };
+    const Row rows[] = {
+        {"colour temperature", choiceOf(form.comboBoxHue), stepOf(form.comboBoxHue), kLineColourMaxima},
+        {"grey level", choiceOf(form.GrayLevelComboBox), stepOf(form.GrayLevelComboBox), std::nullopt},
+        {"colour order", choiceOf(form.comBox_colorOrder), stepOf(form.comBox_colorOrder), kLineColourOrder},
+        {"SaveToHW", nullptr,
+         [&](bool updateRuns) {
+             setUpdateRuns(updateRuns);
+             form.btnSaveCard->click();
+         },
+         kLineSave},
+        {"All Parameters", nullptr,
+         throughDialog<SendParaDlg>([&panel] { panel.openSendParaDlg(); },
+                                    [&](SendParaDlg* dialog) {
+                                        dialog->form().comboBox_ParaType->setCurrentIndex(SendParaDlg::AllParameters);
+                                        chooseOtherCard(dialog->form().comboBox_SendCard);
+                                        dialog->form().btn_send->click();
+                                    }),
+         kLineParameterBlock},
+        {"read-back", nullptr,
+         throughDialog<ReadbackScreenParaDlg>([&panel] { panel.screenParaReadback(); },
+                                              [&](ReadbackScreenParaDlg* dialog) {
+                                                  chooseOtherCard(dialog->form().comboBox_sendCard);
+                                                  dialog->form().pushButton_readBack->click();
+                                              }),
+         kLineReadBack},
+        // What "All Parameters" sent is not stored in the cards: the panel asks, and is told to store it.
+        {"closing, stored", [&panel] { return int(panel.isVisible()); },
+         [&](bool updateRuns) {
+             setUpdateRuns(updateRuns);
+             boxes.choiceAnswers.enqueue(0);
+             panel.close();
+         },
+         kLineSave},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gesture);
+        ASSERT_NO_FATAL_FAILURE(waitForQuietLine());
+        const int shown = row.shown ? row.shown() : 0;
+        const QByteArray held = deckRecords();
+        const int sentBefore = line.got.frames.size();
+        boxes.shown.clear();
+
+        row.make(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts().filter("firmware update").size(), 1)
+            << "told once: " << boxes.texts().join(" | ").toStdString();
+        if (row.shown) {
+            EXPECT_EQ(row.shown(), shown) << "the control shows what the cards have";
+        }
+        EXPECT_EQ(deckRecords(), held) << "the deck's records stayed";
+        QTest::qWait(100);
+        EXPECT_EQ(line.got.frames.size(), sentBefore) << "nothing reached the cards: " << lineRecord();
+
+        row.make(false);
+        if (row.sends) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return carriedSince(sentBefore, *row.sends); }, kLineDeadlineMs))
+                << "the gesture sends once the update is over: " << lineRecord();
+        } else {
+            EXPECT_NE(deckRecords(), held) << "the gesture reaches the record once the update is over";
+        }
+        if (row.shown) {
+            EXPECT_NE(row.shown(), shown);
+        }
+    }
 }
 
 } // namespace
