@@ -225,6 +225,17 @@ protected:
 
     QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
 
+    // Ends the card firmware update and shuts the screens down: only that reaches the card.
+    void endTheUpdateAndShutDown()
+    {
+        CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(false);
+        window->btnShutDownClicked();
+        ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
+        EXPECT_EQ(payloadsOf(RecvCardCommands::kScreenPower), QList<QByteArray>{QByteArray("\x00\x02", 2)})
+            << "only what was given after the update reached the card";
+        EXPECT_TRUE(payloadsOf(RecvCardCommands::kBrightness).isEmpty());
+    }
+
     bool waitForFrameWith(uchar command) const
     {
         return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
@@ -673,12 +684,7 @@ TEST_F(BrighManageOnTheSerialLine, WhileAFirmwareUpdateRunsNothingIsSentAndTheBa
     window->btnOpenClicked();
     EXPECT_EQ(messages.shown.size(), 1);
 
-    link->setFirmwareUpdateRuns(false);
-    window->btnShutDownClicked();
-    ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
-    EXPECT_EQ(payloadsOf(RecvCardCommands::kScreenPower), QList<QByteArray>{QByteArray("\x00\x02", 2)})
-        << "only what was given after the update reached the card";
-    EXPECT_TRUE(payloadsOf(RecvCardCommands::kBrightness).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(endTheUpdateAndShutDown());
     const int shown = settleAfter(kGestures[0], *window);
     ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kBrightness));
     EXPECT_EQ(payloadsOf(RecvCardCommands::kBrightness), QList<QByteArray>{brightnessPayload(shown)});
@@ -701,12 +707,7 @@ TEST_F(BrighManageOnTheSerialLine, ThePlayersCommandDuringAFirmwareUpdateIsLogge
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(log.lines().filter("firmware update").size(), 2) << log.lines().join("\n").toStdString();
 
-    link->setFirmwareUpdateRuns(false);
-    window->btnShutDownClicked();
-    ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
-    EXPECT_EQ(payloadsOf(RecvCardCommands::kScreenPower), QList<QByteArray>{QByteArray("\x00\x02", 2)})
-        << "only what was given after the update reached the card";
-    EXPECT_TRUE(payloadsOf(RecvCardCommands::kBrightness).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(endTheUpdateAndShutDown());
 }
 
 } // namespace
