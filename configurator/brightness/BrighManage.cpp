@@ -381,6 +381,12 @@ void BrighManage::writeRowResult(Action action, int row)
 
 bool BrighManage::refusedWhileFirmwareUpdates()
 {
+    if (m_unattended) {
+        const bool runs = m_server->firmwareUpdateRuns();
+        if (runs)
+            qWarning() << "BrighManage: the player's command is not sent while a card firmware update runs";
+        return runs;
+    }
     const dialogs::NestedLoopDeletion::Loop box(m_deletion);
     return FirmwareUpdateRefusal::refused(m_server->firmwareUpdateRuns(), sender(), m_messages, this, tr("Zerur"));
 }
@@ -389,6 +395,7 @@ bool BrighManage::refusedWhileFirmwareUpdates()
 // waiting, does not change what a running or waiting action sends.
 void BrighManage::enter(Action action, int brightness)
 {
+    const auto mark = playersMark();
     if (refusedWhileFirmwareUpdates())
         return;
     if (!playerBoxMode()) {
@@ -408,10 +415,7 @@ void BrighManage::enter(Action action, int brightness)
         // Nothing is sent: a bar that asked shows again what the boxes have.
         if (auto* slider = qobject_cast<SliderSettledValue*>(sender()))
             slider->goBack();
-        const bool listed = m_form.tableWidget->rowCount() > 0;
-        const dialogs::NestedLoopDeletion::Loop box(m_deletion);
-        m_messages.information(this, tr("Zerur"),
-                               listed ? tr("Please select PlayerBox!") : tr("The list is empty!"));
+        tellNoBox();
         return;
     }
     m_brightness = brightness;
@@ -420,6 +424,17 @@ void BrighManage::enter(Action action, int brightness)
     m_currentRow = row;
     pointTransportAt(row);
     later(action, Step::Send);
+}
+
+void BrighManage::tellNoBox()
+{
+    const QString why = m_form.tableWidget->rowCount() > 0 ? tr("Please select PlayerBox!") : tr("The list is empty!");
+    if (m_unattended) {
+        qWarning().noquote() << "BrighManage: the player's command reaches no player box:" << why;
+        return;
+    }
+    const dialogs::NestedLoopDeletion::Loop box(m_deletion);
+    m_messages.information(this, tr("Zerur"), why);
 }
 
 void BrighManage::sendStep(Action action)
@@ -467,7 +482,17 @@ void BrighManage::later(Action action, Step step)
         {&BrighManage::enterPlayerBirChangeIP, &BrighManage::enterPlayerBirChange},
     };
     const Slot slot = kSlots[static_cast<int>(action)][static_cast<int>(step)];
-    m_timer.start(m_stepDelay, this, [this, slot] { (this->*slot)(); });
+    m_timer.start(m_stepDelay, this, [this, slot] {
+        const auto mark = playersMark();
+        (this->*slot)();
+    });
+}
+
+std::optional<PlayerCommandScope> BrighManage::playersMark() const
+{
+    if (!m_unattended)
+        return std::nullopt;
+    return std::optional<PlayerCommandScope>(std::in_place, *m_server);
 }
 
 void BrighManage::endAction()

@@ -3,6 +3,7 @@
 #include "BrighManageForm.h"
 #include "NestedLoopDeletion.h"
 #include "PlayerBoxInfo.h"
+#include "PlayerCommandScope.h"
 #include "WorkingMode.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CentralHub;
 class SingleShotTimer;
@@ -24,7 +26,7 @@ class IDialogs;
 // boxes the window lists the boxes and walks the checked ones, one step every
 // few seconds: point the transport at a box, send, move on. Its slots also work
 // while it is hidden: the application controller drives the player's power and
-// brightness commands through a hidden one.
+// brightness commands through a hidden one, marked unattended.
 class BrighManage : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +40,10 @@ public:
     int currentRow() const { return m_currentRow; }
     // Hides the window and deletes it once no message box it opened is still up.
     void retire();
+    // Its actions are the player's commands, with nobody waiting on them here:
+    // every step they take, its timed walk over the boxes too, sends unattended,
+    // and what they cannot do is logged, never put up in a box.
+    void markUnattended() { m_unattended = true; }
 
 public slots:
     void btnOpenClicked();
@@ -75,12 +81,16 @@ private:
 
     // Nothing is sent while a card firmware update runs: said, and a moved bar goes back.
     bool refusedWhileFirmwareUpdates();
+    // Nothing is sent, for want of a ticked or a listed box: said.
+    void tellNoBox();
     // For the brightness action: the value to send, or kReadScrollBar.
     void enter(Action action, int brightness = kReadScrollBar);
     void sendStep(Action action);
     void advanceStep(Action action);
     enum class Step { Send, Advance };
     void later(Action action, Step step);
+    // Marks the frames started while it lives as the player's, when the action is.
+    std::optional<PlayerCommandScope> playersMark() const;
     void pointTransportAt(int row);
     void deviceCall(Action action);
     void managerCall(Action action);
@@ -102,6 +112,7 @@ private:
     // kReadScrollBar: the brightness action reads the scroll bar at its send step.
     int m_brightness = kReadScrollBar;
     bool m_actionRunning = false;
+    bool m_unattended = false;
     // An action asked for before the first box list came waits for it.
     bool m_listLoaded = false;
     // The boxes known before the search: one that does not answer it is named.

@@ -104,6 +104,7 @@ ProductTest::ProductTest()
         m_form.lineEdit->setText(m_parameterFile);
     }
     m_deck->setCommunicationMsgDlg(true);
+    connect(m_deck, &TransmitterDeck::signalBatchFailed, this, &ProductTest::unitBoxParaFailed);
     radioStep(false);
     connectForm();
 }
@@ -542,23 +543,25 @@ void ProductTest::sendAndSaveToSendCards()
 
     writeLine(tr("Set screen parameters(receive card parameters)......."));
     m_sendDone = false;
+    m_batchFailed = false;
     if (recvCardCount() > 0)
         m_hub->setTestWindowSize(QSize(m_recvCards->first()->boxWidth, m_recvCards->first()->boxHeight));
     if (sendCardCount() > 0)
         copyFirstCardParameters();
     connect(m_deck, &TransmitterDeck::signalSendOK, this, &ProductTest::setUnitBoxParaOK, Qt::UniqueConnection);
     const int sent = m_deck->setBasicScreenParameters();
-    if (!waitUntil(sendCardCount() * m_periods.replyPerCard, [this] { return m_sendDone; }))
+    if (!waitUntil(sendCardCount() * m_periods.replyPerCard, [this] { return m_sendDone || m_batchFailed; }))
         return;
     bool succeeded = false;
     QString closing = tr("Send to sending card failed!");
     if (sent == 0 && m_sendDone) {
         writeLine(tr("Set screen parameters(receive card parameters) succeed!"));
         m_saveDone = false;
+        m_batchFailed = false;
         connect(m_deck, &TransmitterDeck::signalSaveOK, this, &ProductTest::saveUnitBoxParaOK, Qt::UniqueConnection);
         const int saved = m_deck->SaveUnitBoxPara();
         writeLine(tr("save to sending card..."));
-        if (!waitUntil(sendCardCount() * m_periods.replyPerCard, [this] { return m_saveDone; }))
+        if (!waitUntil(sendCardCount() * m_periods.replyPerCard, [this] { return m_saveDone || m_batchFailed; }))
             return;
         succeeded = saved == 0 && m_saveDone;
         closing = succeeded ? tr("Saved to sending card succeed!") : tr("Saved to sending card failed!");
@@ -572,8 +575,9 @@ void ProductTest::sendToRecvCards()
     writeLine("\n" + tr("Send parameters to receiving card......"));
     connect(m_deck, &TransmitterDeck::signalSendOK, this, &ProductTest::setUnitBoxParaOK, Qt::UniqueConnection);
     m_sendDone = false;
+    m_batchFailed = false;
     const int sent = m_deck->setBasicScreenParameters();
-    if (!waitUntil(recvCardCount() * m_periods.replyPerCard, [this] { return m_sendDone; }))
+    if (!waitUntil(recvCardCount() * m_periods.replyPerCard, [this] { return m_sendDone || m_batchFailed; }))
         return;
     m_cardFound = sent == 0 && m_sendDone;
     writeLine(m_cardFound ? tr("Send to receiving card succeed!") : tr("Send parameters to receiving card failed!"));
@@ -589,6 +593,12 @@ void ProductTest::saveUnitBoxParaOK()
 {
     m_saveDone = true;
     qDebug() << "save ok!";
+}
+
+void ProductTest::unitBoxParaFailed(const QString& account)
+{
+    m_batchFailed = true;
+    writeLine(account);
 }
 
 // --- the one-key test ---

@@ -66,6 +66,9 @@ public slots:
     void showCommTestRst(int received);
     void setUnitBoxParaOK();
     void saveUnitBoxParaOK();
+    // A send or save ended without a card's answer: its account goes into the
+    // messages, and the wait for it ends.
+    void unitBoxParaFailed(const QString& account);
     void showRecvLontTimeTestRst(int received);
     void showSendLontTimeTestRst(int sent);
     void longTimeTest();
@@ -142,6 +145,7 @@ private:
     int m_packagesPlanned = 0;
     bool m_sendDone = false;
     bool m_saveDone = false;
+    bool m_batchFailed = false;
     bool m_alternating = false;
     QString m_longTimeLog;
     bool m_longTimeRunning = false;

@@ -15,6 +15,7 @@
 #include "PassWordInputBox.h"
 #include "PlayWinMode.h"
 #include "PlayWinPrint.h"
+#include "PlayerCommandScope.h"
 #include "ProductTest.h"
 #include "Quenmar.h"
 #include "RawEtherLink.h"
@@ -60,36 +61,6 @@ const char* const kCloseFirstTexts[] = {
     QT_TRANSLATE_NOOP("Calibrex", "Please close \"PlayerBox Cluster Manage\" interface!"),
     QT_TRANSLATE_NOOP("Calibrex", "Please close \"Display Settings\" interface!"),
     QT_TRANSLATE_NOOP("Calibrex", "Please close \"Adjust Brightness/Power Management\" interface!"),
-};
-
-// The player's commands have no operator waiting in this program: on the serial
-// line and to the player boxes their batches show no progress and a failure is
-// logged, not put up in a box.
-class PlayerCommandScope {
-public:
-    explicit PlayerCommandScope(const CentralHub& hub)
-        : m_serial(hub.getWorkingMode() == WorkingSendingCard ? hub.getSerialLink() : nullptr)
-        , m_socket(hub.getWorkingMode() == WorkingPlayerBox || hub.getWorkingMode() == WorkingPlayerBoxW1
-                       ? hub.getSocketLink()
-                       : nullptr)
-    {
-        setUnattended(true);
-    }
-    ~PlayerCommandScope() { setUnattended(false); }
-    PlayerCommandScope(const PlayerCommandScope&) = delete;
-    PlayerCommandScope& operator=(const PlayerCommandScope&) = delete;
-
-private:
-    void setUnattended(bool unattended)
-    {
-        if (m_serial)
-            m_serial->setUnattended(unattended);
-        if (m_socket)
-            m_socket->setUnattended(unattended);
-    }
-
-    SerialLink* m_serial;
-    SocketLink* m_socket;
 };
 
 QString themeStyleSheet(int theme)
@@ -357,11 +328,13 @@ BrighManage* Calibrex::freshBrightnessWindow()
 }
 
 // The player's commands act through a hidden window of their own. In the
-// player-box modes that window runs a command once its box list has come.
+// player-box modes that window runs a command once its box list has come, and
+// every step of its walk over the boxes is the player's.
 BrighManage* Calibrex::playerBrightnessWindow()
 {
     BrighManage* window = freshBrightnessWindow();
     window->hide();
+    window->markUnattended();
     return window;
 }
 
@@ -644,7 +617,6 @@ ICommunication* Calibrex::activeTransport() const
 // whatever the previous command still had running.
 void Calibrex::readOpenDevice(int value)
 {
-    const PlayerCommandScope unattended(*m_hub);
     BrighManage* window = playerBrightnessWindow();
     if (value == 1)
         window->btnOpenClicked();
@@ -652,7 +624,6 @@ void Calibrex::readOpenDevice(int value)
 
 void Calibrex::readCloseDevice(int value)
 {
-    const PlayerCommandScope unattended(*m_hub);
     BrighManage* window = playerBrightnessWindow();
     if (value == 0)
         window->btnShutDownClicked();
@@ -660,7 +631,6 @@ void Calibrex::readCloseDevice(int value)
 
 void Calibrex::readBrightness(int value)
 {
-    const PlayerCommandScope unattended(*m_hub);
     playerBrightnessWindow()->ScrollRelease(value);
 }
 

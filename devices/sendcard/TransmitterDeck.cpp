@@ -68,6 +68,7 @@ void TransmitterDeck::setupCommunicationInterface(ICommunication* link)
         connect(this, &TransmitterDeck::signalSendPagea, port, &ComSend::slotSendPackage, Qt::DirectConnection),
         connect(port, &ComSend::signalSendOK, this, &TransmitterDeck::signalSendOK),
         connect(port, &ComSend::signalSaveOK, this, &TransmitterDeck::signalSaveOK),
+        connect(port, &ComSend::signalBatchFailed, this, &TransmitterDeck::signalBatchFailed),
     };
 }
 

@@ -91,7 +91,8 @@ public:
     void setupCommunicationInterface(ICommunication* link);
     void closeCommunicationInterface();
     void setCurrentCommMode(WorkingMode workingMode, CommMode commMode);
-    // Quiet: the transport signals finished sends and saves instead of telling them.
+    // Quiet: the transport signals the ends of sends and saves, and the account of
+    // a batch a card did not answer, instead of telling them.
     void setCommunicationMsgDlg(bool quiet);
     ICommunication* getCommunicationInterface() const;
 
@@ -367,6 +368,9 @@ signals:
     void reportCommTestRst(int answers);
     void signalSendOK();
     void signalSaveOK();
+    // A send or save made while quiet ended without a card's answer: what went
+    // through and what each card missed.
+    void signalBatchFailed(const QString& account);
     void sendPkgNum(int sent);
     void receivePkgNum(int answers);
     void readbackParaFinish();

@@ -225,6 +225,17 @@ protected:
 
     QList<QByteArray> payloadsOf(uchar command) const { return line.payloadsOf(command); }
 
+    // Ends the card firmware update and shuts the screens down: only that reaches the card.
+    void endTheUpdateAndShutDown()
+    {
+        CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(false);
+        window->btnShutDownClicked();
+        ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
+        EXPECT_EQ(payloadsOf(RecvCardCommands::kScreenPower), QList<QByteArray>{QByteArray("\x00\x02", 2)})
+            << "only what was given after the update reached the card";
+        EXPECT_TRUE(payloadsOf(RecvCardCommands::kBrightness).isEmpty());
+    }
+
     bool waitForFrameWith(uchar command) const
     {
         return QTest::qWaitFor([&] { return !payloadsOf(command).isEmpty(); }, kDeadlineMs);
@@ -348,25 +359,38 @@ TEST_F(BrighManageTest, TheRunningBrightnessActionKeepsItsOwnValue)
     EXPECT_EQ(window->currentRow(), 0);
 }
 
+// The operator is told in a box; the player's command, with nobody waiting on it
+// here, is logged.
 TEST_F(BrighManageTest, AnActionWithNoBoxToServeSaysWhyAndStartsNothing)
 {
     const struct {
         const char* name;
         bool listed;
+        bool playersCommand;
         const char* text;
-    } cases[] = {{"boxes, none checked", true, "Please select PlayerBox!"}, {"no box", false, "The list is empty!"}};
+    } cases[] = {{"boxes, none checked", true, false, "Please select PlayerBox!"},
+                 {"no box", false, false, "The list is empty!"},
+                 {"no box for the player's command", false, true, "The list is empty!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open(WorkingPlayerBox);
+        if (c.playersCommand)
+            window->markUnattended();
         answer(c.listed ? threeBoxes : std::vector<Box>{});
         timer.advance(kLoadMs);
         window->btnClearClicked();
         messages.shown.clear();
 
+        MessageLog log;
         window->btnShutDownClicked();
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_EQ(messages.shown[0].title, "Zerur");
-        EXPECT_EQ(messages.shown[0].text, c.text);
+        if (c.playersCommand) {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            EXPECT_EQ(log.lines().filter(c.text).size(), 1);
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0].title, "Zerur");
+            EXPECT_EQ(messages.shown[0].text, c.text);
+        }
         EXPECT_EQ(timer.pending(), 0);
         EXPECT_TRUE(window->form().btnOpen->isEnabled());
     }
@@ -660,16 +684,30 @@ TEST_F(BrighManageOnTheSerialLine, WhileAFirmwareUpdateRunsNothingIsSentAndTheBa
     window->btnOpenClicked();
     EXPECT_EQ(messages.shown.size(), 1);
 
-    link->setFirmwareUpdateRuns(false);
-    window->btnShutDownClicked();
-    ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kScreenPower));
-    EXPECT_EQ(payloadsOf(RecvCardCommands::kScreenPower), QList<QByteArray>{QByteArray("\x00\x02", 2)})
-        << "only what was given after the update reached the card";
-    EXPECT_TRUE(payloadsOf(RecvCardCommands::kBrightness).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(endTheUpdateAndShutDown());
     const int shown = settleAfter(kGestures[0], *window);
     ASSERT_TRUE(waitForFrameWith(RecvCardCommands::kBrightness));
     EXPECT_EQ(payloadsOf(RecvCardCommands::kBrightness), QList<QByteArray>{brightnessPayload(shown)});
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+// The player's commands are refused the same while a card firmware update runs,
+// and the refusal is logged, not put up in a box.
+TEST_F(BrighManageOnTheSerialLine, ThePlayersCommandDuringAFirmwareUpdateIsLoggedNotTold)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTheCardFound());
+    window->markUnattended();
+    SerialLink* link = CentralHub::instance()->getSerialLink();
+    link->setFirmwareUpdateRuns(true);
+    line.got.frames.clear();
+    MessageLog log;
+    window->ScrollRelease(100);
+    window->btnOpenClicked();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(log.lines().filter("firmware update").size(), 2) << log.lines().join("\n").toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(endTheUpdateAndShutDown());
 }
 
 } // namespace

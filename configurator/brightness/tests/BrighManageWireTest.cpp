@@ -6,13 +6,18 @@
 #include "HubOnVethFixture.h"
 #include "LedScreenBase.h"
 #include "ManualSingleShotTimer.h"
+#include "MessageLog.h"
 #include "NetnsScope.h"
 #include "RecvCardCommands.h"
 #include "SendCardInfo.h"
+#include "SilentWaits.h"
 #include "SimulatedPlayerBox.h"
 #include "SocketLink.h"
 #include "WaitUntil.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 
@@ -245,6 +250,72 @@ TEST_F(BrighManageOnTheWire, InModeTwoEachTickedBoxGetsTheBrightnessOnceAndAnUnt
         window.reset();
         CentralHub::destroyInstance();
         boxes.clear();
+    }
+}
+
+// The player's brightness command in mode 2 walks the boxes through a hidden
+// window: a box that does not answer is passed over, and the link logs it once;
+// no step of the walk, timed or not, opens a box or a modal wait. The operator's
+// own release in the window is told of the box in a message.
+TEST_F(BrighManageOnTheWire, APlayersCommandToASilentBoxOpensNoBoxAndIsLoggedOnce)
+{
+    const struct {
+        const char* name;
+        bool playersCommand;
+    } cases[] = {{"the player's command", true}, {"the operator's release", false}};
+    // Each wait for a box's answer lasts until the test runs it out.
+    QSettings().setValue(QStringLiteral("playerBoxLink/replyMs"), waitsRunOutByTheTest({}).replyMs);
+    const auto forget = qScopeGuard([] { QSettings().remove(QStringLiteral("playerBoxLink/replyMs")); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageLog log;
+        const auto release = [&] { window->ScrollRelease(150); };
+        if (c.playersCommand) {
+            open(WorkingPlayerBox, 3, [&] {
+                window->hide();
+                window->markUnattended();
+                release();
+            });
+        } else {
+            open(WorkingPlayerBox, 3);
+            release();
+        }
+        boxes[1]->setFault(SimulatedPlayerBox::Fault::Drop);
+        SocketLink* link = CentralHub::instance()->getSocketLink();
+        int handled = 0;
+        bool modal = false;
+        for (int steps = 0; timer.pending() > 0 && steps < 20 && !HasFatalFailure(); ++steps) {
+            runOutSilentWaits(
+                link->networkOpt()->supervisor(), [&] { return boxes[1]->tcpFrames; }, handled,
+                [&] { return link->getPlayerBoxSendState() != 1; });
+            modal = modal || QApplication::activeModalWidget();
+            step();
+        }
+        EXPECT_EQ(timer.pending(), 0);
+        for (int i : {0, 2})
+            waitFor(*boxes[i], kBrightness, 1);
+        const QList<QByteArray> once = payloads({QByteArray("\x00\x96", 2)});
+        EXPECT_EQ(payloadsAt(*boxes[0], kBrightness), once);
+        EXPECT_EQ(payloadsAt(*boxes[2], kBrightness), once);
+        EXPECT_EQ(payloadsAt(*boxes[1], kBrightness).size(), ReplySupervisor::kMaxResends + 1);
+        // The link names the box once the run it was passed over in has ended; what
+        // it tells the operator then reaches him through the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.mentions("no answer from the player box"); }, kWireDeadlineMs));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log.lines().filter("no answer from the player box").filter(second.toString()).size(), 1)
+            << log.lines().join("\n").toStdString();
+        if (c.playersCommand) {
+            EXPECT_FALSE(modal) << "not even the progress of the walk";
+            EXPECT_TRUE(messages.shown.isEmpty());
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown.first().text,
+                      QStringLiteral("The player box %1 did not answer!").arg(second.toString()));
+        }
+        window.reset();
+        CentralHub::destroyInstance();
+        boxes.clear();
+        messages.shown.clear();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CentralHub.h"
 #include "HubSendingCardLine.h"
 #include "RecordingDialogs.h"
+#include "SerialLink.h"
 #include "TestWidget.h"
 #include "TransmitterDeck.h"
 #include "WaitUntil.h"
@@ -217,6 +218,44 @@ TEST_F(ProductTestTest, AReplyThatNeverComesFailsTheApply)
         ProductTest::destroyInstance();
         QObject::disconnect(line.cards(), &SendingCardSimulator::frameReceived, line.cards(), nullptr);
     }
+}
+
+// The panel's send is a quiet batch: a card that does not answer it fails the
+// send as soon as the card is given up on, not when the panel's wait runs out,
+// and what went through and what the card missed go into the panel's messages,
+// not into a box.
+TEST_F(ProductTestTest, ACardSilentToTheSendFailsItWithItsAccountInTheMessages)
+{
+    writeParameterFile();
+    ProductTest* panel = open();
+    ProductTest::Periods periods;
+    periods.search = 400;
+    periods.perSendCard = 100;
+    periods.replyPerCard = 3600 * 1000; // the failure, not this, ends the wait
+    panel->setPeriods(periods);
+    silenceFrom(kApply, 1, 1);
+    // The panel waits in its own loop inside the click: each wait on card 2 is run
+    // out from there as soon as the card has the frame.
+    ReplySupervisor* supervisor = hub->getSerialLink()->comSend()->supervisor();
+    QObject::connect(
+        line.cards(), &SendingCardSimulator::frameReceived, supervisor,
+        [supervisor](const QByteArray& frame) {
+            if (uchar(frame.at(kCommand)) == kApply && (uchar(frame.at(4)) & 0x0F) == 2)
+                supervisor->runOutWait();
+        },
+        Qt::QueuedConnection);
+    QTest::mouseClick(form().sendcard.findOrApply, Qt::LeftButton);
+    ASSERT_TRUE(waitForLog("Send to sending card failed!")) << log().toStdString();
+    const QString text = log();
+    EXPECT_TRUE(text.contains("Sent in full to sending card 1.\nSend Error! (sending card 2)\n"
+                              "Not sent to sending card 2: 0x8E"))
+        << text.toStdString();
+    EXPECT_LT(text.indexOf("Not sent to sending card 2"), text.indexOf("Send to sending card failed!"));
+    EXPECT_FALSE(text.contains("succeed!")) << text.toStdString();
+    EXPECT_FALSE(panel->cardFound());
+    EXPECT_TRUE(addressesOf(kSave).isEmpty()) << "nothing saved after a failed send";
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle(); }, kDeadlineMs));
 }
 
 TEST_F(ProductTestTest, FindWithoutAFileOrWithTheManagerBusyAppliesNothing)

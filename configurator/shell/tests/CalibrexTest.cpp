@@ -569,7 +569,7 @@ public:
     std::function<void()> whileFirstIsUp;
 };
 
-// The player's next command replaces a hidden brightness window whose box still
+// The player's command replaces the operator's brightness window whose box still
 // runs: the window must outlive the box, then go.
 TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheBox)
 {
@@ -578,8 +578,9 @@ TEST_F(CalibrexTest, ABrightnessWindowReplacedWhileItsMessageBoxRunsOutlivesTheB
     hub->setDialogs(&messages);
     hub->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
 
-    controller->readOpenDevice(1);
+    controller->settingBrightnessAction();
     const QPointer<BrighManage> first = controller->brightnessWindow();
+    first->btnOpenClicked();
     bool aliveAfterNestedLoop = false;
     messages.whileFirstIsUp = [&] {
         controller->readBrightness(100);

@@ -98,16 +98,25 @@ void ReplySupervisor::tellAccount(int closing)
         forgetBatch();
         return;
     }
-    // Signalled, not told: the one message is the account below.
-    if (closing != NoCommand && (m_quiet || m_batchUnattended))
-        reportClose(closing);
     QStringList lines;
     const QString through = wentThrough(closing);
     if (!through.isEmpty())
         lines << through;
     lines << silentAccount();
     forgetBatch();
-    emit signalInformation(tr("Zerur"), lines.join(QLatin1Char('\n')));
+    reportFailure(lines.join(QLatin1Char('\n')));
+}
+
+void ReplySupervisor::reportFailure(const QString& account)
+{
+    if (toldInAMessage()) {
+        emit signalInformation(tr("Zerur"), account);
+        return;
+    }
+    // Nobody here waits on it: the log keeps what the player's command missed.
+    if (m_batchUnattended)
+        qWarning("%s: a batch for the player ended short:\n%s", metaObject()->className(), qUtf8Printable(account));
+    emit signalBatchFailed(account);
 }
 
 // The cards that answered every frame of the batch meant for them; where the link
@@ -163,7 +172,7 @@ void ReplySupervisor::forgetBatch()
 
 void ReplySupervisor::reportClose(int closing)
 {
-    const bool told = !m_quiet && !m_batchUnattended;
+    const bool told = toldInAMessage();
     if (closing == SendAll) {
         if (told)
             emit signalInformation(tr("Zerur"), tr("Send Succeed!"));
@@ -193,7 +202,7 @@ QString ReplySupervisor::abandon()
     m_batchClose = NoCommand;
     m_closeAnswered = false;
     emit signalProcessFinished();
-    if (m_batchUnattended || (m_missed.isEmpty() && m_silentCards.isEmpty())) {
+    if (m_missed.isEmpty() && m_silentCards.isEmpty()) {
         if (closed != NoCommand)
             reportClose(closed);
         forgetBatch();
@@ -201,7 +210,11 @@ QString ReplySupervisor::abandon()
     }
     const QString account = tr("The batch was cut short.") + QLatin1Char('\n') + silentAccount();
     forgetBatch();
-    return account;
+    // The operator's account goes with the link's word of the lost line.
+    if (toldInAMessage())
+        return account;
+    reportFailure(account);
+    return QString();
 }
 
 void ReplySupervisor::timerEvent(QTimerEvent* event)
@@ -287,20 +300,20 @@ void ReplySupervisor::resendOrGiveUp()
         emit signalSendPagea(m_start, 0);
         return;
     }
-    giveUp(true);
+    giveUp();
 }
 
-void ReplySupervisor::giveUp(bool tell)
+void ReplySupervisor::giveUp()
 {
     m_timer.stop();
     m_resendCount = 0;
     const int cmd = m_cmd;
-    const bool told = tell && !m_batchUnattended && failureIsTold(cmd);
+    const bool counts = failureCounts(cmd);
     qWarning("%s: no answer to command 0x%02x (mode %d), given up", metaObject()->className(), cmd, m_mode);
     m_goesOn = false;
     emit signalSendErr(cmd);
     if (m_goesOn) {
-        passOver(cmd, told);
+        passOver(cmd, counts);
         return;
     }
     // A send or save whose closing frame was answered went through all the same.
@@ -311,18 +324,18 @@ void ReplySupervisor::giveUp(bool tell)
     // and the window takes input again.
     if (giveUpEndsBatch())
         emit signalProcessFinished();
-    if (told)
+    if (counts)
         noteSilent(cmd);
     tellAccount(closed);
 }
 
-void ReplySupervisor::passOver(int cmd, bool told)
+void ReplySupervisor::passOver(int cmd, bool counts)
 {
     m_goesOn = false;
     // A closing frame the card did not take closes nothing.
     if (cmd == m_batchClose && !m_closeAnswered)
         m_batchClose = NoCommand;
-    if (told)
+    if (counts)
         noteSilent(cmd);
     emit signalSendPagea(m_start + m_pageLen, 1);
 }
@@ -339,7 +352,7 @@ void ReplySupervisor::noteSilent(int cmd)
     m_silentCards << Silent{text, card};
 }
 
-bool ReplySupervisor::failureIsTold(int cmd) const
+bool ReplySupervisor::failureCounts(int cmd) const
 {
     return cmd == SendAll;
 }

@@ -13,17 +13,20 @@
 // for the next frame when the answer to the current one arrives, re-sends a
 // frame that gets no answer four times, then gives up. Every batch ends with
 // signalProcessFinished, one given up after signalSendErr, so that whoever
-// shows its progress stops waiting; the operator is told of a failed batch he
-// waited on. A card that acknowledges with 0x98 gets a longer wait and no
-// re-send. Only an answer to the last supervised command (and, where the link
-// tells it, from the addressed card) moves the batch on, even once it is idle.
-// A send or save batch is reported as such when it ends, also when short
-// commands queued behind its closing frame went out after it, and when one of
-// them then got no answer. A batch started unattended has no operator waiting
-// in this program: it shows no progress and a failure is only logged. A
-// transport that passes over a card that did not answer goes on with the next
-// frame. A batch the operator is told of ends with one message: the cards that
-// got all of theirs, each card that did not answer and the commands it missed.
+// shows its progress stops waiting. A card that acknowledges with 0x98 gets a
+// longer wait and no re-send. Only an answer to the last supervised command
+// (and, where the link tells it, from the addressed card) moves the batch on,
+// even once it is idle. A send or save batch is reported as such when it ends,
+// also when short commands queued behind its closing frame went out after it.
+// A batch started unattended has no operator waiting in this program: it shows
+// no progress. A transport that passes over a card that did not answer goes on
+// with the next frame.
+//
+// Every batch ends with one true account, whoever waits on it: a batch in which
+// a card did not answer never reports success, and its account says the cards
+// that got all of theirs, each card that did not answer and the commands it
+// missed. The operator's batch tells it in a message; a quiet batch hands it to
+// its caller (signalBatchFailed) and an unattended one logs it as well.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
@@ -75,22 +78,24 @@ signals:
     void signalProcessFinished();
     void signalSendOK();
     void signalSaveOK();
+    // A quiet or unattended batch ended without a card's answer: its account.
+    void signalBatchFailed(const QString& account);
     // What the operator is told in a message box; the application shows it.
     void signalInformation(const QString& title, const QString& text);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
-    // Quiet: successes of send and save batches are signalled, not told.
+    // Quiet: the ends of send and save batches are signalled, not told.
     void setQuietMode(bool quiet) { m_quiet = quiet; }
     bool isQuiet() const { return m_quiet; }
 
     // Every answer naming the last supervised command, also after its batch ended.
     virtual void answerArrived(int /*par*/) {}
-    // Whether the operator is told when a batch is given up on cmd: here a failed
-    // send alone.
-    virtual bool failureIsTold(int cmd) const;
-    // What he is told then.
+    // Whether a card given up on in cmd is named in the batch's account: here in
+    // a send alone. A transport that names its silent peers itself says no.
+    virtual bool failureCounts(int cmd) const;
+    // How the account names it.
     virtual QString failureText(int cmd) const;
     // Whether a batch given up on is over, so that the progress window stops
     // waiting; a transport that goes on to other peers tells the end itself.
@@ -108,12 +113,15 @@ private:
     void acknowledged();
     void answered(int len);
     void resendOrGiveUp();
-    void giveUp(bool tell);
-    void passOver(int cmd, bool told);
+    void giveUp();
+    void passOver(int cmd, bool counts);
     void noteSilent(int cmd);
-    // The one message that ends a batch: what went through, then each card that did
-    // not answer and what it did not get.
+    // The end of a batch: its success, or the account of what went through, then
+    // each card that did not answer and what it did not get.
     void tellAccount(int closing);
+    // Where a failed batch's account goes: a message, or the caller and the log.
+    void reportFailure(const QString& account);
+    bool toldInAMessage() const { return !m_quiet && !m_batchUnattended; }
     QString silentAccount() const;
     QString wentThrough(int closing) const;
     void reportClose(int closing);
@@ -135,8 +143,8 @@ private:
     int m_unitBoxCount = 1;
     bool m_quiet = false;
     bool m_goesOn = false;
-    // What the operator is told at the end of the batch about the cards passed over
-    // in it, with the card each names (kAnyAddress: none).
+    // What the account says of the cards passed over in the batch, with the card
+    // each names (kAnyAddress: none).
     struct Silent {
         QString text;
         int card;

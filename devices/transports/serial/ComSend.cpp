@@ -60,6 +60,7 @@ ComSend::ComSend(const SerialPortProvider& ports, const SupervisorPeriods& perio
     connect(this, &ComSend::signalReceFinish, m_supervisor, &ReplySupervisor::slotReceFinish);
     connect(m_supervisor, &ReplySupervisor::signalSaveOK, this, &ComSend::signalSaveOK);
     connect(m_supervisor, &ReplySupervisor::signalSendOK, this, &ComSend::signalSendOK);
+    connect(m_supervisor, &ReplySupervisor::signalBatchFailed, this, &ComSend::signalBatchFailed);
 }
 
 ComSend::~ComSend()

@@ -69,6 +69,8 @@ signals:
     void signalStartTime(int start, int pageLen, int time, int cmd, int mode, int address);
     void signalSaveOK();
     void signalSendOK();
+    // A quiet or unattended batch ended without a card's answer: its account.
+    void signalBatchFailed(const QString& account);
     // The open port went away; cutShort says what of a running batch it cut short (empty: nothing to tell).
     void signalLineLost(const QString& cutShort);
 

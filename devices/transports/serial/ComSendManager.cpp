@@ -30,9 +30,9 @@ constexpr FailureText kFailureTexts[] = {
 } // namespace
 
 // Searches and link tests show what answered in their own findings.
-bool ComSendManager::failureIsTold(int cmd) const
+bool ComSendManager::failureCounts(int cmd) const
 {
-    return ReplySupervisor::failureIsTold(cmd) || (!quiet() && cmd != kSendingCardSearch && cmd != kLinkTestCommand);
+    return cmd != kSendingCardSearch && cmd != kLinkTestCommand;
 }
 
 QString ComSendManager::failureText(int cmd) const

@@ -3,10 +3,10 @@
 #include "ReplySupervisor.h"
 
 // The reply supervisor of the serial link. The sending-card manager makes it
-// quiet so that finished sends and saves arrive as signals, not as messages.
-// Unless quiet, every batch the operator waits on that is given up is told, in
-// words that say what failed, so that a card that fell silent never goes
-// unnoticed; the player's commands are unattended and only logged.
+// quiet so that the ends of sends and saves arrive as signals, not as messages.
+// Every batch in which a card did not answer ends with its account, in words
+// that say what failed, so that a card that fell silent never goes unnoticed:
+// told to the operator, handed to a quiet batch's caller, logged for the player's.
 class ComSendManager : public ReplySupervisor {
     Q_OBJECT
 public:
@@ -16,7 +16,7 @@ public:
     bool quiet() const { return isQuiet(); }
 
 protected:
-    bool failureIsTold(int cmd) const override;
+    bool failureCounts(int cmd) const override;
     // What failed, naming the sending card when the frame went to one.
     QString failureText(int cmd) const override;
 

@@ -17,6 +17,6 @@ signals:
 
 protected:
     void answerArrived(int par) override;
-    bool failureIsTold(int /*cmd*/) const override { return false; }
+    bool failureCounts(int /*cmd*/) const override { return false; }
     bool giveUpEndsBatch() const override { return false; }
 };

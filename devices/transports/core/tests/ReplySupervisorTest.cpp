@@ -150,6 +150,7 @@ TEST_F(ReplySupervisorTest, AcknowledgedLongCommandWaitsLonger)
     Port port(s, {{0x8E, 0, 12}});
     QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
     QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+    QSignalSpy handed(&s, &ReplySupervisor::signalBatchFailed);
     s.setQuietMode(true);
     port.send(0, 1);
     QElapsedTimer clock;
@@ -157,8 +158,9 @@ TEST_F(ReplySupervisorTest, AcknowledgedLongCommandWaitsLonger)
     s.slotReceEnter(0x98, 0x8E, 11, 0x00);
     ASSERT_TRUE(error.wait(hangDeadlineMs()));
     EXPECT_GE(clock.elapsed(), atLeast(fast.longWaitMs));
-    ASSERT_EQ(told.count(), 1);
-    EXPECT_EQ(told.at(0).at(1).toString(), "Send Error!");
+    EXPECT_EQ(told.count(), 0) << "a quiet batch's caller hears of it";
+    ASSERT_EQ(handed.count(), 1);
+    EXPECT_EQ(handed.at(0).at(0).toString(), "Send Error!");
 }
 
 // A card that acknowledges names some command in the sub-code; whichever it names,

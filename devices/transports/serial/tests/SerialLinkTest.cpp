@@ -34,6 +34,12 @@ const int kDeadlineMs = hangDeadlineMs();
 
 using Reply = SendingCardSimulator::Reply;
 
+// A frame to the sending card at address.
+struct AddressedFrame {
+    uchar address;
+    uchar command;
+};
+
 QByteArray frameBytes(uchar command, const QByteArray& payload, int port = 0)
 {
     const int payloadLength = payload.size();
@@ -105,6 +111,46 @@ protected:
     }
 
     void start() { link->comSend()->slotSendPackage(0, 1); }
+
+    // Sending cards at 0, 3 and 7 on the line in place of the one card, in that order.
+    void putThreeCards()
+    {
+        card.reset();
+        QList<SendingCardSimulator::Card> cards;
+        for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
+            SendingCardSimulator::Card one;
+            one.address = address;
+            cards << one;
+        }
+        card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
+        ASSERT_TRUE(card->isOpen());
+        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    }
+
+    // Queues one frame per entry, each to its card, its payload its command byte.
+    void queueTo(const QList<AddressedFrame>& batch)
+    {
+        link->setStartPos(0);
+        for (const AddressedFrame& frame : batch) {
+            CmdPackage package;
+            const uchar payload = frame.command;
+            const int length = package.build(frame.command, &payload, 1, frame.address, 0xFF);
+            ASSERT_EQ(link->sendPackage(package.data(), uint(length), frame.command, 0, 0), 0);
+        }
+    }
+
+    // Runs the queued batch to its end, the waits on the frames to the silent cards
+    // run out; cardGot then holds what the cards got of it.
+    void runToTheEnd(const QList<uchar>& silent)
+    {
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        cardGot.frames.clear();
+        start();
+        int handled = 0;
+        runOutSilentWaits(
+            link->comSend()->supervisor(), [&] { return cardGot.frames; }, handled, [&] { return !finished.isEmpty(); },
+            [&](const QByteArray& frame) { return silent.contains(uchar(frame.at(4)) & 0x0F); });
+    }
 
     // Unplugs the adapter and waits until the link has noticed.
     void unplugAndNotice()
@@ -498,10 +544,7 @@ TEST_F(SerialLinkTest, EveryRoadLooksForTheCardAgainAfterALoss)
 // another card behind the silent one ends there.
 TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
 {
-    struct Frame {
-        uchar address;
-        uchar command;
-    };
+    using Frame = AddressedFrame;
     const QString parameters = "The sending card parameters were not set: the sending card did not answer!";
     const QString brightness = "The brightness was not set: the sending card did not answer!";
     const struct {
@@ -547,38 +590,19 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
             line << qMakePair(uchar(frame.at(4)) & 0x0F, int(uchar(frame.at(8))));
         return line;
     };
-    card.reset();
-    QList<SendingCardSimulator::Card> cards;
-    for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
-        SendingCardSimulator::Card one;
-        one.address = address;
-        cards << one;
-    }
-    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
-    ASSERT_TRUE(card->isOpen());
-    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    ASSERT_NO_FATAL_FAILURE(putThreeCards());
     makeLink(manual);
     open();
+    const QList<uchar> addresses{0, 3, 7};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        for (int index = 0; index < cards.size(); ++index)
-            card->setReply(index, row.silent.contains(cards.at(index).address) ? Reply::Silent : Reply::Answer);
-        link->setStartPos(0);
-        for (const Frame& frame : row.batch) {
-            CmdPackage package;
-            const uchar payload = frame.command;
-            const int length = package.build(frame.command, &payload, 1, frame.address, 0xFF);
-            ASSERT_EQ(link->sendPackage(package.data(), uint(length), frame.command, 0, 0), 0);
-        }
+        for (int index = 0; index < addresses.size(); ++index)
+            card->setReply(index, row.silent.contains(addresses.at(index)) ? Reply::Silent : Reply::Answer);
+        ASSERT_NO_FATAL_FAILURE(queueTo(row.batch));
         QSignalSpy failed(link->comSend()->supervisor(), &ReplySupervisor::signalSendErr);
         QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
         QSignalSpy told(link.get(), &SerialLink::signalInformation);
-        cardGot.frames.clear();
-        start();
-        int handled = 0;
-        runOutSilentWaits(
-            link->comSend()->supervisor(), [&] { return cardGot.frames; }, handled, [&] { return !finished.isEmpty(); },
-            [&](const QByteArray& frame) { return row.silent.contains(uchar(frame.at(4)) & 0x0F); });
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(row.silent));
         QList<QPair<int, int>> line;
         for (const Frame& frame : row.line)
             line << qMakePair(int(frame.address), int(frame.command));
@@ -590,6 +614,63 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
         for (const QList<QVariant>& message : told)
             texts << message.at(1).toString();
         EXPECT_EQ(texts, QStringList{row.told});
+    }
+}
+
+// Every batch ends with one signal that says how it went, and its account is
+// told where someone hears it: the operator's in a message, a quiet batch's to
+// its caller, an unattended batch's to the log. A batch in which a card missed
+// frames never signals success.
+TEST_F(SerialLinkTest, EveryKindOfBatchEndsWithOneTrueAccount)
+{
+    enum class Kind { Operator, Quiet, Unattended };
+    const QString account = "Sent in full to sending card 0, 7.\n"
+                            "The sending card parameters were not set: the sending card did not answer! "
+                            "(sending card 3)\nNot sent to sending card 3: 0x82, 0x8E";
+    const struct {
+        const char* what;
+        Kind kind;
+        bool threeSilent;
+        QStringList told; // in messages
+        int sent;         // success signals
+        QStringList failed;
+        bool logged;
+    } rows[] = {
+        {"the operator's, all answer", Kind::Operator, false, {"Send Succeed!"}, 0, {}, false},
+        {"the operator's, card 3 silent", Kind::Operator, true, {account}, 0, {}, false},
+        {"quiet, all answer", Kind::Quiet, false, {}, 1, {}, false},
+        {"quiet, card 3 silent", Kind::Quiet, true, {}, 0, {account}, false},
+        {"unattended, all answer", Kind::Unattended, false, {}, 1, {}, false},
+        {"unattended, card 3 silent", Kind::Unattended, true, {}, 0, {account}, true},
+    };
+    const QList<AddressedFrame> batch{{0, 0x82}, {3, 0x82}, {7, 0x82}, {0, 0x8E}, {3, 0x8E}, {7, 0x8E}};
+    ASSERT_NO_FATAL_FAILURE(putThreeCards());
+    makeLink(manual);
+    open();
+    ComSendManager* supervisor = link->comSend()->supervisor();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        card->setReply(1, row.threeSilent ? Reply::Silent : Reply::Answer);
+        supervisor->setQuiet(row.kind == Kind::Quiet);
+        ASSERT_NO_FATAL_FAILURE(queueTo(batch));
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        QSignalSpy sent(link->comSend(), &ComSend::signalSendOK);
+        QSignalSpy failed(link->comSend(), &ComSend::signalBatchFailed);
+        MessageLog log;
+        link->setUnattended(row.kind == Kind::Unattended);
+        ASSERT_NO_FATAL_FAILURE(runToTheEnd(row.threeSilent ? QList<uchar>{3} : QList<uchar>{}));
+        link->setUnattended(false);
+        QStringList texts;
+        for (const QList<QVariant>& message : told)
+            texts << message.at(1).toString();
+        EXPECT_EQ(texts, row.told);
+        EXPECT_EQ(sent.count(), row.sent);
+        QStringList accounts;
+        for (const QList<QVariant>& account : failed)
+            accounts << account.at(0).toString();
+        EXPECT_EQ(accounts, row.failed) << accounts.join(" | ").toStdString();
+        EXPECT_EQ(log.lines().filter("Not sent to sending card 3").size(), row.logged ? 1 : 0)
+            << log.lines().join("\n").toStdString();
     }
 }
 
@@ -635,9 +716,9 @@ INSTANTIATE_TEST_SUITE_P(SilentOrCorrupt, UnansweredTest, ::testing::Values(Repl
                              return std::string(info.param == Reply::Silent ? "Silent" : "Corrupt");
                          });
 
-// Unless quiet, the operator is told of every batch given up but the searches and
-// link tests, whose findings show what answered, in words that say what failed; a
-// failed send is told even when quiet.
+// Every batch given up is accounted for but the searches and link tests, whose
+// findings show what answered, in words that say what failed: told to the
+// operator, or handed to the caller of a quiet batch.
 TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
 {
     ensureCoreApplication();
@@ -645,8 +726,8 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
         int cmd;
         int mode;
         bool quiet;
-        const char* told; // null: nothing
-        int address = 0x0F; // the frame's address byte: every card
+        const char* account; // null: none
+        int address = 0x0F;  // the frame's address byte: every card
     } rows[] = {
         {0x8E, 1, false, "Send Error!"},
         {0x8E, 1, true, "Send Error!"},
@@ -656,12 +737,13 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
         {0x91, 0, false, "The brightness was not set: the sending card did not answer!"},
         {0x96, 0, false, "The screen was not switched on or off: the sending card did not answer!"},
         {0x88, 0, false, "The colour order was not set: the sending card did not answer!"},
-        {0x88, 0, true, nullptr},
+        {0x88, 0, true, "The colour order was not set: the sending card did not answer!"},
         // A frame to one card names it.
         {0x82, 0, false,
          "The sending card parameters were not set: the sending card did not answer! (sending card 0)", 0xF0},
         {0x8E, 1, false, "Send Error! (sending card 7)", 0x17},
         {0x80, 1, false, nullptr},
+        {0x80, 1, true, nullptr},
         {0x9F, 1, false, nullptr},
     };
     for (const auto& row : rows) {
@@ -669,28 +751,35 @@ TEST(ComSendManagerTest, TellsEveryFailedBatchTheOperatorWaitsOnWhatFailed)
         ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
         supervisor.setQuiet(row.quiet);
         QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
+        QSignalSpy handed(&supervisor, &ReplySupervisor::signalBatchFailed);
         QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
         supervisor.slotStartTime(0, 12, 10000, row.cmd, row.mode, row.address);
         while (failed.isEmpty())
             ASSERT_TRUE(failed.wait(kDeadlineMs));
-        ASSERT_EQ(told.count(), row.told ? 1 : 0);
-        if (row.told) {
-            EXPECT_EQ(told.at(0).at(1).toString(), row.told);
+        QSignalSpy& heard = row.quiet ? handed : told;
+        EXPECT_EQ((row.quiet ? told : handed).count(), 0) << "one place";
+        ASSERT_EQ(heard.count(), row.account ? 1 : 0);
+        if (row.account) {
+            EXPECT_EQ(heard.at(0).last().toString(), row.account);
         }
     }
 }
 
 // A send whose closing frame was answered went through, also when a command
-// queued behind it then gets no answer: one message reports the send, then what failed.
+// queued behind it then gets no answer: one account reports the send, then what
+// failed. A quiet batch's caller gets that account, and no success.
 TEST(ComSendManagerTest, ACommandFailingBehindAnAnsweredSendLeavesTheSendReported)
 {
     ensureCoreApplication();
+    const QString account = "Sent in full to sending card 3.\n"
+                            "The brightness was not set: the sending card did not answer!";
     for (const bool quiet : {false, true}) {
         SCOPED_TRACE(quiet ? "quiet" : "told");
         ComSendManager supervisor(SupervisorPeriods{1, 1000, 1});
         supervisor.setQuiet(quiet);
         QSignalSpy told(&supervisor, &ReplySupervisor::signalInformation);
         QSignalSpy sent(&supervisor, &ReplySupervisor::signalSendOK);
+        QSignalSpy handed(&supervisor, &ReplySupervisor::signalBatchFailed);
         QSignalSpy failed(&supervisor, &ReplySupervisor::signalSendErr);
         supervisor.slotStartTime(0, 12, 10000, 0x8E, 1, 0xF3);
         supervisor.slotReceEnter(0x8E, 1, 11, 0x03);
@@ -700,13 +789,12 @@ TEST(ComSendManagerTest, ACommandFailingBehindAnAnsweredSendLeavesTheSendReporte
         QStringList texts;
         for (const QList<QVariant>& message : told)
             texts << message.at(1).toString();
-        if (quiet) {
-            EXPECT_EQ(sent.count(), 1);
-            EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
-        } else {
-            EXPECT_EQ(texts, QStringList({"Sent in full to sending card 3.\n"
-                                          "The brightness was not set: the sending card did not answer!"}));
-        }
+        QStringList accounts;
+        for (const QList<QVariant>& message : handed)
+            accounts << message.at(0).toString();
+        EXPECT_EQ(sent.count(), 0);
+        EXPECT_EQ(texts, quiet ? QStringList() : QStringList{account});
+        EXPECT_EQ(accounts, quiet ? QStringList{account} : QStringList());
     }
 }
 
