@@ -47,20 +47,7 @@ void calculateBoxAddrHeight(UnitBoxPara& record, const scanPoint_para& mainRecor
     }
 }
 
-Basis Basis::of(const UnitBoxPara& record)
-{
-    return {record.boxWidth, record.boxHeight, record.boxModuleHeight,
-            uint8_t(record.screen_output_mode == 0 ? 1 : record.screen_output_mode)};
-}
-
-bool Basis::operator==(const Basis& other) const
-{
-    return width == other.width && height == other.height && moduleHeight == other.moduleHeight
-        && outputs == other.outputs;
-}
-
-void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRecord, int brokenLineCount,
-                     Basis& heldFor)
+void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRecord, int brokenLineCount)
 {
     if (record.screen_output_mode == 0)
         record.screen_output_mode = 1;
@@ -71,32 +58,20 @@ void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRe
     const int64_t height = record.boxHeight;
     const int64_t addrHeight = record.mBoxScanAddHedght;
     const int64_t scan = addrHeight / (record.boxModuleHeight + 1) * width / outputs;
-    const bool worksOut = scan > 0 || isEmpty(record);
-    // A geometry kept for another size or scan would go out as if right: it is
-    // unknown then, and the formula's zeros stand.
-    if ((mode == 0 || mode == 2) && (worksOut || Basis::of(record) != heldFor)) {
+    if ((mode == 0 || mode == 2) && (scan > 0 || isEmpty(record))) {
         record.boxAddrChannelOffset = uint32_t(width * addrHeight / outputs);
         const int64_t addressRows = addrHeight == 0 ? 0 : height / addrHeight;
         const uint8_t channelOffset = uint8_t(addressRows * outputs - 1);
         record.boxChannelOffset = channelOffset > kMaxChannelOffset ? kMaxChannelOffset : channelOffset;
         record.boxScanWidth = uint16_t(scan);
         record.boxScanHeight = uint16_t(scan);
-        if (worksOut)
-            heldFor = Basis::of(record);
     } else if (mode == 1) {
         record.boxAddrChannelOffset = uint32_t((record.boxModuleHeight + 1) * record.boxScanWidth);
         if (record.boxChannelOffset > kMaxChannelOffset)
             record.boxChannelOffset = kMaxChannelOffset;
-        heldFor = Basis::of(record);
     }
     const int64_t pieces = (width * height * kBytesPerPixel + kFramePiece - 1) / kFramePiece;
     record.boxFrameCount = uint16_t(pieces - 1);
-}
-
-void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRecord, int brokenLineCount)
-{
-    Basis itsOwn = Basis::of(record);
-    calculateOffset(record, mode, mainRecord, brokenLineCount, itsOwn);
 }
 
 QString refusalToSend(const UnitBoxPara& record)

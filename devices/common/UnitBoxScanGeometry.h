@@ -18,31 +18,11 @@ constexpr int kCustomScanTable = BoxPhonyTypeTable::kCustomScanTable;
 // Sets the record's mBoxScanAddHedght.
 void calculateBoxAddrHeight(UnitBoxPara& record, const scanPoint_para& mainRecord, int brokenLineCount);
 
-// What a record's scan geometry was worked out for: the box's size, its module's
-// scan lines and its outputs (none counting as one).
-struct Basis {
-    uint16_t width = 0;
-    uint16_t height = 0;
-    uint8_t moduleHeight = 0;
-    uint8_t outputs = 1;
-
-    static Basis of(const UnitBoxPara& record);
-    bool operator==(const Basis& other) const;
-    bool operator!=(const Basis& other) const { return !(*this == other); }
-};
-
 // Sets the record's scan geometry; mode 0 and 2 from its size, mode 1 from a block
 // read from a card, other modes only the frame count. Where mode 0 or 2 gives a box
 // that is not empty no scan width (an address height below the module's scan lines,
 // as the main record of a custom scan table may have), the record keeps the scan
-// geometry it holds (one worked out before, or a card's as found or loaded) while
-// heldFor, what that geometry was worked out for, is still the record's; else the
-// geometry is unknown and comes out as the formula gives it, which may not be sent.
-// heldFor follows every geometry worked out here or taken from a card (mode 1).
-void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRecord, int brokenLineCount,
-                     Basis& heldFor);
-// The same for a record whose geometry belongs to its size and scan as it stands:
-// one read from a card, or listed.
+// geometry it holds: the card's, as read back or loaded.
 void calculateOffset(UnitBoxPara& record, int mode, const scanPoint_para& mainRecord, int brokenLineCount);
 
 // Why the record's parameter block must not go to the cards, or nothing when it may:

@@ -14,7 +14,6 @@
 #include "SystemClock.h"
 #include "UnitBoxCountInfo.h"
 #include "UnitBoxPara.h"
-#include "UnitBoxScanGeometry.h"
 
 #include <QColor>
 #include <QList>
@@ -111,10 +110,8 @@ public:
     // Takes the record over as the current one; the previous one is deleted, null is ignored.
     void setSendUnitBox(UnitBoxPara* record)
     {
-        if (!record)
-            return;
-        m_current.reset(record);
-        holdCurrentGeometry();
+        if (record)
+            m_current.reset(record);
     }
     UnitBoxPara* getSendUnitBox() { return m_current.get(); }
     // The "PlayerBoxManager" sub-tree of the configuration file, inside "DeviceInterface".
@@ -418,13 +415,6 @@ private:
     int sendScreenValue(uchar cmd, int value);
     // Whether the current record's geometry may not go to the cards; if so, told and back to before.
     bool refusedToSend(const UnitBoxPara& before);
-    // Whether the current record's geometry, sent as it holds it, is unknown or none; if so, told.
-    bool refusedAsHeld();
-    // Tells why a send was refused, when it was; whether it was.
-    bool toldRefusal(const QString& why);
-    // The current record's scan geometry came with it (a card's, loaded or chosen):
-    // it belongs to the record's size and scan as they stand.
-    void holdCurrentGeometry();
     int switchScreen(bool off);
     QList<UnitBoxPara*> listedCards() const;
     void setCalibration(uint8_t UnitBoxPara::*field, int value);
@@ -522,8 +512,6 @@ private:
     QList<UnitBoxCountInfo*>* m_unitCounts = nullptr;
     QList<RecvCardPosInoListInSend> m_recvCardPositions;
     std::unique_ptr<UnitBoxPara> m_current;
-    // What the current record's scan geometry was worked out for.
-    UnitBoxScanGeometry::Basis m_currentGeometryFor;
     scanPoint_para m_scanPoint;
     SendSelectMode m_sendSelectMode;
     Step4ColorData m_step4Colors{{2, 1, 0, 3}};

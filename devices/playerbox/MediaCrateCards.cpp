@@ -129,7 +129,6 @@ void MediaCrate::takeReplicatedCard(const PlayerBoxReply& reply, uint8_t address
     QList<UnitBoxPara*>* cards = unitBoxList();
     const std::unique_ptr<UnitBoxPara> model = cardFrom(reply, kBlockAt, address);
     *m_current = *model;
-    holdCurrentGeometry();
     if (!m_unitCounts)
         return;
     for (const UnitBoxCountInfo* count : qAsConst(*m_unitCounts)) {
@@ -162,7 +161,6 @@ void MediaCrate::takeSingleCard(const PlayerBoxReply& reply, uint8_t address)
     if (!first)
         return;
     *m_current = *card;
-    holdCurrentGeometry();
     // The listed card takes the first box's colour temperatures; the current record keeps the card's own.
     if (m_sendCards && !m_sendCards->isEmpty()) {
         const SendCardInfo& box = *m_sendCards->constFirst();

@@ -159,21 +159,7 @@ void MediaCrate::setStep4ColorData(Step4ColorData data)
 // operator is told why, and the record is what it was.
 bool MediaCrate::refusedToSend(const UnitBoxPara& before)
 {
-    return toldRefusal(UnitBoxScanGeometry::undoUnsendable(*m_current, before));
-}
-
-// The block goes as the record holds it: its geometry must still be known for the
-// box's size and scan where the formula gives none.
-bool MediaCrate::refusedAsHeld()
-{
-    UnitBoxPara worked = *m_current;
-    UnitBoxScanGeometry::Basis heldFor = m_currentGeometryFor;
-    UnitBoxScanGeometry::calculateOffset(worked, 2, m_scanPoint, m_brokeLineCount, heldFor);
-    return toldRefusal(UnitBoxScanGeometry::undoUnsendable(worked, *m_current));
-}
-
-bool MediaCrate::toldRefusal(const QString& why)
-{
+    const QString why = UnitBoxScanGeometry::undoUnsendable(*m_current, before);
     if (!why.isEmpty())
         emit signalInformation(tr("Zerur"), why);
     return !why.isEmpty();
@@ -194,7 +180,7 @@ int MediaCrate::appendScreenBlock(int value)
 
 int MediaCrate::setAllParameter(int value)
 {
-    if (refusedAsHeld())
+    if (refusedToSend(*m_current))
         return -1;
     m_sender.newBatch();
     int result = appendScreenBlock(value);

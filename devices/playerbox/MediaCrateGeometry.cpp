@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxPrintExtent = 1024;
 constexpr uint8_t kBoxRefreshValue = 1;
+constexpr int kFrameCountOnly = -1; // a calculateOffset type that derives only the frame count
 
 // The line-time divisor by driver a4, mode a5 and group a6 (1, 2, 4, 8, other).
 uint lineDivisor(uint a4, uint a5, uint a6)
@@ -53,17 +54,12 @@ void MediaCrate::calculateBoxAddrHeight(UnitBoxPara* record)
 
 void MediaCrate::calculateOffset(UnitBoxPara* record, int type)
 {
-    // Without an address height the size-derived fields have no value, as with too few
-    // address rows: the record keeps them while they belong to its size and scan.
-    if (record == m_current.get())
-        UnitBoxScanGeometry::calculateOffset(*record, type, m_scanPoint, m_brokeLineCount, m_currentGeometryFor);
-    else
-        UnitBoxScanGeometry::calculateOffset(*record, type, m_scanPoint, m_brokeLineCount);
-}
-
-void MediaCrate::holdCurrentGeometry()
-{
-    m_currentGeometryFor = UnitBoxScanGeometry::Basis::of(*m_current);
+    // Without an address height the size-derived fields have no value: keep them and
+    // compute only the frame count.
+    calculateBoxAddrHeight(record);
+    const bool sizeDerived = type == 0 || type == 2;
+    const int effective = sizeDerived && record->mBoxScanAddHedght == 0 ? kFrameCountOnly : type;
+    UnitBoxScanGeometry::calculateOffset(*record, effective, m_scanPoint, m_brokeLineCount);
 }
 
 void MediaCrate::calculateScreenPosition(QList<UnitBoxPara*>*)

@@ -90,10 +90,8 @@ void MediaCrate::takeUnitBoxFile(const PlayerBoxUnitBoxDocument::Content& conten
         return;
     QList<UnitBoxPara*>* list = unitBoxList();
     for (const UnitBoxPara& card : content.cards) {
-        if (list->isEmpty()) {
+        if (list->isEmpty())
             *m_current = card;
-            holdCurrentGeometry();
-        }
         list->append(new UnitBoxPara(card));
     }
 }

@@ -92,7 +92,6 @@ void MediaCrate::setCurrUnitBoxForW1(const QString& id)
     for (auto it = m_unitBoxes->crbegin(); it != m_unitBoxes->crend(); ++it) {
         if (w1Identifier(**it) == id) {
             *m_current = **it;
-            holdCurrentGeometry();
             return;
         }
     }

@@ -19,7 +19,6 @@ TransmitterDeck::TransmitterDeck(const DiscoveryTimings& timings)
     , m_readbackRegisters(m_registers)
 {
     m_readback.readback_rgb_height = 4;
-    holdCurrentGeometry();
     for (QTimer* timer : {&m_stopCheck, &m_linkTestNext, &m_linkTestReport}) {
         timer->setParent(this);
         timer->setSingleShot(true);
@@ -172,10 +171,8 @@ void TransmitterDeck::openCom()
 
 void TransmitterDeck::setBackupUnitBoxPara(UnitBoxPara* record)
 {
-    if (record && m_current) {
+    if (record && m_current)
         *m_current = *record;
-        holdCurrentGeometry();
-    }
 }
 
 void TransmitterDeck::setBoxPhonyType(int type)

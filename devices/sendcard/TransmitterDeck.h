@@ -22,7 +22,6 @@
 #include "UnitBoxPara.h"
 #include "UnitBoxPositionTables.h"
 #include "UnitBoxReadback.h"
-#include "UnitBoxScanGeometry.h"
 #include "WorkingMode.h"
 
 #include <QList>
@@ -144,11 +143,7 @@ public:
     UnitBoxPara* getCurrentUnitboxPara() override { return m_current; }
     UnitBoxPara* getSendUnitBox() const { return m_current; }
     // Replaces the pointer to the current record; the old record is neither copied nor freed.
-    void setSendUnitBox(UnitBoxPara* record)
-    {
-        m_current = record;
-        holdCurrentGeometry();
-    }
+    void setSendUnitBox(UnitBoxPara* record) { m_current = record; }
     void setBackupUnitBoxPara(UnitBoxPara* record) override;
     // The index of the first record whose card address is the 6 bytes at data + 6, or -1.
     static int matchCard(const QList<UnitBoxPara*>& list, const uchar* data);
@@ -198,7 +193,7 @@ public:
     void setCustomUnitBoxPara(bool custom, QList<QPoint> points) override;
     bool getRowPythonTableByPointList(RowPythonTable::Table& out, const QList<QPoint>* points) const;
     void calculateBoxAddrHeight(UnitBoxPara* record) const;
-    void calculateOffset(UnitBoxPara* record, int mode);
+    void calculateOffset(UnitBoxPara* record, int mode) const;
     scanPoint_para* getUnitBoxPapr() override { return &m_scanPoint; }
     const scanPoint_para& customScanPoint() const { return m_customScanPoint; }
     uint calu_max_para(uint, uint, uint, uint, uint, uint, uint) override { return 0; }
@@ -401,9 +396,6 @@ private:
     void readManagerElement(QXmlStreamReader& xml);
     void readCurrentRecord(QXmlStreamReader& xml);
     void ensureCurrentRecord();
-    // The current record's scan geometry came with it (a card's, loaded or taken
-    // over): it belongs to the record's size and scan as they stand.
-    void holdCurrentGeometry();
     void readSendCards(QXmlStreamReader& xml);
 
     QList<UnitBoxPara*>* unitBoxList();
@@ -472,8 +464,6 @@ private:
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;
     QList<UnitBoxCountInfo*>* m_unitCounts = nullptr;
     UnitBoxPara* m_current;
-    // What the current record's scan geometry was worked out for.
-    UnitBoxScanGeometry::Basis m_currentGeometryFor;
     QList<RecvCardPosInoListInSend> m_connections;
     UnitBoxPositionTables m_positions;
     QList<SendCardPortShip> m_portShips;

@@ -148,12 +148,6 @@ void TransmitterDeck::ensureCurrentRecord()
     }
 }
 
-void TransmitterDeck::holdCurrentGeometry()
-{
-    if (m_current)
-        m_currentGeometryFor = UnitBoxScanGeometry::Basis::of(*m_current);
-}
-
 void TransmitterDeck::subSaveUnitBoxParaToFile(QXmlStreamWriter* writer)
 {
     if (writer && m_current)
@@ -166,7 +160,6 @@ void TransmitterDeck::subLoadUnitBoxParaFromFile(QXmlStreamReader* reader)
         return;
     ensureCurrentRecord();
     UnitBoxXml::read(*reader, *m_current, m_readback);
-    holdCurrentGeometry();
 }
 
 void TransmitterDeck::readCurrentRecord(QXmlStreamReader& xml)
@@ -178,7 +171,6 @@ void TransmitterDeck::readCurrentRecord(QXmlStreamReader& xml)
         else
             xml.skipCurrentElement();
     }
-    holdCurrentGeometry();
 }
 
 void TransmitterDeck::readSendCards(QXmlStreamReader& xml)

@@ -218,7 +218,6 @@ void TransmitterDeck::recordSingleCard(const CmdReply& reply, const uchar* raw)
     if (!first)
         return;
     *m_current = *record;
-    holdCurrentGeometry();
     if (hasSendCards()) {
         const SendCardInfo* sendCard = m_sendCards->first();
         record->mRedCali = sendCard->color_r_temp;

@@ -115,12 +115,8 @@ void TransmitterDeck::calculateBoxAddrHeight(UnitBoxPara* record) const
         UnitBoxScanGeometry::calculateBoxAddrHeight(*record, m_scanPoint, m_brokenLineCount);
 }
 
-void TransmitterDeck::calculateOffset(UnitBoxPara* record, int mode)
+void TransmitterDeck::calculateOffset(UnitBoxPara* record, int mode) const
 {
-    if (!record)
-        return;
-    if (record == m_current)
-        UnitBoxScanGeometry::calculateOffset(*record, mode, m_scanPoint, m_brokenLineCount, m_currentGeometryFor);
-    else
+    if (record)
         UnitBoxScanGeometry::calculateOffset(*record, mode, m_scanPoint, m_brokenLineCount);
 }

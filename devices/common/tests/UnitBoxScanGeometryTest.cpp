@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -67,57 +66,6 @@ TEST(UnitBoxScanGeometry, AScanWidthOfZeroKeepsTheGeometryTheRecordHolds)
     EXPECT_EQ(+none.boxScanWidth, 0);
     EXPECT_TRUE(refusalToSend(none).contains("128 x 128")) << refusalToSend(none).toStdString();
     EXPECT_TRUE(refusalToSend(record(254, 15, 0, 128, 1)).isEmpty()) << "an empty box has nothing to scan";
-}
-
-// A kept geometry holds only for the size, scan and outputs it was worked out for,
-// or a card reported it with: once one of them changed, where the formula gives
-// none, the geometry is unknown and the record may not be sent. What it was worked
-// out for stays, so the box back as it was keeps it again.
-TEST(UnitBoxScanGeometry, AKeptGeometryHoldsOnlyForTheSizeAndScanItWasWorkedOutFor)
-{
-    UnitBoxPara worked = record(254, 15, 128, 64, 1);
-    Basis heldFor;
-    calculateOffset(worked, 2, mainRecord(16), 1, heldFor);
-    ASSERT_EQ(+worked.boxScanWidth, 128);
-    UnitBoxPara fromCard = record(254, 15, 256, 64, 1);
-    fromCard.boxScanWidth = fromCard.boxScanHeight = 256;
-    Basis heldForCard;
-    calculateOffset(fromCard, 1, mainRecord(16), 1, heldForCard);
-
-    using Change = std::function<void(UnitBoxPara&)>;
-    const struct {
-        const char* change;
-        Change apply;
-        bool kept;
-    } cases[] = {
-        {"nothing", [](UnitBoxPara&) {}, true},
-        {"the brightness", [](UnitBoxPara& r) { r.screen_brightness = 7; }, true},
-        {"no outputs, which count as one", [](UnitBoxPara& r) { r.screen_output_mode = 0; }, true},
-        {"the width", [](UnitBoxPara& r) { r.boxWidth = uint16_t(r.boxWidth + 64); }, false},
-        {"the height", [](UnitBoxPara& r) { r.boxHeight = 128; }, false},
-        {"the scan", [](UnitBoxPara& r) { r.boxModuleHeight = 31; }, false},
-        {"the outputs", [](UnitBoxPara& r) { r.screen_output_mode = 2; }, false},
-    };
-    for (const auto& from : {std::make_pair(worked, heldFor), std::make_pair(fromCard, heldForCard)}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(from.first.boxWidth) + " wide, changed: " + c.change);
-            UnitBoxPara r = from.first;
-            c.apply(r);
-            Basis basis = from.second;
-            calculateOffset(r, 2, mainRecord(8), 1, basis);
-            if (c.kept) {
-                EXPECT_EQ(+r.boxScanWidth, +from.first.boxScanWidth);
-                EXPECT_EQ(+r.boxScanHeight, +from.first.boxScanHeight);
-                EXPECT_EQ(+r.boxChannelOffset, +from.first.boxChannelOffset);
-                EXPECT_TRUE(refusalToSend(r).isEmpty());
-            } else {
-                EXPECT_EQ(+r.boxScanWidth, 0);
-                EXPECT_EQ(+r.boxScanHeight, 0);
-                EXPECT_TRUE(refusalToSend(r).startsWith("The parameters were not sent:"));
-            }
-            EXPECT_TRUE(basis == from.second) << "an unknown geometry was worked out for nothing";
-        }
-    }
 }
 
 TEST(UnitBoxScanGeometry, AddressHeightByTypeModuleHeightAndBrokenLines)

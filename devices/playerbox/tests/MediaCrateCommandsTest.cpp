@@ -264,53 +264,6 @@ TEST(MediaCrateCommands, SameParametersSendScanPointsThenTheBlockInOneNewBatch)
     EXPECT_EQ(bench.payload(2).mid(2), block);
 }
 
-// A custom scan table whose address rows give no scan width (1/16 with 8 rows): the
-// card's geometry goes out while the box keeps the card's size and scan; once either
-// changed the geometry is unknown, and neither block goes out.
-TEST(MediaCrateCommands, AKeptScanGeometryGoesOutOnlyForTheBoxItCameWith)
-{
-    UnitBoxPara card{};
-    card.boxPhonyType = 254;
-    card.boxModuleHeight = 15;
-    card.boxWidth = 128;
-    card.boxHeight = 64;
-    card.screen_output_mode = 1;
-    card.boxScanWidth = card.boxScanHeight = 128;
-    using Change = std::function<void(MediaCrate&)>;
-    const struct {
-        const char* change;
-        Change apply;
-        bool sent;
-    } cases[] = {
-        {"nothing", [](MediaCrate&) {}, true},
-        {"the width", [](MediaCrate& crate) { crate.setBoxWidth(256); }, false},
-        {"the height", [](MediaCrate& crate) { crate.setBoxHeight(32); }, false},
-        {"the scan", [](MediaCrate& crate) { crate.setScanMode(32); }, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.change);
-        CommandBench bench;
-        bench.select(1, 5, 255, 0, 1);
-        bench.crate.setSendUnitBox(new UnitBoxPara(card));
-        c.apply(bench.crate);
-        QSignalSpy told(&bench.crate, &MediaCrate::signalInformation);
-
-        EXPECT_EQ(bench.crate.setAllParameter(1) != -1, c.sent);
-        EXPECT_EQ(bench.crate.setUnitBoxSamePara(1) != -1, c.sent);
-
-        if (!c.sent) {
-            EXPECT_TRUE(bench.link.frames.isEmpty());
-            ASSERT_EQ(told.count(), 2);
-            EXPECT_TRUE(told.at(1).at(1).toString().startsWith("The parameters were not sent:"));
-            continue;
-        }
-        ASSERT_EQ(bench.link.commands, (QList<uchar>{0x95, 0x95}));
-        for (int frame : {0, 1})
-            EXPECT_EQ(bench.payload(frame).mid(2, 4), bytes({0x80, 0, 0x80, 0})) << "scan width and height";
-        EXPECT_EQ(told.count(), 0);
-    }
-}
-
 TEST(MediaCrateCommands, ScreenPowerIsSentOnlyInTheW1Mode)
 {
     CommandBench bench;

@@ -16,9 +16,6 @@ using namespace TransmitterDeckLineFixture;
 constexpr int kWorkFreq = 14;   // offsets in the sending card's 105-byte block
 constexpr int kSyncEnable = 36;
 constexpr int kPayload = 9;
-constexpr int kDisplayWidth = 100; // and in a receiving card's register block
-constexpr int kDisplayHeight = 102;
-constexpr int kScanCode = 104;
 
 RecvCardPosInoListInSend onePort(int sendNum, const RecvCardPosInfo& card)
 {
@@ -37,10 +34,6 @@ Card sendingCard(uchar address, std::array<uchar, 3> version, uchar workFreq, bo
     card.parameterBlock[kWorkFreq] = char(workFreq);
     card.parameterBlock[kSyncEnable] = char(syncEnabled ? 1 : 0);
     card.receivingCards = {recvCard(0, uchar(0x20 + address))};
-    // Read back, its receiving cards are 128 x 64 with 1/16 modules.
-    card.registerBlock[kDisplayWidth] = char(127);
-    card.registerBlock[kDisplayHeight] = char(63);
-    card.registerBlock[kScanCode] = char(15 << 3);
     return card;
 }
 
@@ -203,7 +196,6 @@ TEST_F(TransmitterDeckParameters, NewCardsGetTheRowTableReadBackFromTheCard)
 {
     connectTwoCards({5, 2, 0});
     deck.getCurrentUnitboxPara()->boxModuleHeight = 15; // the read-back table's module height
-    deck.getUnitBoxPapr()->blockHeight = 16;            // as many address rows
     deck.setReadbackPytonTabFlag(true);
     EXPECT_NE(deck.SetUnitBoxPara(), -1);
     const QList<uchar> sequence{0x88, 0x87, 0x88, 0x87, 0x8C, 0xAD, 0xA7, 0xAA, 0xAA, 0x8D, 0x8D,
@@ -221,78 +213,38 @@ TEST_F(TransmitterDeckParameters, NewCardsGetTheRowTableReadBackFromTheCard)
 
 // After a read-back the record's scan type is the card's custom scan table, whose
 // main record may have fewer address rows than the module has scan lines: the
-// block keeps the scan geometry worked out before while the box keeps the size and
-// scan it was worked out for. Once either changed, or where the record holds none,
-// every send of it is refused and said why; nothing is sent and the record stays.
+// block keeps the scan geometry the record holds instead of zeros. A record that
+// holds none is refused and said why; nothing is sent and the record stays.
 TEST_F(TransmitterDeckParameters, AScanGeometryOfZeroIsNeverSent)
 {
     connectTwoCards({5, 2, 0});
     UnitBoxPara* current = deck.getCurrentUnitboxPara();
-    current->boxPhonyType = 0; // by the module height: 16 address rows for 1/16
-    current->boxModuleHeight = 15;
-    const auto sendsTheKeptGeometry = [&] {
-        before = cardsGot.frames.size();
-        EXPECT_NE(deck.SetUnitBoxPara(), -1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(0x8E).size() == 2; }, kDeadlineMs)) << dump().toStdString();
-        const QList<QByteArray> blocks = framesOf(0x8C);
-        ASSERT_EQ(blocks.size(), 2);
-        for (const QByteArray& block : blocks) {
-            EXPECT_EQ(wordAt(block, 0), 128) << "scan width";
-            EXPECT_EQ(wordAt(block, 2), 128) << "scan height";
-        }
-    };
-    ASSERT_NO_FATAL_FAILURE(sendsTheKeptGeometry());
-
-    // Read back from card 0: 128 x 64, 1/16, and the custom scan table of 8 rows.
-    SendSelectMode select;
-    select.sendCardIndex = 0;
-    select.portIndex = 0;
-    deck.setSendSelectmode(select);
-    QSignalSpy readBack(&deck, &TransmitterDeck::readbackParaFinish);
-    deck.readScreenParaBack(2);
-    ASSERT_TRUE(readBack.wait(kDeadlineMs)) << dump().toStdString();
-    deck.setSendSelectmode(SendSelectMode{});
-    ASSERT_EQ(+current->boxPhonyType, 0xFE);
-    ASSERT_EQ(+current->boxModuleHeight, 15);
-    ASSERT_NO_FATAL_FAILURE(sendsTheKeptGeometry());
-
-    const QList<RecvCardPosInoListInSend> narrow{onePort(0, placedCard(0, 0, 0, 128, 64)),
-                                                 onePort(1, placedCard(0, 128, 0, 128, 64))};
-    const QList<RecvCardPosInoListInSend> wide{onePort(0, placedCard(0, 0, 0, 256, 64)),
-                                               onePort(1, placedCard(0, 256, 0, 256, 64))};
-    using Change = std::function<void(bool)>;
-    const struct {
-        const char* change;
-        Change apply; // true: changed, false: back as it was
-    } cases[] = {
-        {"a wider box",
-         [&](bool on) {
-             deck.setSendUnitBoxList(on ? wide : narrow);
-             current->boxWidth = on ? 256 : 128;
-         }},
-        {"another scan", [&](bool on) { current->boxModuleHeight = on ? 31 : 15; }},
-        {"no geometry held", [&](bool on) { current->boxScanWidth = current->boxScanHeight = on ? 0 : 128; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.change);
-        c.apply(true);
-        QSignalSpy told(&deck, &TransmitterDeck::signalInformation);
-        const QByteArray held(reinterpret_cast<const char*>(current), sizeof *current);
-        before = cardsGot.frames.size();
-        EXPECT_EQ(deck.SetUnitBoxPara(), -1);
-        EXPECT_EQ(deck.setAllParameter(1), -1);
-        EXPECT_EQ(deck.setUnitBoxSamePara(1), -1);
-        ASSERT_EQ(told.count(), 3);
-        for (const QList<QVariant>& message : told)
-            EXPECT_TRUE(message.at(1).toString().startsWith("The parameters were not sent:"))
-                << message.at(1).toString().toStdString();
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(current), sizeof *current).toHex(), held.toHex());
-        deck.setBrightness(100);
-        waitForFrames(1);
-        EXPECT_EQ(commandsSinceSetUp(), QList<uchar>{0x91}) << "nothing of the refused sends went out";
-        c.apply(false);
-        ASSERT_NO_FATAL_FAILURE(sendsTheKeptGeometry()) << "the refusals changed nothing";
+    current->boxModuleHeight = 15; // 1/16 with 8 address rows: 8 / 16 x 128 = 0
+    current->boxScanWidth = current->boxScanHeight = 128;
+    QSignalSpy told(&deck, &TransmitterDeck::signalInformation);
+    EXPECT_NE(deck.SetUnitBoxPara(), -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesOf(0x8E).size() == 2; }, kDeadlineMs)) << dump().toStdString();
+    const QList<QByteArray> blocks = framesOf(0x8C);
+    ASSERT_EQ(blocks.size(), 2);
+    for (const QByteArray& block : blocks) {
+        EXPECT_EQ(wordAt(block, 0), 128) << "scan width";
+        EXPECT_EQ(wordAt(block, 2), 128) << "scan height";
     }
+    EXPECT_EQ(told.count(), 0);
+
+    current->boxScanWidth = current->boxScanHeight = 0;
+    const QByteArray held(reinterpret_cast<const char*>(current), sizeof *current);
+    before = cardsGot.frames.size();
+    EXPECT_EQ(deck.SetUnitBoxPara(), -1);
+    EXPECT_EQ(deck.setAllParameter(1), -1);
+    EXPECT_EQ(deck.setUnitBoxSamePara(1), -1);
+    ASSERT_EQ(told.count(), 3);
+    EXPECT_TRUE(told.at(0).at(1).toString().startsWith("The parameters were not sent:"))
+        << told.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(current), sizeof *current).toHex(), held.toHex());
+    deck.setBrightness(100);
+    waitForFrames(1);
+    EXPECT_EQ(commandsSinceSetUp(), QList<uchar>{0x91}) << "nothing of the refused sends went out";
 }
 
 TEST_F(TransmitterDeckParameters, SaveAndWholeScreenBlocks)
