@@ -73,6 +73,10 @@ packages=(
   # video and camera material: libvlc with its decoders, V4L2 input and memory video output
   libvlc-dev
   vlc-plugin-base
+  # the plugins' cache (plugins.dat): without it every libvlc start opens all ~400
+  # plugins to read what they are, a second of processor per player or test, a minute
+  # under ThreadSanitizer
+  libvlc-bin
   # the desktop region picker walks the X11 window tree
   libx11-dev
   # the configurator's desktop grab reads the screen into memory shared with the X server,

@@ -20,11 +20,14 @@ constexpr int kLastRow = 1048576;
 // are kept and indexed.
 constexpr int kMostMergedAreas = WorkbookReader::kMostCells / 2;
 
-// Row and column side by side in the low bits, where Qt's hash of a 64-bit key
-// looks: with the row in the high word, whole sheets hashed to a few thousand buckets.
+// Row and column side by side, spread over every bit by a multiplication (by an odd
+// number, so no two cells share a key). Qt's hash of a 64-bit key folds it to 32 bits
+// and its bucket counts lie just above powers of two: with the row in the high word,
+// whole sheets hashed to a few thousand buckets; side by side in the low bits, rows
+// 32 apart shared their buckets, and a sheet of a million cells took seconds to read.
 quint64 cellKey(int row, int column)
 {
-    return (quint64(quint32(row)) << 15) | quint32(column);
+    return ((quint64(quint32(row)) << 15) | quint32(column)) * 0x9E3779B97F4A7C15ull;
 }
 
 // "AB12" to sheet row 12, column 28; false for anything outside Excel's grid

@@ -12,6 +12,7 @@
 #include "surface/FrameShortcuts.h"
 #include "system/DisplayDeviceManager.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPainter>
 
@@ -74,6 +75,14 @@ private:
     int drawn_ = 0;
 };
 
+// A frame's pixels as a digest: the plays keep and compare these instead of whole
+// copies, which under a sanitizer cost more than the plays themselves.
+QByteArray digestOf(const void* pixels, size_t size)
+{
+    return QCryptographicHash::hash(QByteArray::fromRawData(static_cast<const char*>(pixels), int(size)),
+                                    QCryptographicHash::Sha1);
+}
+
 // An output window that paints what it is shown as a view does: only where it is
 // told the picture changed. Notes each picture it then shows.
 class PaintingWindow : public IFrameSink {
@@ -91,9 +100,9 @@ public:
             painter.setClipRegion(changed);
             painter.drawImage(0, 0, frame);
         }
-        shown.emplace_back(reinterpret_cast<const char*>(painted_.constBits()), int(painted_.sizeInBytes()));
+        shown.push_back(digestOf(painted_.constBits(), size_t(painted_.sizeInBytes())));
     }
-    std::vector<QByteArray> shown;
+    std::vector<QByteArray> shown; // digests
 
 private:
     QRect place_;
@@ -162,7 +171,7 @@ public:
             ipc::FrameBitmap bitmap;
             std::vector<unsigned char> pixels;
             if (reader.waitForFrame(0) && reader.readFrame(bitmap, pixels, 0))
-                published.emplace_back(reinterpret_cast<const char*>(pixels.data()), int(pixels.size()));
+                published.push_back(digestOf(pixels.data(), pixels.size()));
         }
         first->stopRecord();
         manager.stopAll();
@@ -181,7 +190,7 @@ public:
     DisplayDeviceManager manager;
     std::vector<std::unique_ptr<PaintingWindow>> windows;
     std::vector<DisplayDevice*> screens;
-    std::vector<QByteArray> published;
+    std::vector<QByteArray> published; // digests
     QByteArray recording;
 };
 
