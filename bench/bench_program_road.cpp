@@ -196,6 +196,9 @@ public:
         }
         return m_cpuMs;
     }
+    // Pictures begun at its capture and whole there: one the capture lost frames of
+    // cost the send less in the kernel than a whole one.
+    int picturesBegun() const { return m_capture ? m_capture->picturesBegun() : 0; }
     int picturesReceived() const { return m_capture ? int(m_capture->wholePictures().size()) : 0; }
 
 private:
@@ -422,7 +425,7 @@ void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor&
 struct Process {
     const char* name;
     pid_t pid = 0;
-    CpuTimes cpuAtStart;
+    CpuTimes cpuAtStart{};
     double faultsAtStart = 0;
 };
 
@@ -446,7 +449,7 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 // pictures it sent in a second, its way and at its pace, measured beside it; and
 // how much of it its sending thread spent, whose work is the bare send's.
 void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
-                    int floorPictures)
+                    int floorBegun, int floorPictures)
 {
     const double sendMs = sendFloorMs * picturesPerSecond;
     if (sendingMs >= 0 && picturesPerSecond > 0) {
@@ -456,9 +459,9 @@ void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerS
                     configuratorMs - sendingMs);
     }
     std::printf("idle floor, the bare send of %.2f pictures/s through the transport's ring, on a veth pair beside "
-                "(%d pictures whole there): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
+                "(%d pictures begun there, %d whole): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
                 "to %.1f): %s\n",
-                picturesPerSecond, floorPictures, sendFloorMs, sendMs, configuratorMs,
+                picturesPerSecond, floorBegun, floorPictures, sendFloorMs, sendMs, configuratorMs,
                 sendMs > 0 ? configuratorMs / sendMs : -1, kIdleSends,
                 sendMs > 0 && configuratorMs <= kIdleSends * sendMs ? "within" : "over");
     std::fflush(stdout);
@@ -605,7 +608,7 @@ int measure(const Options& options)
     std::fflush(stdout);
     if (options.idle()) {
         printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), sent / seconds,
-                       sideSendMs, sideSend->picturesReceived());
+                       sideSendMs, sideSend->picturesBegun(), sideSend->picturesReceived());
         return ended(0);
     }
     const int code = ended(0);
