@@ -161,10 +161,12 @@ void DisplaySub::unshareBack()
 
 QImage DisplaySub::takeSpare(const QSize& size)
 {
-    for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+    // The newest free one: its picture is the least behind, so the least is drawn
+    // again over it, and its memory is the likeliest still in the caches.
+    for (auto spare = spares_.rbegin(); spare != spares_.rend(); ++spare) {
         if (spare->isDetached() && spare->size() == size) {
             QImage taken = *spare;
-            spares_.erase(spare);
+            spares_.erase(std::next(spare).base());
             return taken;
         }
     }
