@@ -6,10 +6,12 @@
 // frame in the block to the first row of its picture on the wire. Then, with the
 // programs ended, it measures the floors each is held to and prints its figure as
 // ratios of them: for the configurator the frames of a picture sent with one send()
-// each on the same veth pair; for the player a cold copy of a frame (the mix at
-// 1920x1080: 2.5 ms, about 3 of them), and libvlc alone decoding the same clip (the
-// video: that plus 3 copies; as many frames as the player published, half of them
-// before the programs start). Idle, the player stopped on the mix and the
+// each on the same veth pair (a quarter of that), and for its time in user space
+// cold copies of a frame (2); for the player a cold copy of a frame (the mix at
+// 1920x1080: 2.0 ms, about 2.4 of them), and libvlc alone decoding the same clip
+// (the video: that plus 2 copies; as many frames as the player published, half of
+// them before the programs start). Each process's time is split into user space
+// and the kernel. Idle, the player stopped on the mix and the
 // configurator sending the desktop's print area, it prints each process's
 // processor time per second and holds the configurator's to 1.2 times the bare
 // send of the pictures it sent, from rows packed once, through the transport's own
@@ -66,10 +68,14 @@ QString programDir()
 constexpr int kStartWaitMs = 60000;
 // The video's figure may reach so many cold copies of a frame beyond what libvlc
 // alone spends decoding.
-constexpr double kPlayerCopies = 3;
-// The mix's figure at 1920x1080 (about 3 cold copies where one takes 0.85 ms); at
+constexpr double kPlayerCopies = 2;
+// The mix's figure at 1920x1080 (about 2.4 cold copies where one takes 0.85 ms); at
 // other sizes it is only shown.
-constexpr double kFullHdMixMs = 2.5;
+constexpr double kFullHdMixMs = 2.0;
+// The configurator's figure may reach so much of the frames of its picture sent
+// with one send() each, and its user-space part so many cold copies of a frame.
+constexpr double kConfiguratorSends = 0.25;
+constexpr double kConfiguratorUserCopies = 2;
 // Idle, the configurator may spend so many times what the bare send of its pictures takes.
 constexpr double kIdleSends = 1.2;
 
@@ -190,6 +196,9 @@ public:
         }
         return m_cpuMs;
     }
+    // Pictures begun at its capture and whole there: one the capture lost frames of
+    // cost the send less in the kernel than a whole one.
+    int picturesBegun() const { return m_capture ? m_capture->picturesBegun() : 0; }
     int picturesReceived() const { return m_capture ? int(m_capture->wholePictures().size()) : 0; }
 
 private:
@@ -224,19 +233,41 @@ int sideSend(const QStringList& arguments)
     return 0;
 }
 
-// Processor time (user and system) so far, in milliseconds, of the stat fields'
-// process or thread.
+// Processor time so far, in milliseconds, of the stat fields' process or thread:
+// in user space and in the kernel on its behalf.
+struct CpuTimes {
+    double userMs = 0;
+    double systemMs = 0;
+
+    explicit CpuTimes(const QList<QByteArray>& fields)
+    {
+        if (fields.size() < 13)
+            return;
+        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+        userMs = fields[11].toDouble() * tick;
+        systemMs = fields[12].toDouble() * tick;
+    }
+    explicit CpuTimes(pid_t pid) : CpuTimes(statFields(pid)) {}
+    CpuTimes() = default;
+
+    double totalMs() const { return userMs + systemMs; }
+    CpuTimes since(const CpuTimes& start) const
+    {
+        CpuTimes spent;
+        spent.userMs = userMs - start.userMs;
+        spent.systemMs = systemMs - start.systemMs;
+        return spent;
+    }
+};
+
 double cpuMs(const QList<QByteArray>& fields)
 {
-    if (fields.size() < 13)
-        return 0;
-    const double ticks = fields[11].toDouble() + fields[12].toDouble();
-    return 1000.0 * ticks / double(sysconf(_SC_CLK_TCK));
+    return CpuTimes(fields).totalMs();
 }
 
 double cpuMs(pid_t pid)
 {
-    return cpuMs(statFields(pid));
+    return CpuTimes(pid).totalMs();
 }
 
 // A thread of a process by its name, 0 for none.
@@ -347,12 +378,28 @@ void measureWithSamples(const Options& options, pid_t player, const BlockWatch& 
     }
 }
 
+// The configurator's figure per picture beside the floors it is held to, measured
+// now, with the programs ended: all of it beside the frames of a picture sent
+// with one send() each, its user-space part beside cold copies of a frame.
+void printConfiguratorFloors(double sendFloorMs, double coldMs, const CpuTimes& configurator)
+{
+    const double ratio = sendFloorMs > 0 ? configurator.totalMs() / sendFloorMs : -1;
+    std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the "
+                "floor (held to %.2f): %s\n",
+                sendFloorMs, configurator.totalMs(), ratio, kConfiguratorSends,
+                ratio >= 0 && ratio <= kConfiguratorSends ? "within" : "over");
+    std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (held to "
+                "%.0f): %s; in the kernel %.2f ms/picture\n",
+                coldMs, configurator.userMs, configurator.userMs / coldMs, kConfiguratorUserCopies,
+                configurator.userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over", configurator.systemMs);
+    std::fflush(stdout);
+}
+
 // The player's figure beside the floors it is held to, measured now, with the
 // programs ended (the decode's second half).
-void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor& decode, double playerMs)
+void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor& decode, double coldMs,
+                       double playerMs)
 {
-    const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
-    std::printf("player floors: cold memcpy of a frame %.3f ms\n", coldMs);
     if (clip.isEmpty()) {
         std::printf("Orvexa          %.2f ms/frame = %.2f cold copies", playerMs, playerMs / coldMs);
         if (options.size == QSize(1920, 1080))
@@ -378,7 +425,7 @@ void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor&
 struct Process {
     const char* name;
     pid_t pid = 0;
-    double cpuAtStart = 0;
+    CpuTimes cpuAtStart{};
     double faultsAtStart = 0;
 };
 
@@ -387,8 +434,10 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 {
     double configuratorMs = -1;
     for (const Process& process : processes) {
-        const double perSecond = (cpuMs(process.pid) - process.cpuAtStart) / seconds;
-        std::printf("%-15s cpu %.1f ms/s\n", process.name, perSecond);
+        const CpuTimes spent = CpuTimes(process.pid).since(process.cpuAtStart);
+        const double perSecond = spent.totalMs() / seconds;
+        std::printf("%-15s cpu %.1f ms/s (user %.1f, system %.1f)\n", process.name, perSecond,
+                    spent.userMs / seconds, spent.systemMs / seconds);
         if (process.name == std::string("QuenmarV5"))
             configuratorMs = perSecond;
     }
@@ -400,7 +449,7 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 // pictures it sent in a second, its way and at its pace, measured beside it; and
 // how much of it its sending thread spent, whose work is the bare send's.
 void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
-                    int floorPictures)
+                    int floorBegun, int floorPictures)
 {
     const double sendMs = sendFloorMs * picturesPerSecond;
     if (sendingMs >= 0 && picturesPerSecond > 0) {
@@ -410,9 +459,9 @@ void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerS
                     configuratorMs - sendingMs);
     }
     std::printf("idle floor, the bare send of %.2f pictures/s through the transport's ring, on a veth pair beside "
-                "(%d pictures whole there): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
+                "(%d pictures begun there, %d whole): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
                 "to %.1f): %s\n",
-                picturesPerSecond, floorPictures, sendFloorMs, sendMs, configuratorMs,
+                picturesPerSecond, floorBegun, floorPictures, sendFloorMs, sendMs, configuratorMs,
                 sendMs > 0 ? configuratorMs / sendMs : -1, kIdleSends,
                 sendMs > 0 && configuratorMs <= kIdleSends * sendMs ? "within" : "over");
     std::fflush(stdout);
@@ -492,7 +541,7 @@ int measure(const Options& options)
     if (options.idle())
         processes.push_back({"Xvfb", static_cast<pid_t>(x.processId())});
     for (Process& process : processes) {
-        process.cpuAtStart = cpuMs(process.pid);
+        process.cpuAtStart = CpuTimes(process.pid);
         process.faultsAtStart = minorFaults(process.pid);
     }
     const int framesAtStart = block.frames();
@@ -533,38 +582,39 @@ int measure(const Options& options)
                 "%.1f ms (%zu pictures)\n",
                 sent / seconds, pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5),
                 percentile(latencies, 0.99), latencies.size());
-    double configuratorMs = -1;
+    CpuTimes configurator;
     double playerMs = 0;
     for (const Process& process : processes) {
         if (process.pid == 0)
             continue;
-        const double spent = cpuMs(process.pid) - process.cpuAtStart;
+        const CpuTimes spent = CpuTimes(process.pid).since(process.cpuAtStart);
         // The player's work is per frame it publishes, the configurator's per picture it sends.
         const int made = process.name == std::string("QuenmarV5") ? sent : frames;
-        const double perFrame = made > 0 ? spent / made : 0;
+        const double perMade = made > 0 ? 1.0 / made : 0;
+        const double perFrame = spent.totalMs() * perMade;
         const double faults = minorFaults(process.pid) - process.faultsAtStart;
-        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy), %.2f of a core; %.2f page faults/frame; "
-                    "rss %ld MB, peak %ld MB\n",
-                    process.name, perFrame, perFrame / floorMs, spent / (1000.0 * seconds),
-                    made > 0 ? faults / made : 0, statusKb(process.pid, "VmRSS") / 1024,
+        std::printf("%-15s cpu %.2f ms/frame (%.1fx memcpy; user %.2f, system %.2f), %.2f of a core; %.2f page "
+                    "faults/frame; rss %ld MB, peak %ld MB\n",
+                    process.name, perFrame, perFrame / floorMs, spent.userMs * perMade, spent.systemMs * perMade,
+                    spent.totalMs() / (1000.0 * seconds), faults * perMade, statusKb(process.pid, "VmRSS") / 1024,
                     statusKb(process.pid, "VmHWM") / 1024);
-        if (process.name == std::string("QuenmarV5"))
-            configuratorMs = perFrame;
+        if (process.name == std::string("QuenmarV5")) {
+            configurator.userMs = spent.userMs * perMade;
+            configurator.systemMs = spent.systemMs * perMade;
+        }
         if (process.name == std::string("Orvexa"))
             playerMs = perFrame;
     }
     std::fflush(stdout);
     if (options.idle()) {
         printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), sent / seconds,
-                       sideSendMs, sideSend->picturesReceived());
+                       sideSendMs, sideSend->picturesBegun(), sideSend->picturesReceived());
         return ended(0);
     }
     const int code = ended(0);
-    const double sendFloorMs = perRowSendMs(bed, options.size);
-    std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the floor\n",
-                sendFloorMs, configuratorMs, sendFloorMs > 0 ? configuratorMs / sendFloorMs : -1);
-    std::fflush(stdout);
-    printPlayerFloors(options, clip, decode, playerMs);
+    const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
+    printConfiguratorFloors(perRowSendMs(bed, options.size), coldMs, configurator);
+    printPlayerFloors(options, clip, decode, coldMs, playerMs);
     return code;
 }
 

@@ -2,16 +2,18 @@
 # Measures the frame road of the built programs as a user runs them: the player on a
 # saved project (AutoPlay, working mode 0) under an X server of its own, the
 # configurator it starts sending on a veth pair, a capture at the far end. For each
-# run it prints each process's processor time per frame (the configurator's per
-# picture begun on the wire, whole at the capture or not; and in copies of a frame),
-# its page faults per frame, its resident memory, the frames per second in the
-# frame block, the pictures per second on the wire and the time from a frame in the
-# block to the first row of its picture (median, p99). Then, with the programs
+# run it prints each process's processor time per frame, all of it and in user
+# space and in the kernel apart (the configurator's per picture begun on the wire,
+# whole at the capture or not; and in copies of a frame), its page faults per frame,
+# its resident memory, the frames per second in the frame block, the pictures per
+# second on the wire and the time from a frame in the block to the first row of its
+# picture (median, p99). Then, with the programs
 # ended, the floors each is held to, measured in the same run, and its figure as
-# ratios of them: the configurator within the picture's frames sent with one send()
-# each on the same veth pair; the player's mix at 1920x1080 within 2.5 ms (about 3
-# cold copies of a frame), at other sizes shown in cold copies; the video within
-# libvlc alone decoding the same clip plus 3 cold copies, libvlc measured for as long
+# ratios of them: the configurator within a quarter of the picture's frames sent
+# with one send() each on the same veth pair, its time in user space within 2 cold
+# copies of a frame; the player's mix at 1920x1080 within 2.0 ms (about 2.4 cold
+# copies of a frame), at other sizes shown in cold copies; the video within libvlc
+# alone decoding the same clip plus 2 cold copies, libvlc measured for as long
 # as the player, half before the programs start and half after. Idle (the player
 # stopped on the mix, the configurator sending the desktop's print area), each
 # process's processor time per second, the configurator's within 1.2 times the

@@ -224,6 +224,9 @@ void TransmitRing::giveUpWritten()
 
 bool TransmitRing::waitUntilFree(int index)
 {
+    // Nearly always free: the stall's clock is read only for a slot still sending.
+    if (status(index) != TP_STATUS_SENDING)
+        return true;
     // The device has not finished sending the frame of a lap ago.
     SendStall stall;
     while (status(index) == TP_STATUS_SENDING) {

@@ -5,14 +5,17 @@
 #include "SystemClock.h"
 #include "transitions/PixelOps.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 // The transparency source of opaque surfaces: screens and the merged output.
 const int32_t kOpaque = 0;
-// Back buffers kept aside while others show them: a view, the merged output and a
-// recording hold one each at most.
-constexpr size_t kMostSpares = 4;
+// Back buffers kept aside while others show them. On a busy machine a video's
+// pictures lag on their way: the screen shows one, its view paints an older one,
+// the display server has up to three put before that still to read, and the
+// merged output and a recording hold one each.
+constexpr size_t kMostSpares = 6;
 
 // The last version given to any surface.
 std::atomic<uint64_t> lastVersion{0};
@@ -158,10 +161,12 @@ void DisplaySub::unshareBack()
 
 QImage DisplaySub::takeSpare(const QSize& size)
 {
-    for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+    // The newest free one: its picture is the least behind, so the least is drawn
+    // again over it, and its memory is the likeliest still in the caches.
+    for (auto spare = spares_.rbegin(); spare != spares_.rend(); ++spare) {
         if (spare->isDetached() && spare->size() == size) {
             QImage taken = *spare;
-            spares_.erase(spare);
+            spares_.erase(std::next(spare).base());
             return taken;
         }
     }
@@ -172,8 +177,13 @@ QImage DisplaySub::takeSpare(const QSize& size)
 
 void DisplaySub::keepSpare(const QImage& buffer)
 {
-    if (spares_.size() >= kMostSpares)
-        spares_.erase(spares_.begin());
+    if (spares_.size() >= kMostSpares) {
+        // One still shown elsewhere goes first: a free one is drawn into next
+        // instead of a buffer made anew.
+        const auto shown =
+            std::find_if(spares_.begin(), spares_.end(), [](const QImage& spare) { return !spare.isDetached(); });
+        spares_.erase(shown != spares_.end() ? shown : spares_.begin());
+    }
     spares_.push_back(buffer);
 }
 

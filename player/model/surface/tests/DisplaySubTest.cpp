@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -194,6 +195,39 @@ TEST(DisplaySubBuffers, APictureKeptElsewhereIsNeverDrawnOverAndTheSparesAreFew)
         EXPECT_EQ(kept.pixel(0, 0), opaque(i / 3 * 3 % 2 ? kRed : kBlue)) << "a kept picture is not drawn over, " << i;
     }
     EXPECT_LE(buffers.size(), 3u) << "the surface draws into a few buffers that take turns";
+}
+
+// On a busy machine the pictures of a video lag behind on their way: the screen
+// shows one, its view paints an older one and the display server has not yet read
+// up to three put before it. The surface keeps enough spares that, once it has
+// them, it makes no more buffers however many frames pass (making one costs shared
+// memory, page faults and a fill).
+TEST(DisplaySubBuffers, ManyPicturesKeptElsewhereMakeNoNewBuffersOnceTheSparesAreMade)
+{
+    int made = 0;
+    FrameMemory::setMaker([&made](const QSize& size, QImage::Format format) {
+        ++made;
+        return QImage(size, format);
+    });
+    DisplaySub surface;
+    ASSERT_EQ(surface.open(nullptr, true, QRect(0, 0, 4, 2)), 0);
+    std::deque<QImage> kept;
+    int madeAfterWarmUp = -1;
+    for (int i = 0; i < 40; ++i) {
+        QImage& back = surface.beginDraw();
+        ASSERT_TRUE(back.isDetached()) << i;
+        back.fill(opaque(i % 2 ? kRed : kBlue));
+        surface.endDraw(true);
+        surface.present(nullptr);
+        kept.push_back(surface.shownPicture());
+        // The newest six: the surface's own and five on their way.
+        if (kept.size() > 6)
+            kept.pop_front();
+        if (i == 9)
+            madeAfterWarmUp = made;
+    }
+    FrameMemory::setMaker(nullptr);
+    EXPECT_EQ(made, madeAfterWarmUp) << "the spares take turns once there are enough of them";
 }
 
 // Another surface's picture shown as this one's (a window over all of a screen)
