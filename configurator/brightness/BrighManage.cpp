@@ -108,6 +108,11 @@ BrighManage::BrighManage(SingleShotTimer& timer, dialogs::IDialogs& messages, QW
     connect(m_form.btnRefresh, &QPushButton::clicked, this, &BrighManage::slotBtnLoadClicked);
     connect(m_form.tableWidget, &QTableWidget::itemSelectionChanged, this,
             &BrighManage::slotTableWidgetSelectChange);
+    if (SocketLink* link = m_server->getSocketLink()) {
+        connect(link, &SocketLink::signalBoxesSilent, this, &BrighManage::boxesSilent);
+        // The batches ended with every box answering: what the rows show is what they have.
+        connect(link, &SocketLink::signalProcessFinished, this, [this] { m_unconfirmed.clear(); });
+    }
 
     if (playerBoxMode())
         startSearch(kSearchLoadDelayMs);
@@ -171,6 +176,7 @@ void BrighManage::slotLoadSendCard()
     const int count = m_sendCardList ? m_sendCardList->size() : 0;
     if (count > 0) {
         m_playerBoxList.clear();
+        m_unconfirmed.clear();
         m_form.tableWidget->setRowCount(count);
         for (int row = 0; row < count; ++row) {
             m_playerBoxList.append(m_sendCardList->at(row)->playerBox);
@@ -364,19 +370,41 @@ int BrighManage::brightnessValue() const
     return m_brightness != kReadScrollBar ? m_brightness : m_form.scrBrigh->value();
 }
 
+// Shown as the box's until it turns out not to have taken it.
 void BrighManage::writeRowResult(Action action, int row)
+{
+    const int column = action == Action::Brightness ? ColumnBrightness : ColumnState;
+    const QTableWidgetItem* shown = m_form.tableWidget->item(row, column);
+    m_unconfirmed.insert(rowAddress(row), {row, column, shown ? shown->text() : QString()});
+    setCell(row, column, rowResultText(action));
+}
+
+QString BrighManage::rowResultText(Action action) const
 {
     switch (action) {
     case Action::Open:
-        setCell(row, ColumnState, tr("On"));
-        break;
+        return tr("On");
     case Action::ShutDown:
-        setCell(row, ColumnState, tr("Off"));
-        break;
+        return tr("Off");
     case Action::Brightness:
-        setCell(row, ColumnBrightness, brightnessText(brightnessValue()));
-        break;
+        return brightnessText(brightnessValue());
     }
+    return QString();
+}
+
+// The batches ended, and a box that did not answer got nothing: its row shows
+// again what it showed before. The other boxes have what their rows show.
+void BrighManage::boxesSilent(const QStringList& hosts)
+{
+    for (const QString& host : hosts) {
+        const auto it = m_unconfirmed.constFind(host);
+        if (it == m_unconfirmed.constEnd())
+            continue;
+        const Unconfirmed& unconfirmed = it.value();
+        if (unconfirmed.row < m_form.tableWidget->rowCount() && rowAddress(unconfirmed.row) == host)
+            setCell(unconfirmed.row, unconfirmed.column, unconfirmed.before);
+    }
+    m_unconfirmed.clear();
 }
 
 bool BrighManage::refusedWhileFirmwareUpdates()

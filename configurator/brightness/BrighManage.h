@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -97,6 +98,8 @@ private:
     void showBrightness(int value);
     int brightnessValue() const;
     void writeRowResult(Action action, int row);
+    QString rowResultText(Action action) const;
+    void boxesSilent(const QStringList& hosts);
     void endAction();
     void setActionsEnabled(bool enabled);
 
@@ -118,5 +121,13 @@ private:
     // The boxes known before the search: one that does not answer it is named.
     QStringList m_knownBeforeSearch;
     std::function<void()> m_waitingAction;
+    // A row written at a send, by the address it went to, until the batches it
+    // went in ended: its row, column and what it showed before.
+    struct Unconfirmed {
+        int row;
+        int column;
+        QString before;
+    };
+    QMap<QString, Unconfirmed> m_unconfirmed;
     dialogs::NestedLoopDeletion m_deletion{*this};
 };

@@ -101,7 +101,10 @@ void AcceptorSettingPanel::slotHueChange()
 {
     const int hue = ui.comboBoxHue->currentIndex();
     // A list being refilled has no hue to send.
-    if (hue < 0 || hue > ColourTemperature::kCustom || refusedWhileFirmwareUpdates())
+    if (hue < 0 || hue > ColourTemperature::kCustom)
+        return;
+    // "Custom" sends nothing, so an update running refuses it nothing.
+    if (hue != ColourTemperature::kCustom && refusedWhileFirmwareUpdates())
         return;
     for (QScrollBar* slider : {ui.pScrollBar_red, ui.pScrollBar_green, ui.pScrollBar_blue})
         slider->setEnabled(hue == ColourTemperature::kCustom);

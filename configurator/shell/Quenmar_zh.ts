@@ -2970,7 +2970,7 @@ Ctrl+B</translation>
     </message>
 </context>
 <context>
-    <name>SerialLink</name>
+    <name>ComSend</name>
     <message>
         <source>The connection to the multi-function card was lost. Plug it in again: the next command looks for the card.</source>
         <translation>与多功能卡的连接已断开。请重新插上：下一条命令会重新查找该卡。</translation>
@@ -2979,6 +2979,9 @@ Ctrl+B</translation>
         <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
         <translation>与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。</translation>
     </message>
+</context>
+<context>
+    <name>SerialLink</name>
     <message>
         <source>Zerur</source>
         <translation>提示</translation>

@@ -256,7 +256,8 @@ TEST_F(BrighManageOnTheWire, InModeTwoEachTickedBoxGetsTheBrightnessOnceAndAnUnt
 // The player's brightness command in mode 2 walks the boxes through a hidden
 // window: a box that does not answer is passed over, and the link logs it once;
 // no step of the walk, timed or not, opens a box or a modal wait. The operator's
-// own release in the window is told of the box in a message.
+// own release in the window is told of the box in a message. Either way the silent
+// box's row goes back to what it showed before.
 TEST_F(BrighManageOnTheWire, APlayersCommandToASilentBoxOpensNoBoxAndIsLoggedOnce)
 {
     const struct {
@@ -304,6 +305,8 @@ TEST_F(BrighManageOnTheWire, APlayersCommandToASilentBoxOpensNoBoxAndIsLoggedOnc
         QCoreApplication::processEvents();
         EXPECT_EQ(log.lines().filter("no answer from the player box").filter(second.toString()).size(), 1)
             << log.lines().join("\n").toStdString();
+        EXPECT_EQ(column(ColumnBrightness), QStringList({"58%", "0%", "58%"}))
+            << "each row shows what its box got: the silent box's what it reported";
         if (c.playersCommand) {
             EXPECT_FALSE(modal) << "not even the progress of the walk";
             EXPECT_TRUE(messages.shown.isEmpty());

@@ -1,4 +1,5 @@
 #include "AcceptorSettingPanel.h"
+#include "ColourTemperature.h"
 #include "HubSendingCardLine.h"
 #include "ModalAnswer.h"
 #include "ReadbackScreenParaDlg.h"
@@ -139,6 +140,16 @@ protected:
         return bytes;
     }
     void setUpdateRuns(bool runs) { CentralHub::instance()->getSerialLink()->setFirmwareUpdateRuns(runs); }
+
+    // The panel shown as the hardware dialog opens it: showing the deck's record.
+    void showPanel()
+    {
+        AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+        panel.initSendingBoardSetting();
+        ASSERT_NE(deck->getCurrentUnitboxPara(), nullptr);
+        panel.setUIFromPara(deck->getCurrentUnitboxPara());
+        panel.show();
+    }
     // The gesture of a dialog that open brings up: a firmware update begins, or not,
     // while the dialog stands; then send chooses in it and sends.
     template <typename Dialog>
@@ -263,11 +274,7 @@ TEST_F(PanelSendOnSerialLine, NothingIsSentWhileAFirmwareUpdateRunsOnTheLine)
 TEST_F(PanelSendOnSerialLine, EachSendOfThePanelIsRefusedWhileAFirmwareUpdateRuns)
 {
     AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
-    panel.initSendingBoardSetting();
-    // As the hardware dialog opens it: showing the deck's record.
-    ASSERT_NE(deck->getCurrentUnitboxPara(), nullptr);
-    panel.setUIFromPara(deck->getCurrentUnitboxPara());
-    panel.show();
+    ASSERT_NO_FATAL_FAILURE(showPanel());
     const SelectedScreenSettingForm& form = panel.form();
     // An edit the cards have not had: a send that took the widgets into the record would change it.
     form.DataReverseComboBox->setCurrentIndex(form.DataReverseComboBox->currentIndex() == 0 ? 1 : 0);
@@ -362,6 +369,33 @@ TEST_F(PanelSendOnSerialLine, EachSendOfThePanelIsRefusedWhileAFirmwareUpdateRun
             EXPECT_NE(row.shown(), shown);
         }
     }
+}
+
+// Choosing "Custom" only frees the sliders for the operator's own shares and sends
+// nothing, so a firmware update running refuses it nothing: no message, the list
+// shows Custom and the sliders are free; what a slider then sends is refused.
+TEST_F(PanelSendOnSerialLine, CustomColourTemperatureIsNotRefusedWhileAFirmwareUpdateRuns)
+{
+    ASSERT_NO_FATAL_FAILURE(showPanel());
+    const SelectedScreenSettingForm& form = AcceptorSettingPanel::instance()->form();
+    form.comboBoxHue->setCurrentIndex(0);
+    ASSERT_NO_FATAL_FAILURE(waitForQuietLine());
+    const int sentBefore = line.got.frames.size();
+    boxes.shown.clear();
+
+    setUpdateRuns(true);
+    form.comboBoxHue->setCurrentIndex(ColourTemperature::kCustom);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(form.comboBoxHue->currentIndex(), ColourTemperature::kCustom);
+    for (const QScrollBar* slider : {form.pScrollBar_red, form.pScrollBar_green, form.pScrollBar_blue})
+        EXPECT_TRUE(slider->isEnabled());
+    form.pScrollBar_red->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts().filter("firmware update").size(), 1) << "the slider's send is refused";
+    QTest::qWait(100);
+    EXPECT_EQ(line.got.frames.size(), sentBefore) << "nothing reached the cards: " << lineRecord();
+    setUpdateRuns(false);
 }
 
 } // namespace

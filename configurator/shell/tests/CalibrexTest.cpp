@@ -189,7 +189,7 @@ TEST_F(CalibrexTest, InChineseTheBrightnessWindowAndTheOutputAreaPickerHaveTheir
                  {"StandardSetting", "Scan Board Columns:", "接收卡列数："},
                  // What the links tell: a serial line lost, a player box silent.
                  {"SerialLink", "Zerur", "提示"},
-                 {"SerialLink",
+                 {"ComSend",
                   "The connection to the sending card was lost. Plug it in again: the next command looks for the card.",
                   "与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。"},
                  {"SocketLink", "Zerur", "提示"},

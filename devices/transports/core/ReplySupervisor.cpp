@@ -186,11 +186,11 @@ void ReplySupervisor::reportClose(int closing)
     }
 }
 
-QString ReplySupervisor::abandon()
+QString ReplySupervisor::abandon(const QString& why)
 {
     if (!isSupervising()) {
         forgetBatch();
-        return QString();
+        return why;
     }
     m_timer.stop();
     m_resendCount = 0;
@@ -202,18 +202,32 @@ QString ReplySupervisor::abandon()
     m_batchClose = NoCommand;
     m_closeAnswered = false;
     emit signalProcessFinished();
-    if (m_missed.isEmpty() && m_silentCards.isEmpty()) {
-        if (closed != NoCommand)
-            reportClose(closed);
-        forgetBatch();
-        return QString();
-    }
-    const QString account = tr("The batch was cut short.") + QLatin1Char('\n') + silentAccount();
+    const bool cutShort = !m_missed.isEmpty() || !m_silentCards.isEmpty();
+    const QString account = cutShort ? tr("The batch was cut short.") + QLatin1Char('\n') + silentAccount() : QString();
     forgetBatch();
-    // The operator's account goes with the link's word of the lost line.
+    if (!cutShort && closed != NoCommand)
+        reportClose(closed);
+    return tellLoss(why, account);
+}
+
+// The operator hears of the loss in the link's message, with what it cut short; the
+// caller of a quiet batch gets the account. Nobody here waits on an unattended
+// batch: the loss goes once to the log and, with the account, to its caller, never
+// into a message.
+QString ReplySupervisor::tellLoss(const QString& why, const QString& account)
+{
+    const QString told = account.isEmpty() ? why : why + QLatin1Char('\n') + account;
     if (toldInAMessage())
-        return account;
-    reportFailure(account);
+        return told;
+    if (!m_batchUnattended) {
+        if (!account.isEmpty())
+            reportFailure(account);
+        return why;
+    }
+    if (account.isEmpty())
+        qWarning("%s: %s", metaObject()->className(), qUtf8Printable(why));
+    else
+        reportFailure(told);
     return QString();
 }
 

@@ -56,10 +56,12 @@ public slots:
     void slotReceEnter(int enter, int par, int len, int address);
     // No frame follows in the batch.
     void slotReceFinish();
-    // The link is gone: a batch still supervised ends as failed at once, without
-    // a message of its own; what it cut short, for the link to tell with why (empty
-    // when nothing is to be told).
-    QString abandon();
+    // The link is gone, for the reason why: a batch still supervised ends as failed
+    // at once, without a message of its own. Returns what the link tells the
+    // operator: why, and what the operator's batch was cut short of; empty when
+    // nobody here waits on the batch (an unattended one: logged and handed to its
+    // caller instead).
+    QString abandon(const QString& why);
     // Told by the transport before it passes over or drops a card's frames: the
     // commands of the batch that this card (the low nibble of its address byte)
     // does not get. They are told with the batch's account.
@@ -121,6 +123,8 @@ private:
     void tellAccount(int closing);
     // Where a failed batch's account goes: a message, or the caller and the log.
     void reportFailure(const QString& account);
+    // Where a lost link's why and the account of the batch it cut short go; what the link tells.
+    QString tellLoss(const QString& why, const QString& account);
     bool toldInAMessage() const { return !m_quiet && !m_batchUnattended; }
     QString silentAccount() const;
     QString wentThrough(int closing) const;

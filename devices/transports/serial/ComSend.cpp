@@ -298,9 +298,17 @@ void ComSend::portError(int error)
     m_lineLost = true;
     if (m_supervisor->isSupervising())
         tellMissed(kEveryCardToo);
-    const QString cutShort = m_supervisor->abandon();
+    const QString told = m_supervisor->abandon(lostLineText());
     m_batch.setLength(0);
-    emit signalLineLost(cutShort);
+    emit signalLineLost(told);
+}
+
+QString ComSend::lostLineText() const
+{
+    return servesCardDirectly() ? tr("The connection to the multi-function card was lost. "
+                                     "Plug it in again: the next command looks for the card.")
+                                : tr("The connection to the sending card was lost. "
+                                     "Plug it in again: the next command looks for the card.");
 }
 
 bool ComSend::openAgainIfLost()

@@ -21,12 +21,13 @@ class QSerialPort;
 // supervised batches frame by frame and hands every whole reply frame on by
 // sighalApplayPar. Frames handed out live only while that signal runs. The
 // cards' answers to the search that finds the port are no answers to anything
-// after it: however late they come, they are dropped. A port
-// that goes away (a USB-serial adapter unplugged) is closed and said lost; the
-// batch it was writing ends as failed, and the next batch or waited command
-// looks for the card again, as a search does. A sending card that does not
-// answer its frame in a batch that goes on to other cards is passed over: its
-// other frames in the batch are not written, the rest go out.
+// after it: however late they come, they are dropped. A port that goes away (a
+// USB-serial adapter unplugged) is closed and said lost, to the log alone in a
+// batch nobody here waits on; the batch it was writing ends as failed, and the
+// next batch or waited command looks for the card again, as a search does. A
+// sending card that does not answer its frame in a batch that goes on to other
+// cards is passed over: its other frames in the batch are not written, the rest
+// go out.
 class ComSend : public QObject {
     Q_OBJECT
 public:
@@ -71,8 +72,9 @@ signals:
     void signalSendOK();
     // A quiet or unattended batch ended without a card's answer: its account.
     void signalBatchFailed(const QString& account);
-    // The open port went away; cutShort says what of a running batch it cut short (empty: nothing to tell).
-    void signalLineLost(const QString& cutShort);
+    // The open port went away; told: what the operator is told of it, with what of
+    // his batch it cut short (empty: a batch nobody here waits on, its loss logged).
+    void signalLineLost(const QString& told);
 
 public slots:
     void readMyCom();
@@ -85,6 +87,8 @@ private:
     int sendIn(CmdPackage& frame, MultiFunctionFrame& wrappedFrame, uchar cmd, const uchar* data, int len, bool sync,
                int address, int port, int cardIndex);
     void portError(int error);
+    // Why the batch ends, named after the device at the far end of the line.
+    QString lostLineText() const;
     // After a lost line: probes the ports again; whether one is open now.
     bool openAgainIfLost();
     int probePorts();

@@ -12,13 +12,9 @@ SerialLink::SerialLink(const SerialPortProvider& ports, const SupervisorPeriods&
     connect(supervisor, &ReplySupervisor::signalProcessRatio, this, &SerialLink::signalProcessRatio);
     connect(supervisor, &ReplySupervisor::signalProcessFinished, this, &SerialLink::signalProcessFinished);
     connect(supervisor, &ReplySupervisor::signalInformation, this, &SerialLink::signalInformation);
-    connect(m_comSend, &ComSend::signalLineLost, this, [this](const QString& cutShort) {
-        const QString lost = m_comSend->servesCardDirectly()
-                                 ? tr("The connection to the multi-function card was lost. "
-                                      "Plug it in again: the next command looks for the card.")
-                                 : tr("The connection to the sending card was lost. "
-                                      "Plug it in again: the next command looks for the card.");
-        emit signalInformation(tr("Zerur"), cutShort.isEmpty() ? lost : lost + QLatin1Char('\n') + cutShort);
+    connect(m_comSend, &ComSend::signalLineLost, this, [this](const QString& told) {
+        if (!told.isEmpty())
+            emit signalInformation(tr("Zerur"), told);
     });
 }
 

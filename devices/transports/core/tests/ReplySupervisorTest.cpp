@@ -117,10 +117,10 @@ TEST_F(ReplySupervisorTest, AbandonedBatchEndsAsFailedAtOnceWithoutAMessage)
     QSignalSpy error(&s, &ReplySupervisor::signalSendErr);
     QSignalSpy finished(&s, &ReplySupervisor::signalProcessFinished);
     QSignalSpy told(&s, &ReplySupervisor::signalInformation);
-    s.abandon();
+    EXPECT_EQ(s.abandon("gone"), "gone") << "the link tells why";
     EXPECT_EQ(error.count() + finished.count(), 0) << "nothing supervised, nothing to end";
     port.send(0, 1);
-    s.abandon();
+    s.abandon("gone");
     ASSERT_EQ(error.count(), 1);
     EXPECT_EQ(error.at(0).at(0).toInt(), 0x8E);
     EXPECT_EQ(finished.count(), 1);

@@ -620,30 +620,53 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
 // Every batch ends with one signal that says how it went, and its account is
 // told where someone hears it: the operator's in a message, a quiet batch's to
 // its caller, an unattended batch's to the log. A batch in which a card missed
-// frames never signals success.
+// frames never signals success. A line lost in the middle of a batch is told with
+// it: the operator in the link's message, and an unattended batch's loss goes to
+// the log once and to its caller, never into a message.
 TEST_F(SerialLinkTest, EveryKindOfBatchEndsWithOneTrueAccount)
 {
     enum class Kind { Operator, Quiet, Unattended };
     const QString account = "Sent in full to sending card 0, 7.\n"
                             "The sending card parameters were not set: the sending card did not answer! "
                             "(sending card 3)\nNot sent to sending card 3: 0x82, 0x8E";
+    const QString lost = "The connection to the sending card was lost. "
+                         "Plug it in again: the next command looks for the card.";
+    // The line goes while card 3 is silent to the second frame.
+    const QString cutShort = "The batch was cut short.\nNot sent to sending card 0: 0x8E\n"
+                             "Not sent to sending card 3: 0x82, 0x8E\nNot sent to sending card 7: 0x82, 0x8E";
     const struct {
         const char* what;
         Kind kind;
         bool threeSilent;
+        bool lineLost;
         QStringList told; // in messages
         int sent;         // success signals
         QStringList failed;
         bool logged;
     } rows[] = {
-        {"the operator's, all answer", Kind::Operator, false, {"Send Succeed!"}, 0, {}, false},
-        {"the operator's, card 3 silent", Kind::Operator, true, {account}, 0, {}, false},
-        {"quiet, all answer", Kind::Quiet, false, {}, 1, {}, false},
-        {"quiet, card 3 silent", Kind::Quiet, true, {}, 0, {account}, false},
-        {"unattended, all answer", Kind::Unattended, false, {}, 1, {}, false},
-        {"unattended, card 3 silent", Kind::Unattended, true, {}, 0, {account}, true},
+        {"the operator's, all answer", Kind::Operator, false, false, {"Send Succeed!"}, 0, {}, false},
+        {"the operator's, card 3 silent", Kind::Operator, true, false, {account}, 0, {}, false},
+        {"the operator's, the line lost", Kind::Operator, true, true, {lost + "\n" + cutShort}, 0, {}, false},
+        {"quiet, all answer", Kind::Quiet, false, false, {}, 1, {}, false},
+        {"quiet, card 3 silent", Kind::Quiet, true, false, {}, 0, {account}, false},
+        {"quiet, the line lost", Kind::Quiet, true, true, {lost}, 0, {cutShort}, false},
+        {"unattended, all answer", Kind::Unattended, false, false, {}, 1, {}, false},
+        {"unattended, card 3 silent", Kind::Unattended, true, false, {}, 0, {account}, true},
+        {"unattended, the line lost", Kind::Unattended, true, true, {}, 0, {lost + "\n" + cutShort}, true},
     };
     const QList<AddressedFrame> batch{{0, 0x82}, {3, 0x82}, {7, 0x82}, {0, 0x8E}, {3, 0x8E}, {7, 0x8E}};
+    // Unplugs the adapter while card 3 keeps the batch waiting, and plugs the cards in again.
+    const auto cutTheLine = [this] {
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        cardGot.frames.clear();
+        start();
+        ASSERT_NO_FATAL_FAILURE(awaitFrames(2));
+        card.reset();
+        cardLine.unplug();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs)) << "the loss is noticed";
+        ASSERT_TRUE(cardLine.plugIn()) << cardLine.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(putThreeCards());
+    };
     ASSERT_NO_FATAL_FAILURE(putThreeCards());
     makeLink(manual);
     open();
@@ -658,7 +681,10 @@ TEST_F(SerialLinkTest, EveryKindOfBatchEndsWithOneTrueAccount)
         QSignalSpy failed(link->comSend(), &ComSend::signalBatchFailed);
         MessageLog log;
         link->setUnattended(row.kind == Kind::Unattended);
-        ASSERT_NO_FATAL_FAILURE(runToTheEnd(row.threeSilent ? QList<uchar>{3} : QList<uchar>{}));
+        if (row.lineLost)
+            ASSERT_NO_FATAL_FAILURE(cutTheLine());
+        else
+            ASSERT_NO_FATAL_FAILURE(runToTheEnd(row.threeSilent ? QList<uchar>{3} : QList<uchar>{}));
         link->setUnattended(false);
         QStringList texts;
         for (const QList<QVariant>& message : told)
@@ -670,6 +696,8 @@ TEST_F(SerialLinkTest, EveryKindOfBatchEndsWithOneTrueAccount)
             accounts << account.at(0).toString();
         EXPECT_EQ(accounts, row.failed) << accounts.join(" | ").toStdString();
         EXPECT_EQ(log.lines().filter("Not sent to sending card 3").size(), row.logged ? 1 : 0)
+            << log.lines().join("\n").toStdString();
+        EXPECT_EQ(log.lines().filter("was lost").size(), row.lineLost && row.logged ? 1 : 0)
             << log.lines().join("\n").toStdString();
     }
 }
