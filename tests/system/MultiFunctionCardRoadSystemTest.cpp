@@ -467,6 +467,21 @@ TEST_F(MultiFunctionCardRoadSystemTest, TwoCardsWhoseShortMacTextsCollideAreTold
     ASSERT_NO_FATAL_FAILURE(useTheCard(shortMac, 0xF0, 0));
     // Back from the monitor to the power channels.
     ASSERT_TRUE(user->clickText(window, kPower));
+    // The first card's channel 3 is on and the second's off, so the channel pictures
+    // show when the second is chosen: until then an "open" would go to the first.
+    std::optional<QRect> pictures;
+    ASSERT_TRUE(waitUntil([&] { return (pictures = channelPictures()).has_value(); }, kLongWaitMs));
+    QImage firstCards;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage shown = user->look(*pictures);
+            const bool settled = shown == firstCards;
+            firstCards = shown;
+            return settled;
+        },
+        kLongWaitMs));
+    ASSERT_TRUE(user->clickTextUntil(window, fullMac, [&] { return user->look(*pictures) != firstCards; }))
+        << "the second card was never chosen";
     ASSERT_NO_FATAL_FAILURE(useTheCard(fullMac, 0xF0 | kSendCard, 1));
     ASSERT_NO_FATAL_FAILURE(closeCardWindow());
     const QString folder = home.path(QStringLiteral("Documents/KVLEDDataV5/MultiFuncCard/"));
