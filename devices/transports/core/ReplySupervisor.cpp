@@ -92,7 +92,8 @@ void ReplySupervisor::slotReceFinish()
 
 void ReplySupervisor::tellAccount(int closing)
 {
-    if (m_silentCards.isEmpty()) {
+    // A card passed over on a command that does not count still missed it: no success then.
+    if (m_silentCards.isEmpty() && m_missed.isEmpty()) {
         if (closing != NoCommand)
             reportClose(closing);
         forgetBatch();

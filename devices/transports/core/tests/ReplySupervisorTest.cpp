@@ -272,6 +272,30 @@ TEST_F(ReplySupervisorTest, FinishOfSendAndSaveIsSignalledWhenQuietAndToldOtherw
     }
 }
 
+// A card passed over on a command that does not count (a search) still missed what
+// followed for it: the batch's close is no success then, whoever waits on it.
+TEST_F(ReplySupervisorTest, ABatchInWhichACardMissedCommandsIsNoSuccessThoughItsCloseWasAnswered)
+{
+    for (bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet ? "quiet" : "the operator's");
+        Supervisor s;
+        s.setQuietMode(quiet);
+        QSignalSpy sent(&s, &ReplySupervisor::signalSendOK);
+        QSignalSpy failed(&s, &ReplySupervisor::signalBatchFailed);
+        QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+        Port port(s, {{0x8E, 1, 12}});
+        port.send(0, 1);
+        s.missed(3, {0x82});
+        s.slotReceEnter(0x8E, 0, 11, 0);
+        EXPECT_EQ(sent.count(), 0);
+        const QString account = quiet ? (failed.isEmpty() ? QString() : failed.at(0).at(0).toString())
+                                      : (told.isEmpty() ? QString() : told.at(0).at(1).toString());
+        EXPECT_TRUE(account.contains("0x82")) << account.toStdString();
+        EXPECT_FALSE(account.contains("Succeed")) << account.toStdString();
+        EXPECT_EQ(told.count() + failed.count(), 1);
+    }
+}
+
 // Short commands queued behind the closing frame of a send go out after it: the
 // batch is still the send the operator waits for. A batch that starts anew is not.
 TEST_F(ReplySupervisorTest, ASendOrSaveIsReportedAlsoWithShortCommandsBehindItsClosingFrame)
