@@ -397,12 +397,11 @@ QString BrighManage::rowResultText(Action action) const
 void BrighManage::boxesSilent(const QStringList& hosts)
 {
     for (const QString& host : hosts) {
-        const auto it = m_unconfirmed.constFind(host);
-        if (it == m_unconfirmed.constEnd())
-            continue;
-        const Unconfirmed& unconfirmed = it.value();
-        if (unconfirmed.row < m_form.tableWidget->rowCount() && rowAddress(unconfirmed.row) == host)
-            setCell(unconfirmed.row, unconfirmed.column, unconfirmed.before);
+        // The latest first, so that a cell written twice ends at what it showed first.
+        for (const Unconfirmed& unconfirmed : m_unconfirmed.values(host)) {
+            if (unconfirmed.row < m_form.tableWidget->rowCount() && rowAddress(unconfirmed.row) == host)
+                setCell(unconfirmed.row, unconfirmed.column, unconfirmed.before);
+        }
     }
     m_unconfirmed.clear();
 }

@@ -128,6 +128,7 @@ private:
         int column;
         QString before;
     };
-    QMap<QString, Unconfirmed> m_unconfirmed;
+    // By box address; a box may have both its columns written before its run ends.
+    QMultiMap<QString, Unconfirmed> m_unconfirmed;
     dialogs::NestedLoopDeletion m_deletion{*this};
 };
