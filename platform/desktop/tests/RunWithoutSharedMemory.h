@@ -35,6 +35,10 @@ inline void runWithoutSharedMemory(const QString& childFilter, const QString& ch
         environment.insert(childVariable, QStringLiteral("1"));
         environment.insert(reasonVariable, c.reason);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
+        // Without an X11 desktop there is no display either (with one, the headless
+        // platform would still probe it for GL).
+        if (c.platform != QLatin1String("xcb"))
+            environment.remove(QStringLiteral("DISPLAY"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childFilter});
