@@ -41,8 +41,10 @@ function(orvexa_count_cases out)
   set(${out} ${count} PARENT_SCOPE)
 endfunction()
 
-# True when the build registers the binary's tests: every binary in the main build,
-# the labelled ones in a sanitizer build.
+# True when the build registers the binary's tests: the labelled ones in a sanitizer
+# build; in the main build every binary, or with ORVEXA_LABELLED_TESTS_APART only the
+# unlabelled ones. A labelled binary then compiles and runs once, instrumented, not
+# once more plain: the sanitizer's run checks all that the plain one does.
 function(orvexa_test_runs_here out labels)
   set(label "")
   if(ORVEXA_SANITIZER STREQUAL "thread")
@@ -50,7 +52,13 @@ function(orvexa_test_runs_here out labels)
   elseif(ORVEXA_SANITIZER STREQUAL "address")
     set(label asan)
   endif()
-  if(label STREQUAL "" OR label IN_LIST labels)
+  if(label STREQUAL "")
+    if(ORVEXA_LABELLED_TESTS_APART AND labels)
+      set(${out} FALSE PARENT_SCOPE)
+    else()
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  elseif(label IN_LIST labels)
     set(${out} TRUE PARENT_SCOPE)
   else()
     set(${out} FALSE PARENT_SCOPE)
@@ -83,6 +91,8 @@ function(orvexa_add_test name)
   endif()
   orvexa_test_runs_here(runs "${T_LABELS}")
   if(NOT runs)
+    # A sanitizer build names its binaries; the main build builds only what it runs.
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
     return()
   endif()
 

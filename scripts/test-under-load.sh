@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build-env.sh"
 
 cores=$(nproc)
-orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON
+orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON -DORVEXA_LABELLED_TESTS_APART=ON
 for label in tsan asan; do
   orvexa_sanitizer_build "$label"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite.
-# The concurrency tests run a second time under ThreadSanitizer, the tests that
-# parse outside input once more under AddressSanitizer.
+# The concurrency tests run under ThreadSanitizer, the tests that parse outside
+# input under AddressSanitizer, in place of a plain run (each instrumented run
+# checks all that a plain one does); the rest run plain.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -26,7 +27,7 @@ stage_done setup
 # developer's build (ORVEXA_BUILD_BENCH stays as that build has it).
 bench=()
 [ "${CI:-}" != true ] || bench=(-DORVEXA_BUILD_BENCH=OFF)
-orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON "${bench[@]}"
+orvexa_build "$root/build" -DORVEXA_BUILD_TESTS=ON -DORVEXA_LABELLED_TESTS_APART=ON "${bench[@]}"
 stage_done "main build"
 
 # The sanitizer builds run behind the tests, one after the other, at the lowest
