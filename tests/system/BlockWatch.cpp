@@ -48,7 +48,13 @@ int64_t BlockWatch::firstReadMs(uint64_t key) const
 QImage BlockWatch::lastFrame() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    return last_;
+    if (lastPixels_.empty())
+        return QImage();
+    QImage frame(lastBitmap_.width, lastBitmap_.height, QImage::Format_RGB32);
+    for (int row = 0; row < lastBitmap_.height; ++row)
+        std::memcpy(frame.scanLine(row), lastPixels_.data() + static_cast<size_t>(row) * lastBitmap_.widthBytes,
+                    static_cast<size_t>(4 * lastBitmap_.width));
+    return frame;
 }
 
 void BlockWatch::watch()
@@ -74,17 +80,15 @@ void BlockWatch::watch()
         const int64_t readMs = RowCapture::nowMs();
         const QByteArray picture =
             PrintPicture::fromFrame(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, print_);
-        QImage frame(bitmap.width, bitmap.height, QImage::Format_RGB32);
-        for (int row = 0; row < bitmap.height; ++row)
-            std::memcpy(frame.scanLine(row), pixels.data() + static_cast<size_t>(row) * bitmap.widthBytes,
-                        static_cast<size_t>(4 * bitmap.width));
         const uint64_t key = PrintPicture::key(picture);
         std::lock_guard<std::mutex> guard(mutex_);
         keys_.emplace(key, readMs);
         if (frames_ == 0 || key != lastKey_)
             ++distinctFrames_;
         lastKey_ = key;
-        last_ = frame;
+        // Exchanged, not copied: both buffers keep their memory for the next frames.
+        lastBitmap_ = bitmap;
+        lastPixels_.swap(pixels);
         ++frames_;
     }
 }

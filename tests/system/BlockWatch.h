@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameBlockLayout.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -8,13 +10,16 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 class RowCapture;
 
 // Watches the player's frame block "SHAREMEM_VIDEO" as the configurator reads it,
 // from its own thread: every frame published is taken under the block's mutex and
 // remembered by the key of the picture it makes (PrintPicture), with the time it
-// was first read there.
+// was first read there. A frame is only read and remembered as it comes, so the
+// watch keeps up with the player's pace on a busy machine: a frame it missed would
+// not count as published. The last one is made a picture when asked for.
 class BlockWatch {
 public:
     explicit BlockWatch(const QSize& print);
@@ -49,6 +54,7 @@ private:
     mutable std::mutex mutex_;
     std::unordered_map<uint64_t, int64_t> keys_;
     uint64_t lastKey_ = 0;
-    QImage last_;
+    ipc::FrameBitmap lastBitmap_;
+    std::vector<unsigned char> lastPixels_;
     std::thread thread_; // last: it starts once everything above is built
 };
