@@ -4,15 +4,11 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // Qt's platform integration (the offscreen screen and cursor) is never freed: Qt's
-// leak, not ours. Full malloc stacks let the suppression see where it was made.
+// leak, not ours. Named by its plugin, which the quick malloc stacks reach: full
+// stacks on every allocation made the widget tests run many times as long.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:QGuiApplicationPrivate::createPlatformIntegration\n";
-}
-
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
+    return "leak:libqoffscreen.so\n";
 }
 #endif
 
