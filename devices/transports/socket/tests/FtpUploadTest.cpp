@@ -37,8 +37,11 @@ bool write(const QString& path, const QByteArray& bytes)
 QByteArray pattern(int size, char seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);
+    // Through the raw pointer: an index per byte checks for sharing each time, which
+    // made the slow box's 32 MB take most of a run under ThreadSanitizer.
+    char* data = bytes.data();
     for (int i = 0; i < size; ++i)
-        bytes[i] = char(seed + i * 7);
+        data[i] = char(seed + i * 7);
     return bytes;
 }
 
