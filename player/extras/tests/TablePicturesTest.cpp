@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QJsonArray>
 #include <QPainter>
@@ -68,12 +69,15 @@ protected:
     void makeTable(int rows, const QVector<int>& widths, int rowHeight)
     {
         QTableWidget* table = editor->table();
-        table->setRowCount(rows);
+        // The columns before the rows, and every row's height at once: columns added
+        // to rows, or heights set row by row, move all that follows each time, which
+        // made the long tables slow to build.
+        table->verticalHeader()->setDefaultSectionSize(rowHeight);
         table->setColumnCount(widths.size());
+        table->setRowCount(rows);
         for (int column = 0; column < widths.size(); ++column)
             table->setColumnWidth(column, widths[column]);
         for (int row = 0; row < rows; ++row) {
-            table->setRowHeight(row, rowHeight);
             for (int column = 0; column < widths.size(); ++column) {
                 auto* cell = new QTableWidgetItem;
                 cell->setBackground(column == 4 ? kHiddenColumn : rowColour(row));
