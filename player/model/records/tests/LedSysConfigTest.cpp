@@ -54,12 +54,12 @@ TEST_F(LedSysConfigTest, UnreadableFileKeepsTheSettings)
 TEST_F(LedSysConfigTest, TheFileIsTheUsersOwnAndTheOneBesideTheProgramOnlyGivesDefaults)
 {
     int argc = 1;
-    char name[] = "model_tests";
+    char name[] = "model_input_tests";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(LedSysConfig::filePath(), path(".config/model_tests/model_tests.cfg"));
+    EXPECT_EQ(LedSysConfig::filePath(), path(".config/model_input_tests/model_input_tests.cfg"));
     EXPECT_EQ(LedSysConfig::defaultsFilePath(), QCoreApplication::applicationFilePath() + ".cfg");
     qputenv("XDG_CONFIG_HOME", configHome);
 }
