@@ -30,7 +30,7 @@ TEST(ShaderEffectRender, EveryShaderTextureAndParticleEffectDraws)
     for (int effect : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 30, 31, 34, 35, 36}) {
         RendererPtr renderer = startText(textRecord(QString(4, kBlock.at(0)), effect));
         int mostInk = 0;
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < 30 && mostInk <= 500; ++frame) {
             renderer->RenderFrame();
             mostInk = std::max(mostInk, inkPixels(renderer->lastFrame()));
         }
