@@ -36,10 +36,11 @@ AreaCounts::AreaCounts(const QImage& picture, Holds holds)
     : stride_(picture.width() + 1)
     , sums_(size_t(stride_) * size_t(picture.height() + 1))
 {
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         int inRow = 0;
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             inRow += holds(row[x]) ? 1 : 0;
             sums_[index(x + 1, y + 1)] = sums_[index(x + 1, y)] + inRow;
         }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -52,6 +51,7 @@ struct Pattern {
     QVector<QPoint> dark;
     QVector<QPoint> light;
     QVector<QRect> space;
+    int spacePixels = 0;
     QVector<int> strokeColumns;
 };
 
@@ -97,6 +97,7 @@ Pattern patternOf(const QString& text, qreal shift)
     pattern.size = box.size() + QSize(2 * kSpaceAround, 0);
     pattern.space = {QRect(0, 0, kSpaceAround, box.height()),
                      QRect(kSpaceAround + box.width(), 0, kSpaceAround, box.height())};
+    pattern.spacePixels = 2 * kSpaceAround * box.height();
     std::vector<bool> stroked(size_t(box.width()));
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const QRgb* row = rowOf(drawn, y);
@@ -118,10 +119,31 @@ Pattern patternOf(const QString& text, qreal shift)
     return pattern;
 }
 
-int spaceArea(const Pattern& pattern)
+// The text at each quarter of a pixel across, and what any of them needs of the
+// box they all lie in at a place: the fewest ink and blank pixels one of them
+// shows with there (no more than its loose dark and light pixels otherwise, its
+// space blank). None when the text draws nothing.
+struct Patterns {
+    QVector<Pattern> shifted;
+    QSize around;
+    int leastInk = std::numeric_limits<int>::max();
+    int leastBlank = std::numeric_limits<int>::max();
+};
+
+Patterns patternsOf(const QString& text)
 {
-    return std::accumulate(pattern.space.cbegin(), pattern.space.cend(), 0,
-                           [](int sum, const QRect& rect) { return sum + rect.width() * rect.height(); });
+    Patterns patterns;
+    for (int quarter = 0; quarter < kQuarters; ++quarter) {
+        const Pattern pattern = patternOf(text, qreal(quarter) / kQuarters);
+        if (pattern.dark.isEmpty())
+            return {};
+        const int loose = pattern.dark.size() / kLooseOneIn;
+        patterns.around = patterns.around.expandedTo(pattern.size);
+        patterns.leastInk = std::min(patterns.leastInk, pattern.dark.size() - loose);
+        patterns.leastBlank = std::min(patterns.leastBlank, pattern.light.size() + pattern.spacePixels - loose);
+        patterns.shifted << pattern;
+    }
+    return patterns;
 }
 
 // Which of the screen's pixels a text's strokes would be: the dark ones, or for
@@ -141,21 +163,30 @@ public:
     {
     }
 
-    // Whether the pattern shows with its top left at the place.
+    // Whether any of the patterns may show with its top left at the place, as the
+    // counts over the box around them all tell, that box cut to the picture.
+    bool mayShowAny(const Patterns& patterns, const QRect& around) const
+    {
+        const int ink = ink_.count(around);
+        return ink >= patterns.leastInk && around.width() * around.height() - ink >= patterns.leastBlank;
+    }
+
+    // Whether the pattern shows with its top left at the place. What the counts
+    // over its box tell comes first: most places fail there.
     bool shows(const Pattern& pattern, const QPoint& at) const
     {
         const int loose = pattern.dark.size() / kLooseOneIn;
         const auto blank = [&](const QRect& space) { return ink_.count(space.translated(at)) == 0; };
         const auto traced = [&](int x) { return trace_.count(QRect(at.x() + x, at.y(), 1, pattern.size.height())) > 0; };
-        return std::all_of(pattern.space.cbegin(), pattern.space.cend(), blank)
-               && fewestOtherwise(pattern, at) <= loose && otherwiseWithin(pattern, at, loose)
+        return fewestOtherwise(pattern, at) <= loose && std::all_of(pattern.space.cbegin(), pattern.space.cend(), blank)
+               && otherwiseWithin(pattern, at, loose)
                && std::all_of(pattern.strokeColumns.cbegin(), pattern.strokeColumns.cend(), traced)
                && (!lightText_ || onDarkGround(pattern, at));
     }
 
 private:
     // The fewest of the pattern's dark and light pixels that show otherwise at the
-    // place, as the counts over its box tell, its space being blank: the dark ones
+    // place, as the counts over its box tell, if its space is blank: the dark ones
     // beyond the ink there, and the light ones beyond the blank pixels the space
     // leaves.
     int fewestOtherwise(const Pattern& pattern, const QPoint& at) const
@@ -164,7 +195,7 @@ private:
         const int ink = ink_.count(box);
         const int blank = box.width() * box.height() - ink;
         return std::max(0, pattern.dark.size() - ink)
-               + std::max(0, pattern.light.size() + spaceArea(pattern) - blank);
+               + std::max(0, pattern.light.size() + pattern.spacePixels - blank);
     }
 
     // Whether no more than loose of the pattern's dark and light pixels show otherwise at the place.
@@ -208,12 +239,9 @@ QImage inArgb(const QImage& picture)
 // Up to most showings of the text, in reading order, none overlapping another.
 QVector<QRect> showings(const QImage& picture, const QString& text, int most)
 {
-    QVector<Pattern> patterns;
-    for (int quarter = 0; quarter < kQuarters; ++quarter) {
-        patterns << patternOf(text, qreal(quarter) / kQuarters);
-        if (patterns.last().dark.isEmpty())
-            return {};
-    }
+    const Patterns patterns = patternsOf(text);
+    if (patterns.shifted.isEmpty())
+        return {};
     const QImage argb = inArgb(picture);
     const InkPixels darkInk(argb, false);
     const InkPixels lightInk(argb, true);
@@ -221,11 +249,20 @@ QVector<QRect> showings(const QImage& picture, const QString& text, int most)
     const auto overlapsFound = [&](const QRect& box) {
         return std::any_of(found.cbegin(), found.cend(), [&](const QRect& other) { return other.intersects(box); });
     };
-    for (int top = 0; top < picture.height() && found.size() < most; ++top) {
-        for (int left = 0; left < picture.width() && found.size() < most; ++left) {
-            for (const Pattern& pattern : patterns) {
+    const int width = picture.width();
+    const int height = picture.height();
+    const auto fits = [&](const QRect& box) {
+        return box.x() + box.width() <= width && box.y() + box.height() <= height;
+    };
+    for (int top = 0; top < height && found.size() < most; ++top) {
+        for (int left = 0; left < width && found.size() < most; ++left) {
+            const QRect around(left, top, std::min(patterns.around.width(), width - left),
+                               std::min(patterns.around.height(), height - top));
+            if (!darkInk.mayShowAny(patterns, around) && !lightInk.mayShowAny(patterns, around))
+                continue;
+            for (const Pattern& pattern : patterns.shifted) {
                 const QRect box = QRect(QPoint(left, top), pattern.size);
-                if (picture.rect().contains(box) && !overlapsFound(box)
+                if (fits(box) && !overlapsFound(box)
                     && (darkInk.shows(pattern, box.topLeft()) || lightInk.shows(pattern, box.topLeft()))) {
                     found << box.adjusted(kSpaceAround, 0, -kSpaceAround, 0);
                     break;
