@@ -145,7 +145,14 @@ void BrighManage::startSearch(int loadDelayMs)
     LedScreenBase* manager = m_server->getLedScreenBase();
     m_knownBeforeSearch = boxAddresses(manager->getSendCardList());
     manager->findSendCard(1);
-    m_timer.start(loadDelayMs, this, [this] { slotLoadSendCard(); });
+    // Only the latest search lists its boxes: an earlier one's load would end the wait
+    // while this search runs, and this one's would then list the boxes again, undoing
+    // the ticks made and the bar moved meanwhile, under a walk that may have started.
+    const int search = ++m_search;
+    m_timer.start(loadDelayMs, this, [this, search] {
+        if (search == m_search)
+            slotLoadSendCard();
+    });
 }
 
 void BrighManage::slotBtnLoadClicked()

@@ -118,6 +118,8 @@ private:
     bool m_unattended = false;
     // An action asked for before the first box list came waits for it.
     bool m_listLoaded = false;
+    // The searches started, the latest last.
+    int m_search = 0;
     // The boxes known before the search: one that does not answer it is named.
     QStringList m_knownBeforeSearch;
     std::function<void()> m_waitingAction;

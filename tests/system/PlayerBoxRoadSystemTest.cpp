@@ -800,10 +800,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(settle());
     }
 
-    // Unticks the box's row: its tick box is the row's first cell.
+    // Unticks the box's row: its tick box is the row's first cell. The row is
+    // clicked until the window has the keys.
     void untick(const QHostAddress& address)
     {
-        ASSERT_TRUE(user->clickText(window, address.toString()));
+        const std::optional<QRect> row = user->waitForText(window, address.toString());
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(user->focus(brightness::kTitle, row->center()));
         for (int column = 0; column < 3; ++column)
             user->press(XK_Left);
         user->press(XK_space);

@@ -461,6 +461,24 @@ TEST_F(BrighManageTest, RefreshListsTheBoxesAnsweringTheNewSearch)
 }
 
 
+// Refresh while the window's own search runs: only the new search lists the boxes,
+// once, so that what is ticked and shown after the list came stays.
+TEST_F(BrighManageTest, ARefreshDuringTheFirstSearchListsTheBoxesOnceWhenItEnds)
+{
+    open(WorkingPlayerBox);
+    window->form().btnRefresh->click();
+    answer(threeBoxes);
+    timer.advance(kLoadMs);
+    EXPECT_EQ(table()->rowCount(), 0) << "listed before the new search ends";
+    EXPECT_TRUE(WiteProgress::instance()->dialog()->isVisible());
+    timer.advance(2000 - kLoadMs);
+    ASSERT_EQ(column(1), QStringList({"one", "two", "three"}));
+    EXPECT_FALSE(WiteProgress::instance()->dialog()->isVisible());
+    setChecked(1, false);
+    timer.advance(60000);
+    EXPECT_EQ(table()->item(1, ColumnCheck)->checkState(), Qt::Unchecked) << "listed again";
+}
+
 // A box that answered the last search but not this one gets nothing from the
 // window: the log names it, with a player's command as with the operator's.
 TEST_F(BrighManageTest, ABoxTheNewSearchNoLongerFindsIsNamed)
