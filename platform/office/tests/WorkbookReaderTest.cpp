@@ -2,6 +2,7 @@
 #include "ImportWorkbook.h"
 #include "WorkbookReader.h"
 
+#include <memory>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -472,24 +473,35 @@ TEST_F(WorkbookReaderTest, ACellKeepsTheCharactersAnExcelCellHolds)
 
 // Text pieces past a full cell cost no more than reading past them: a string item of
 // four million one-character pieces (a 32 MB part, small zipped) copied the whole
-// kept text for each and took some 14 s of CPU, a quarter of a second read in place.
-// The text is cut where it was, and the items after it are read.
+// kept text for each, several times the processor time of reading the part. The
+// text is cut where it was, and the items after it are read. What reading the part
+// costs is measured beside it, on the same bytes in a phonetic hint the reader skips
+// whole, so that a busy machine slows both alike.
 TEST_F(WorkbookReaderTest, PiecesPastAFullCellCostLittle)
 {
     const QByteArray pieces = QByteArray("<t>x</t>").repeated(4000000);
-    const QString path = dir_.filePath(QStringLiteral("pieces.xlsx"));
-    writeOneSheetPackage(path, R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)", {}, 0,
-                         "<si>" + pieces + "</si><si><t>next</t></si>");
-    BoundedChild child(
-        [&] {
-            WorkbookReader reader;
-            Worksheet sheet;
-            return reader.open(path) == WorkbookReader::Status::Opened && reader.readSheet(0, sheet)
-                   && sheet.cell(1, 1).value2 == QString(32767, QLatin1Char('x'))
-                   && sheet.cell(1, 2).value2 == QLatin1String("next");
-        },
-        {5, 1024});
-    ASSERT_TRUE(child.wait().succeeded()) << child.describe();
+    const auto readPieces = [&](const QByteArray& item, const QString& first) {
+        const QString path = dir_.filePath(QStringLiteral("pieces.xlsx"));
+        QFile::remove(path);
+        writeOneSheetPackage(path, R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)", {},
+                             0, "<si>" + item + "</si><si><t>next</t></si>");
+        auto child = std::make_unique<BoundedChild>(
+            [&] {
+                WorkbookReader reader;
+                Worksheet sheet;
+                return reader.open(path) == WorkbookReader::Status::Opened && reader.readSheet(0, sheet)
+                       && sheet.cell(1, 1).value2 == first && sheet.cell(1, 2).value2 == QLatin1String("next");
+            },
+            BoundedChild::Limits{60, 1024});
+        child->wait();
+        return child;
+    };
+    const auto skipped = readPieces("<t>x</t><rPh>" + pieces + "</rPh>", QStringLiteral("x"));
+    ASSERT_TRUE(skipped->succeeded()) << skipped->describe();
+    const auto past = readPieces(pieces, QString(32767, QLatin1Char('x')));
+    ASSERT_TRUE(past->succeeded()) << past->describe();
+    EXPECT_LT(past->cpuMs(), 2 * skipped->cpuMs() + 250)
+        << "pieces past a full cell: " << past->describe() << "; the same read past: " << skipped->describe();
 }
 
 // What a small package may list without end is refused before it is all kept: more
