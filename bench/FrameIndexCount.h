@@ -8,6 +8,9 @@
 // go by, from any thread: how far the clip went on, besides how many frames were
 // seen. The clip's frames between two seen were shown too though the watcher
 // missed them, so the span counts frames shown whether or not every one woke it.
+// It goes by the furthest index seen: a frame older than that one (a buffer read
+// while libvlc was already writing the next into it, then read again) is counted
+// apart and moves nothing, rather than read as a pass of the whole clip.
 class FrameIndexCount {
 public:
     struct Tally {
@@ -15,13 +18,14 @@ public:
         int advanced = 0;   // frames the clip went on by, from the first index seen
         int missing = 0;    // of those, frames skipped over between two seen
         int gaps = 0;       // runs of frames skipped over
-        int repeats = 0;    // frames seen again, with the index seen last
+        int repeats = 0;    // frames seen again, with the furthest index seen
+        int behind = 0;     // frames older than the furthest seen
         int unreadable = 0; // frames that carried none
 
         Tally since(const Tally& start) const
         {
-            return {seen - start.seen,         advanced - start.advanced, missing - start.missing,
-                    gaps - start.gaps,         repeats - start.repeats,   unreadable - start.unreadable};
+            return {seen - start.seen,       advanced - start.advanced, missing - start.missing, gaps - start.gaps,
+                    repeats - start.repeats, behind - start.behind,     unreadable - start.unreadable};
         }
     };
 
@@ -38,14 +42,17 @@ public:
             return;
         }
         ++tally_.seen;
-        if (last_ >= 0) {
-            const int step = (index - last_ + period_) % period_;
+        const int step = furthest_ < 0 ? 0 : (index - furthest_ + period_) % period_;
+        if (furthest_ >= 0 && step == 0) {
+            ++tally_.repeats;
+        } else if (step > period_ / 2) {
+            ++tally_.behind;
+        } else {
             tally_.advanced += step;
-            tally_.repeats += step == 0;
             tally_.missing += step > 1 ? step - 1 : 0;
             tally_.gaps += step > 1;
+            furthest_ = index;
         }
-        last_ = index;
     }
 
     Tally tally() const
@@ -58,5 +65,5 @@ private:
     const int period_;
     mutable std::mutex mutex_;
     Tally tally_;
-    int last_ = -1;
+    int furthest_ = -1;
 };

@@ -45,6 +45,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -345,6 +347,14 @@ long statusKb(pid_t pid, const char* field)
     return 0;
 }
 
+// Moves the calling thread to real-time scheduling at its lowest priority.
+bool toRealTime()
+{
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
+}
+
 pid_t processNamed(const QString& name)
 {
     const QVector<process::ProcessEntry> found = process::ProcessTable::findByName(name);
@@ -535,15 +545,21 @@ int measure(const Options& options)
     // watch waits again, as happens on a busy machine, wake it once. The
     // index span counts every frame the player published from the clip, seen or
     // not, and its gaps tell how many the watch missed. The mix has no index; its
-    // count rests on the wakes and can only fall short, reading its figure higher.
+    // count rests on the wakes, so the watch runs at real-time priority from its
+    // first frame on, woken at once for each. That is not enough on a loaded
+    // machine, where taking a 1080p frame out and keying it can outlast a frame
+    // period: the video's gaps show how many it still misses. A missed one can
+    // only read the mix's figure higher.
     FrameIndexCount indices(clipSeconds * BenchPrograms::kVideoFramesPerSecond);
-    BlockWatch::FrameSeen seen;
-    if (!clip.isEmpty()) {
-        seen = [&indices](const ipc::FrameBitmap& bitmap, const unsigned char* pixels) {
+    std::atomic<int> watchRealTime{0}; // 1 raised, -1 refused, 0 no frame yet
+    const bool video = !clip.isEmpty();
+    BlockWatch block(options.size, [&indices, &watchRealTime, video](const ipc::FrameBitmap& bitmap,
+                                                                     const unsigned char* pixels) {
+        if (watchRealTime == 0)
+            watchRealTime = toRealTime() ? 1 : -1;
+        if (video)
             indices.add(FrameIndexBand::read(pixels, bitmap.width, bitmap.height, bitmap.widthBytes));
-        };
-    }
-    BlockWatch block(options.size, seen);
+    });
     const std::function<int()> published = [&] { return clip.isEmpty() ? block.frames() : indices.tally().advanced; };
     if (!capture.waitUntilCapturing()) {
         std::fprintf(stderr, "%s\n", qPrintable(capture.error()));
@@ -616,12 +632,15 @@ int measure(const Options& options)
     std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms; programs of %s\n",
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
                 options.settleSeconds, floorMs, qPrintable(programDir()));
-    std::printf("frame block: %.2f frames/s, %.2f distinct frames/s; the watch woke for %.2f frames/s\n",
-                frames / seconds, distinct / seconds, wakes / seconds);
+    std::printf("frame block: %.2f frames/s, %.2f distinct frames/s; the watch woke for %.2f frames/s, %s\n",
+                frames / seconds, distinct / seconds, wakes / seconds,
+                watchRealTime > 0         ? "at real-time priority"
+                    : watchRealTime < 0 ? "at normal priority (real-time refused)"
+                                        : "no frame");
     if (!clip.isEmpty()) {
         std::printf("the player's frames, by the clip's index: a span of %d frames; %d seen, %d skipped over by the "
-                    "watch in %d gaps, %d seen twice, %d without an index\n",
-                    indexed.advanced, indexed.seen, indexed.missing, indexed.gaps, indexed.repeats,
+                    "watch in %d gaps, %d seen twice, %d older than one seen before, %d without an index\n",
+                    indexed.advanced, indexed.seen, indexed.missing, indexed.gaps, indexed.repeats, indexed.behind,
                     indexed.unreadable);
     }
     std::printf("wire: %.2f pictures/s begun, %.2f whole, %zu distinct; block to first row: median %.1f ms, p99 "
