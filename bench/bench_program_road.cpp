@@ -11,12 +11,13 @@
 // mix at 1920x1080: 2.0 ms, about 2.4 of them), and libvlc alone decoding the same
 // clip (the video: that plus 2 copies; as many frames as the player published, half
 // of them before the programs start). The video's frames, the player's and
-// libvlc's, are counted by the index each frame of the clip carries. Each process's time is split into user space
-// and the kernel. Idle, the player stopped on the mix and the
-// configurator sending the desktop's print area, it prints each process's
-// processor time per second and holds the configurator's to 1.2 times the bare
-// send of the pictures it sent, from rows packed once, through the transport's own
-// ring, and splits the configurator's time into its sending thread's and the rest.
+// libvlc's, are counted by the index each frame of the clip carries. Each
+// process's time is split into user space and the kernel. Idle, the player
+// stopped on the mix and the configurator sending the desktop's print area, it
+// prints each process's processor time per second and holds the configurator's to
+// 1.2 times the bare send of the pictures it sent, from rows packed once, through
+// the transport's own ring, and splits the configurator's time into its sending
+// thread's and the rest.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -156,9 +157,10 @@ QList<QByteArray> statFields(pid_t pid)
 // at the pace the configurator sent, a picture each picture period, the mean of
 // kPacedFloorSeconds of them, as the configurator's figure is its mean at that
 // pace; and back to back, warm, the median, shown beside it. Back to back each
-// picture finds the caches warm and the capture awake; at the pace every one pays
-// for both, as each of the configurator's does (on a veth the capture's receive
-// runs in the sender's send()), so only the paced floor measures alike.
+// picture finds the caches warm and the capture awake; at the pace each meets
+// caches gone cold and a capture gone to sleep, as each of the configurator's
+// does (on a veth the capture's receive runs in the sender's send()), so only
+// the paced floor is measured alike.
 struct PerRowSend {
     double pacedMs = -1;
     double backToBackMs = -1;
