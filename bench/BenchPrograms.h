@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameIndexBand.h"
 #include "MediaTool.h"
 #include "SavedSession.h"
 
@@ -18,7 +19,8 @@ inline bool isKnown(const QString& program)
     return program == QLatin1String("mix") || program == QLatin1String("video");
 }
 
-// A clip of distinct frames (ffmpeg's testsrc2, H.264) in folder; empty when ffmpeg could not make it.
+// A clip of distinct frames (ffmpeg's testsrc2, H.264) in folder, each carrying its
+// index (FrameIndexBand); empty when ffmpeg could not make it.
 inline QString makeClip(const QDir& folder, const QSize& size, int seconds)
 {
     const QString path = folder.filePath(QStringLiteral("clip.mp4"));
@@ -27,8 +29,8 @@ inline QString makeClip(const QDir& folder, const QSize& size, int seconds)
                                .arg(size.height())
                                .arg(kVideoFramesPerSecond)
                                .arg(seconds);
-    const bool made = runFfmpeg({"-f", "lavfi", "-i", source, "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
-                                 "yuv420p", path});
+    const bool made = runFfmpeg(FrameIndexBand::ffmpegArguments(source, size, kVideoFramesPerSecond, seconds)
+                                + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", path});
     return made ? path : QString();
 }
 

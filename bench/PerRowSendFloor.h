@@ -66,6 +66,14 @@ public:
     {
         return medianThreadCpuMs(pictures, [this] { sendPicture(); });
     }
+    // The same at a program's pace, so many pictures a second, the mean of
+    // pictures: each meets caches gone cold and, on a veth, a capture at the far
+    // end that went to sleep since the last, as the program's pictures do.
+    double cpuMsAtPace(double perSecond, int pictures) const
+    {
+        int left = pictures;
+        return pacedThreadCpuMs(perSecond, [&left] { return left-- > 0; }, [this] { sendPicture(); });
+    }
 
 private:
     int m_fd = -1;

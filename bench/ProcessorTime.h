@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 // Processor time so far, in milliseconds: of this whole process, or of the calling thread.
@@ -33,4 +35,24 @@ double medianThreadCpuMs(int runs, Work&& work)
     }
     std::sort(took.begin(), took.end());
     return took[took.size() / 2];
+}
+
+// The calling thread's processor time for one run of work, the mean of those run so
+// many a second while going() holds, in milliseconds; a run before them opens
+// whatever the work opens. Caches go cold between runs, as they do for a program
+// that does the work at that pace.
+template <typename Going, typename Work>
+double pacedThreadCpuMs(double perSecond, Going&& going, Work&& work)
+{
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / perSecond));
+    work();
+    const double began = threadCpuMs();
+    int runs = 0;
+    for (auto next = std::chrono::steady_clock::now() + interval; going(); next += interval) {
+        std::this_thread::sleep_until(next);
+        work();
+        ++runs;
+    }
+    return runs > 0 ? (threadCpuMs() - began) / runs : -1;
 }

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 // The bare send of a picture the configurator's way: its four leading frames and
@@ -41,17 +39,7 @@ public:
     template <typename Going>
     double cpuMsAtPace(double perSecond, Going&& going)
     {
-        const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / perSecond));
-        sendPicture(); // opens the ring's bursts and touches the pixels once
-        const double began = threadCpuMs();
-        int pictures = 0;
-        for (auto next = std::chrono::steady_clock::now() + interval; going(); next += interval) {
-            std::this_thread::sleep_until(next);
-            sendPicture();
-            ++pictures;
-        }
-        return pictures > 0 ? (threadCpuMs() - began) / pictures : -1;
+        return pacedThreadCpuMs(perSecond, going, [this] { sendPicture(); });
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameIndexCount.h"
+
 #include <vlc/vlc.h>
 
 #include <QSize>
@@ -10,7 +12,8 @@
 #include <vector>
 
 // libvlc's memory-mode output into one 32-bit frame buffer, in the format the player
-// sets for its videos; counts the frames shown. libvlc alone decoding a clip into it
+// sets for its videos; counts the frames shown and tallies the indices they carry
+// (FrameIndexBand). libvlc alone decoding a clip into it
 // is the floor of the player's video figure.
 class VlcDecodedFrames {
 public:
@@ -36,6 +39,7 @@ public:
         std::lock_guard<std::mutex> guard(mutex_);
         return shown_;
     }
+    FrameIndexCount::Tally indices() const { return indices_.tally(); }
 
 private:
     static void* lock(void* self, void** planes)
@@ -51,6 +55,8 @@ private:
             std::lock_guard<std::mutex> guard(frames->mutex_);
             ++frames->shown_;
         }
+        frames->indices_.add(FrameIndexBand::read(frames->pixels_.data(), frames->size_.width(),
+                                                  frames->size_.height(), frames->size_.width() * 4));
         frames->arrived_.notify_all();
     }
 
@@ -59,4 +65,5 @@ private:
     std::mutex mutex_;
     std::condition_variable arrived_;
     int shown_ = 0;
+    FrameIndexCount indices_;
 };

@@ -6,22 +6,25 @@
 // frame in the block to the first row of its picture on the wire. Then, with the
 // programs ended, it measures the floors each is held to and prints its figure as
 // ratios of them: for the configurator the frames of a picture sent with one send()
-// each on the same veth pair (a quarter of that), and for its time in user space
-// cold copies of a frame (2); for the player a cold copy of a frame (the mix at
-// 1920x1080: 2.0 ms, about 2.4 of them), and libvlc alone decoding the same clip
-// (the video: that plus 2 copies; as many frames as the player published, half of
-// them before the programs start). Each process's time is split into user space
-// and the kernel. Idle, the player stopped on the mix and the
-// configurator sending the desktop's print area, it prints each process's
-// processor time per second and holds the configurator's to 1.2 times the bare
-// send of the pictures it sent, from rows packed once, through the transport's own
-// ring, and splits the configurator's time into its sending thread's and the rest.
+// each on the same veth pair at its pace (a quarter of that), and for its time in
+// user space cold copies of a frame (2); for the player a cold copy of a frame (the
+// mix at 1920x1080: 2.0 ms, about 2.4 of them), and libvlc alone decoding the same
+// clip (the video: that plus 2 copies; as many frames as the player published, half
+// of them before the programs start). The video's frames, the player's and
+// libvlc's, are counted by the index each frame of the clip carries. Each
+// process's time is split into user space and the kernel. Idle, the player
+// stopped on the mix and the configurator sending the desktop's print area, it
+// prints each process's processor time per second and holds the configurator's to
+// 1.2 times the bare send of the pictures it sent, from rows packed once, through
+// the transport's own ring, and splits the configurator's time into its sending
+// thread's and the rest.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
 #include "BlockWatch.h"
 #include "DecodeFloor.h"
 #include "FrameCopyFloor.h"
+#include "FrameIndexCount.h"
 #include "ImageSendThread.h"
 #include "NetnsScope.h"
 #include "PerRowSendFloor.h"
@@ -43,12 +46,15 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -147,12 +153,28 @@ QList<QByteArray> statFields(pid_t pid)
 }
 
 // Processor time per picture of one send() per frame on the local end of the veth
-// pair, the capture still reading at the far end as it did for the configurator.
-double perRowSendMs(const VethTestbed& bed, const QSize& size)
+// pair, the capture still reading at the far end as it did for the configurator:
+// at the pace the configurator sent, a picture each picture period, the mean of
+// kPacedFloorSeconds of them, as the configurator's figure is its mean at that
+// pace; and back to back, warm, the median, shown beside it. Back to back each
+// picture finds the caches warm and the capture awake; at the pace each meets
+// caches gone cold and a capture gone to sleep, as each of the configurator's
+// does (on a veth the capture's receive runs in the sender's send()), so only
+// the paced floor is measured alike.
+struct PerRowSend {
+    double pacedMs = -1;
+    double backToBackMs = -1;
+};
+
+PerRowSend perRowSendMs(const VethTestbed& bed, const QSize& size, double picturesPerSecond)
 {
+    constexpr double kPacedFloorSeconds = 5;
     const NetnsScope inLocal(bed.localNamespace());
     const PerRowSendFloor floor(bed.localInterface(), size.width(), size.height());
-    return inLocal.entered() && floor.isOpen() ? floor.medianCpuMs() : -1;
+    if (!inLocal.entered() || !floor.isOpen() || picturesPerSecond <= 0)
+        return {};
+    const int paced = std::max(1, int(picturesPerSecond * kPacedFloorSeconds));
+    return {floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
 }
 
 // The argument that makes the driver the bare send of SideSendFloor, in a process
@@ -327,6 +349,14 @@ long statusKb(pid_t pid, const char* field)
     return 0;
 }
 
+// Moves the calling thread to real-time scheduling at its lowest priority.
+bool toRealTime()
+{
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
+}
+
 pid_t processNamed(const QString& name)
 {
     const QVector<process::ProcessEntry> found = process::ProcessTable::findByName(name);
@@ -351,7 +381,7 @@ int decodeFramesPerHalf(const Options& options)
 
 // Waits out the measure; every sampleSeconds prints the player's memory (resident,
 // anonymous) and its processor time per frame published since the last sample.
-void measureWithSamples(const Options& options, pid_t player, const BlockWatch& block)
+void measureWithSamples(const Options& options, pid_t player, const std::function<int()>& published)
 {
     if (options.sampleSeconds == 0) {
         std::this_thread::sleep_for(std::chrono::seconds(options.seconds));
@@ -361,13 +391,13 @@ void measureWithSamples(const Options& options, pid_t player, const BlockWatch& 
     int elapsed = 0;
     int sample = 0;
     double cpuBefore = cpuMs(player);
-    int framesBefore = block.frames();
+    int framesBefore = published();
     while (elapsed < options.seconds) {
         const int step = std::min(options.sampleSeconds, options.seconds - elapsed);
         std::this_thread::sleep_for(std::chrono::seconds(step));
         elapsed += step;
         const double cpu = cpuMs(player);
-        const int frames = block.frames();
+        const int frames = published();
         const int made = frames - framesBefore;
         std::printf("%6d  %7d  %6ld  %7ld  %12.2f  %8.2f\n", ++sample, elapsed, statusKb(player, "VmRSS") / 1024,
                     statusKb(player, "RssAnon") / 1024, made > 0 ? (cpu - cpuBefore) / made : 0,
@@ -380,14 +410,18 @@ void measureWithSamples(const Options& options, pid_t player, const BlockWatch& 
 
 // The configurator's figure per picture beside the floors it is held to, measured
 // now, with the programs ended: all of it beside the frames of a picture sent
-// with one send() each, its user-space part beside cold copies of a frame.
-void printConfiguratorFloors(double sendFloorMs, double coldMs, const CpuTimes& configurator)
+// with one send() each at its pace (and beside them sent back to back, shown
+// only), its user-space part beside cold copies of a frame.
+void printConfiguratorFloors(const PerRowSend& sendFloor, double picturesPerSecond, double coldMs,
+                             const CpuTimes& configurator)
 {
-    const double ratio = sendFloorMs > 0 ? configurator.totalMs() / sendFloorMs : -1;
-    std::printf("configurator floor, one send() per frame: %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the "
-                "floor (held to %.2f): %s\n",
-                sendFloorMs, configurator.totalMs(), ratio, kConfiguratorSends,
-                ratio >= 0 && ratio <= kConfiguratorSends ? "within" : "over");
+    const double ratio = sendFloor.pacedMs > 0 ? configurator.totalMs() / sendFloor.pacedMs : -1;
+    std::printf("configurator floor, one send() per frame, %.2f pictures/s as QuenmarV5 sent: %.2f ms/picture "
+                "(back to back, warm: %.2f); QuenmarV5 %.2f ms/picture = %.2fx the paced floor (held to %.2f): %s "
+                "(%.2fx the back-to-back one)\n",
+                picturesPerSecond, sendFloor.pacedMs, sendFloor.backToBackMs, configurator.totalMs(), ratio,
+                kConfiguratorSends, ratio >= 0 && ratio <= kConfiguratorSends ? "within" : "over",
+                sendFloor.backToBackMs > 0 ? configurator.totalMs() / sendFloor.backToBackMs : -1);
     std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (held to "
                 "%.0f): %s; in the kernel %.2f ms/picture\n",
                 coldMs, configurator.userMs, configurator.userMs / coldMs, kConfiguratorUserCopies,
@@ -410,13 +444,13 @@ void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor&
     decode.measure(decodeFramesPerHalf(options));
     const double decodeMs = decode.perFrameMs();
     if (decodeMs < 0) {
-        std::printf("libvlc alone showed no frames: no decode floor\n");
+        std::printf("libvlc alone showed no frames with an index: no decode floor\n");
         return;
     }
     const double beyond = playerMs - decodeMs;
-    std::printf("player floors: libvlc alone decoding the clip %.2f ms/frame (%d frames, half before the programs, "
-                "half after)\n",
-                decodeMs, decode.frames());
+    std::printf("player floors: libvlc alone decoding the clip %.2f ms/frame (%d frames of the clip's index span, "
+                "%d shown, %d of them without an index; half before the programs, half after)\n",
+                decodeMs, decode.frames(), decode.shown(), decode.unreadable());
     std::printf("Orvexa          %.2f ms/frame = %.2fx the decode = the decode + %.2f cold copies (held to %.0f): %s\n",
                 playerMs, playerMs / decodeMs, beyond / coldMs, kPlayerCopies,
                 beyond <= kPlayerCopies * coldMs ? "within" : "over");
@@ -479,10 +513,9 @@ int measure(const Options& options)
     QFile::setPermissions(runtime.filePath(QString()),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString clip;
+    // Long enough to play through the whole measure.
+    const int clipSeconds = options.clipSeconds > 0 ? options.clipSeconds : options.settleSeconds + options.seconds + 30;
     if (options.program == QLatin1String("video")) {
-        // Long enough to play through the whole measure.
-        const int clipSeconds =
-            options.clipSeconds > 0 ? options.clipSeconds : options.settleSeconds + options.seconds + 30;
         clip = BenchPrograms::makeClip(QDir::home(), options.size, clipSeconds);
         if (clip.isEmpty()) {
             std::fprintf(stderr, "ffmpeg could not make the clip\n");
@@ -509,7 +542,27 @@ int measure(const Options& options)
         return 1;
     }
     RowCapture capture(bed.peerNamespace(), bed.peerInterface(), options.size);
-    BlockWatch block(options.size);
+    // The video's frames are counted by the index each carries, not by the watch's
+    // wakes: the block's event keeps no count, so two frames published before the
+    // watch waits again, as happens on a busy machine, wake it once. The
+    // index span counts every frame the player published from the clip, seen or
+    // not, and its gaps tell how many the watch missed. The mix has no index; its
+    // count rests on the wakes, so the watch runs at real-time priority from its
+    // first frame on, woken at once for each. That is not enough on a loaded
+    // machine, where taking a 1080p frame out and keying it can outlast a frame
+    // period: the video's gaps show how many it still misses. A missed one can
+    // only read the mix's figure higher.
+    FrameIndexCount indices(clipSeconds * BenchPrograms::kVideoFramesPerSecond);
+    std::atomic<int> watchRealTime{0}; // 1 raised, -1 refused, 0 no frame yet
+    const bool video = !clip.isEmpty();
+    BlockWatch block(options.size, [&indices, &watchRealTime, video](const ipc::FrameBitmap& bitmap,
+                                                                     const unsigned char* pixels) {
+        if (watchRealTime == 0)
+            watchRealTime = toRealTime() ? 1 : -1;
+        if (video)
+            indices.add(FrameIndexBand::read(pixels, bitmap.width, bitmap.height, bitmap.widthBytes));
+    });
+    const std::function<int()> published = [&] { return clip.isEmpty() ? block.frames() : indices.tally().advanced; };
     if (!capture.waitUntilCapturing()) {
         std::fprintf(stderr, "%s\n", qPrintable(capture.error()));
         return 1;
@@ -544,19 +597,23 @@ int measure(const Options& options)
         process.cpuAtStart = CpuTimes(process.pid);
         process.faultsAtStart = minorFaults(process.pid);
     }
-    const int framesAtStart = block.frames();
+    const int framesAtStart = published();
+    const int wakesAtStart = block.frames();
+    const FrameIndexCount::Tally indicesAtStart = indices.tally();
     const int distinctAtStart = block.distinctFrames();
     const SendingThread sendingThread(processNamed(QStringLiteral("QuenmarV5")));
     std::unique_ptr<SideSendFloor> sideSend = options.idle() ? std::make_unique<SideSendFloor>(bed, options.size) : nullptr;
     const int begunAtStart = capture.picturesBegun();
     const int64_t from = RowCapture::nowMs();
-    measureWithSamples(options, processes.front().pid, block);
+    measureWithSamples(options, processes.front().pid, published);
     const int64_t to = RowCapture::nowMs();
     // The configurator's work is per picture it sends, whole at the capture or not:
     // a busy capture loses some, which cost it the same.
     const int sent = capture.picturesBegun() - begunAtStart;
     const double sideSendMs = sideSend ? sideSend->stop() : -1;
-    const int frames = block.frames() - framesAtStart;
+    const int frames = published() - framesAtStart;
+    const int wakes = block.frames() - wakesAtStart;
+    const FrameIndexCount::Tally indexed = indices.tally().since(indicesAtStart);
     const int distinct = block.distinctFrames() - distinctAtStart;
     const double seconds = double(to - from) / 1000.0;
 
@@ -577,7 +634,17 @@ int measure(const Options& options)
     std::printf("program %s at %dx%d, %.1f s measured after %d s of play; memcpy of a frame %.3f ms; programs of %s\n",
                 qPrintable(options.program), options.size.width(), options.size.height(), seconds,
                 options.settleSeconds, floorMs, qPrintable(programDir()));
-    std::printf("frame block: %.2f frames/s, %.2f distinct frames/s\n", frames / seconds, distinct / seconds);
+    std::printf("frame block: %.2f frames/s, %.2f distinct frames/s; the watch woke for %.2f frames/s, %s\n",
+                frames / seconds, distinct / seconds, wakes / seconds,
+                watchRealTime > 0         ? "at real-time priority"
+                    : watchRealTime < 0 ? "at normal priority (real-time refused)"
+                                        : "no frame");
+    if (!clip.isEmpty()) {
+        std::printf("the player's frames, by the clip's index: a span of %d frames; %d seen, %d skipped over by the "
+                    "watch in %d gaps, %d seen twice, %d older than one seen before, %d without an index\n",
+                    indexed.advanced, indexed.seen, indexed.missing, indexed.gaps, indexed.repeats, indexed.behind,
+                    indexed.unreadable);
+    }
     std::printf("wire: %.2f pictures/s begun, %.2f whole, %zu distinct; block to first row: median %.1f ms, p99 "
                 "%.1f ms (%zu pictures)\n",
                 sent / seconds, pictures / seconds, distinctPictures.size(), percentile(latencies, 0.5),
@@ -613,7 +680,7 @@ int measure(const Options& options)
     }
     const int code = ended(0);
     const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
-    printConfiguratorFloors(perRowSendMs(bed, options.size), coldMs, configurator);
+    printConfiguratorFloors(perRowSendMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator);
     printPlayerFloors(options, clip, decode, coldMs, playerMs);
     return code;
 }

@@ -10,11 +10,13 @@
 # picture (median, p99). Then, with the programs
 # ended, the floors each is held to, measured in the same run, and its figure as
 # ratios of them: the configurator within a quarter of the picture's frames sent
-# with one send() each on the same veth pair, its time in user space within 2 cold
+# with one send() each on the same veth pair at the pace it sent (and, shown only,
+# beside them sent back to back), its time in user space within 2 cold
 # copies of a frame; the player's mix at 1920x1080 within 2.0 ms (about 2.4 cold
 # copies of a frame), at other sizes shown in cold copies; the video within libvlc
 # alone decoding the same clip plus 2 cold copies, libvlc measured for as long
-# as the player, half before the programs start and half after. Idle (the player
+# as the player, half before the programs start and half after; both per frame of
+# the clip, counted by the index each frame carries. Idle (the player
 # stopped on the mix, the configurator sending the desktop's print area), each
 # process's processor time per second, the configurator's within 1.2 times the
 # bare send of the pictures it sent: their rows, packed once, through the

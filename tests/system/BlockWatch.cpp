@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,7 +17,10 @@ constexpr int kWaitMs = 20;
 
 } // namespace
 
-BlockWatch::BlockWatch(const QSize& print) : print_(print), thread_(&BlockWatch::watch, this) {}
+BlockWatch::BlockWatch(const QSize& print, FrameSeen seen)
+    : print_(print), seen_(std::move(seen)), thread_(&BlockWatch::watch, this)
+{
+}
 
 BlockWatch::~BlockWatch()
 {
@@ -78,6 +82,8 @@ void BlockWatch::watch()
         if (!reader.waitForFrame(kWaitMs) || !reader.readFrame(bitmap, pixels, kWaitMs))
             continue;
         const int64_t readMs = RowCapture::nowMs();
+        if (seen_)
+            seen_(bitmap, pixels.data());
         const QByteArray picture =
             PrintPicture::fromFrame(pixels.data(), bitmap.width, bitmap.height, bitmap.widthBytes, print_);
         const uint64_t key = PrintPicture::key(picture);

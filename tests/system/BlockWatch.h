@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -18,11 +19,15 @@ class RowCapture;
 // from its own thread: every frame published is taken under the block's mutex and
 // remembered by the key of the picture it makes (PrintPicture), with the time it
 // was first read there. A frame is only read and remembered as it comes, so the
-// watch keeps up with the player's pace on a busy machine: a frame it missed would
-// not count as published. The last one is made a picture when asked for.
+// watch keeps up with the player's pace on a busy machine; frames() counts its
+// wakes, and one missed (the event set twice before the watch waits again) leaves a
+// frame out. The last one is made a picture when asked for.
 class BlockWatch {
 public:
-    explicit BlockWatch(const QSize& print);
+    // Called in the watch's thread with each frame read, as the block held it.
+    using FrameSeen = std::function<void(const ipc::FrameBitmap& bitmap, const unsigned char* pixels)>;
+
+    explicit BlockWatch(const QSize& print, FrameSeen seen = {});
     ~BlockWatch();
     BlockWatch(const BlockWatch&) = delete;
     BlockWatch& operator=(const BlockWatch&) = delete;
@@ -47,6 +52,7 @@ private:
     void watch();
 
     const QSize print_;
+    const FrameSeen seen_;
     std::atomic<int32_t> state_{0};
     std::atomic<int> frames_{0};
     std::atomic<int> distinctFrames_{0};
