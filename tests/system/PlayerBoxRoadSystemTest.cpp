@@ -57,6 +57,9 @@ constexpr int kReplyMs = 1500;
 const int kSilenceMs = 6 * kReplyMs + kLongWaitMs;
 
 constexpr uchar kSearch = 0x80;
+// The search's sub-codes: the start and the end (when a window lists what answered).
+constexpr char kSearchStart = 1;
+constexpr char kSearchEnd = 0;
 constexpr uchar kCardSearch = 0x81;
 constexpr uchar kBoxParameters = 0x82;
 constexpr uchar kColourMaxima = 0x87;
@@ -135,6 +138,11 @@ const QString kBar = QStringLiteral("Brightness:");
 const QString kRefresh = QStringLiteral("Refresh");
 // The window takes no gesture while it walks the ticked boxes: its buttons show grey.
 const QString kOpen = QStringLiteral("Open");
+// How often "Refresh" is asked before a box missing from the list counts as a fault.
+constexpr int kRefreshes = 10;
+// How long a person looks at a list that misses a box before asking again: a busy
+// program paints the rows some time after its search has ended.
+const int kListedMs = hangDeadlineMs(1) / 2;
 } // namespace brightness
 namespace notice {
 const QString kTitle = QStringLiteral("Zerur");
@@ -328,13 +336,16 @@ protected:
         ASSERT_TRUE(user->clickText(*box, notice::kOk));
         ASSERT_TRUE(user->waitForNoWindow(notice::kTitle));
     }
-    bool heardSearch(int box) const
+    // The starts and ends of searches the box heard, in order.
+    QList<char> searchesHeard(int box) const
     {
+        QList<char> heard;
         for (const QByteArray& datagram : boxes->datagrams(box))
-            if (uchar(datagram.at(8)) == kSearch && datagram.at(9) == 1)
-                return true;
-        return false;
+            if (uchar(datagram.at(8)) == kSearch)
+                heard << datagram.at(9);
+        return heard;
     }
+    bool heardSearch(int box) const { return searchesHeard(box).contains(kSearchStart); }
     QList<uchar> commands(int box) const { return commandsOf(boxes->tcpFrames(box)); }
     int countOf(int box, uchar command) const { return commands(box).count(command); }
 
@@ -777,7 +788,11 @@ protected:
         serialPort = line.hostEnd();
     }
 
-    // Opens the window and waits until it lists the boxes.
+    // Opens the window and waits until it lists the boxes. The window lists what
+    // answered its search when the search ends, which the boxes hear: only then has
+    // it taken a click on "Refresh". Before, the rows the search before listed still
+    // show, and the click, once taken, clears them and puts up the wait window,
+    // which takes the next click.
     void openBrightnessWindow()
     {
         command(QByteArray::fromHex("1502"));
@@ -796,8 +811,23 @@ protected:
                 return user->shownText(window, address.toString()).has_value();
             });
         };
-        ASSERT_TRUE(user->clickTextUntil(window, brightness::kRefresh, listed)) << "the boxes are not listed";
-        ASSERT_NO_FATAL_FAILURE(settle());
+        // Found before the pointer is over it: then it shows another colour.
+        const std::optional<QRect> refresh = user->waitForText(window, brightness::kRefresh);
+        ASSERT_TRUE(refresh);
+        // The searches started before the one waited for: the window's own is the first.
+        int before = 0;
+        const auto started = [&] { return searchesHeard(0).count(kSearchStart) > before; };
+        const auto ended = [&] { return started() && searchesHeard(0).last() == kSearchEnd; };
+        for (int refreshes = 0;; ++refreshes) {
+            ASSERT_TRUE(waitUntil(ended, kLongWaitMs)) << "the window's search does not end";
+            ASSERT_NO_FATAL_FAILURE(settle());
+            if (waitUntil(listed, brightness::kListedMs))
+                return;
+            user->snapshot(QStringLiteral("unlisted-%1").arg(refreshes));
+            ASSERT_LT(refreshes, brightness::kRefreshes) << "the boxes are not listed";
+            before = searchesHeard(0).count(kSearchStart);
+            ASSERT_TRUE(user->clickUntil(refresh->center(), kLeftButton, started));
+        }
     }
 
     // Unticks the box's row: its tick box is the row's first cell. The row is
