@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -344,12 +345,16 @@ protected:
         return std::nullopt;
     }
 
-    // The firmware blocks that reached the card since since.
-    int firmwareBlocks(int since) const
+    // The firmware blocks the card holds from the frames that reached it since
+    // since, by their index: a block the link wrote again, its acknowledgement
+    // late, is written over itself, as a card does.
+    QMap<quint32, QByteArray> firmwareBlocks(int since) const
     {
-        int blocks = 0;
-        for (const QByteArray& frame : got.frames.mid(since))
-            blocks += uchar(frame.at(8)) == 0xA9;
+        QMap<quint32, QByteArray> blocks;
+        for (const QByteArray& frame : got.frames.mid(since)) {
+            if (uchar(frame.at(8)) == 0xA9)
+                blocks.insert(qFromLittleEndian<quint32>(frame.constData() + 9), frame.mid(13, frame.size() - 15));
+        }
         return blocks;
     }
 
@@ -530,7 +535,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
     const int beforeUpdate = got.frames.size();
     ASSERT_TRUE(user->clickUntil(update->center(), 1, [&] {
         QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-        return firmwareBlocks(beforeUpdate) > 0;
+        return !firmwareBlocks(beforeUpdate).isEmpty();
     })) << "the update did not start";
 
     // The card window while it runs: channel 3 switched on. The main window lies
@@ -549,7 +554,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
     ASSERT_TRUE(refusal) << "the user was not told";
     user->snapshot(QStringLiteral("refused-during-update"));
     QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-    EXPECT_LT(firmwareBlocks(beforeUpdate), kBlocks) << "the update ended before the click was taken";
+    EXPECT_LT(firmwareBlocks(beforeUpdate).size(), kBlocks) << "the update ended before the click was taken";
     ASSERT_TRUE(user->focusWindow(kNoticeTitle));
     user->press(XK_Return);
     ASSERT_TRUE(user->waitForNoWindow(kNoticeTitle));
@@ -559,9 +564,17 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
     ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSucceeded).has_value(); },
                           kLongWaitMs))
         << "the update did not end";
-    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    // An acknowledgement the link took for a block's may be that of an earlier block
+    // written again: the last blocks may reach the card after the update ended.
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        return firmwareBlocks(beforeUpdate).size() >= kBlocks;
+    }, kLongWaitMs)) << "blocks missing";
+    const QMap<quint32, QByteArray> blocks = firmwareBlocks(beforeUpdate);
+    EXPECT_EQ(blocks.size(), kBlocks);
+    EXPECT_EQ(blocks.lastKey(), quint32(kBlocks - 1));
+    EXPECT_TRUE(blocks.values().join() == firmwareImage(kBlocks)) << "the card does not hold the file as it is";
     const QList<QByteArray> duringUpdate = got.frames.mid(beforeUpdate);
-    EXPECT_EQ(firmwareBlocks(beforeUpdate), kBlocks);
     for (const QByteArray& frame : duringUpdate)
         EXPECT_TRUE(uchar(frame.at(8)) == 0xA8 || uchar(frame.at(8)) == 0xA9)
             << "during the update: " << frame.toHex().toStdString();
