@@ -388,8 +388,9 @@ void topMainWidget::applyPlayingLayout()
     ui.widget_menu->hide();
     ui.widget_edit->hide();
     ui.widget_play->setFixedWidth(kPlayingPlayWidth);
+    // Painted when the layout has placed it, not at once: a bar painted before
+    // shows a moment where it does not stay.
     ui.widget_play->setStyleSheet(QLatin1String(kPlayingPlayStyle));
-    ui.widget_play->repaint();
 }
 
 void topMainWidget::allScreenStop(bool fromExit)

@@ -431,6 +431,43 @@ TEST_F(HubPlayTest, PlayPutsTheMainWindowBesideTheOutputWindow)
     EXPECT_EQ(hub->pos(), QPoint(beside.right() + 1, beside.top() + 60));
 }
 
+// Notes where the watched widget stands each time it is painted.
+struct PaintPlaces : QObject {
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            places << static_cast<QWidget*>(receiver)->geometry();
+        return false;
+    }
+    QList<QRect> places;
+};
+
+// A bar painted before its layout placed it shows a moment where it does not stay,
+// and a click there goes past its buttons.
+TEST_F(HubPlayTest, ThePlayBarIsPaintedOnlyWhereItsLayoutPutsIt)
+{
+    addScreens(1);
+    addAct(screens[0], true);
+    hub->show();
+    QCoreApplication::processEvents();
+    auto* bar = hub->findChild<QWidget*>(QStringLiteral("widget_play"));
+    PaintPlaces painted;
+    bar->installEventFilter(&painted);
+    for (const bool play : {true, false}) {
+        SCOPED_TRACE(play ? "play" : "stop");
+        painted.places.clear();
+        if (play)
+            hub->allScreenPlay();
+        else
+            hub->allScreenStop();
+        ASSERT_TRUE(waitUntil([&] { return !painted.places.isEmpty(); }));
+        QCoreApplication::processEvents();
+        for (const QRect& place : painted.places)
+            EXPECT_EQ(place, bar->geometry()) << "painted at " << place.x() << "," << place.y() << " "
+                                              << place.width() << "x" << place.height();
+    }
+}
+
 TEST_F(HubPlayTest, PlayAndStopForgetAGrabOfAWindowOnTheViews)
 {
     addScreens(1);
