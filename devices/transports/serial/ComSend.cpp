@@ -76,8 +76,15 @@ void ComSend::setCurrentCommMode(WorkingMode workingMode, CommMode commMode)
 
 int ComSend::openCom()
 {
-    if (!isOpen())
-        m_foundPort = probePorts();
+    if (isOpen())
+        return m_foundPort;
+    m_foundPort = probePorts();
+    // A card that answered too late (a busy line or computer) or was switched on
+    // later is not given up: as after a lost line, the next command looks again.
+    if (m_foundPort == -1) {
+        m_lineLost = true;
+        qDebug() << "ComSend: no card answered the probe; the next command looks for it again";
+    }
     return m_foundPort;
 }
 

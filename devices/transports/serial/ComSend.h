@@ -89,7 +89,7 @@ private:
     void portError(int error);
     // Why the batch ends, named after the device at the far end of the line.
     QString lostLineText() const;
-    // After a lost line: probes the ports again; whether one is open now.
+    // After a lost line or a probe no card answered: probes the ports again; whether one is open now.
     bool openAgainIfLost();
     int probePorts();
     // Sends the search on and off on the port just opened; whether a card answered.

@@ -112,19 +112,25 @@ protected:
 
     void start() { link->comSend()->slotSendPackage(0, 1); }
 
+    // The cards on the line in place of the one card, in that order.
+    void putCards(const QList<SendingCardSimulator::Card>& cards)
+    {
+        card.reset();
+        card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
+        ASSERT_TRUE(card->isOpen());
+        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    }
+
     // Sending cards at 0, 3 and 7 on the line in place of the one card, in that order.
     void putThreeCards()
     {
-        card.reset();
         QList<SendingCardSimulator::Card> cards;
         for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
             SendingCardSimulator::Card one;
             one.address = address;
             cards << one;
         }
-        card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
-        ASSERT_TRUE(card->isOpen());
-        QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+        putCards(cards);
     }
 
     // Queues one frame per entry, each to its card, its payload its command byte.
@@ -213,7 +219,6 @@ TEST_F(SerialLinkTest, ProbeFindsTheAnsweringPort)
 // answer to a search off is handed on. The next search is answered as usual.
 TEST_F(SerialLinkTest, LateAnswersToTheProbeAreNoAnswersToTheNextSearch)
 {
-    card.reset();
     QList<SendingCardSimulator::Card> cards;
     for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
         SendingCardSimulator::Card one;
@@ -221,9 +226,7 @@ TEST_F(SerialLinkTest, LateAnswersToTheProbeAreNoAnswersToTheNextSearch)
         one.answersProbeLate = address == 7;
         cards << one;
     }
-    card = std::make_unique<SendingCardSimulator>(cardLine.deviceEnd(), cards);
-    ASSERT_TRUE(card->isOpen());
-    QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
+    ASSERT_NO_FATAL_FAILURE(putCards(cards));
     QList<int> found;     // the cards whose record was handed on, in order
     QList<int> searchOff; // and whose answer to a search off
     QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [&](uchar* frame, int length) {
@@ -248,6 +251,26 @@ TEST_F(SerialLinkTest, LateAnswersToTheProbeAreNoAnswersToTheNextSearch)
     ASSERT_TRUE(QTest::qWaitFor([&] { return searchOff.size() >= 3; }, kDeadlineMs)) << searchOff.size();
     EXPECT_EQ(searchOff, (QList<int>{0, 3, 7}));
     EXPECT_EQ(found.size(), 3);
+}
+
+// A card whose answer to the first probe comes late (a busy line or computer) is
+// not given up: the next command looks for it again and goes out behind the probe.
+TEST_F(SerialLinkTest, ACardThatAnsweredTheFirstProbeLateIsFoundByTheNextCommand)
+{
+    SendingCardSimulator::Card late;
+    late.answersProbeLate = true;
+    ASSERT_NO_FATAL_FAILURE(putCards({late}));
+    link->openCom();
+    ASSERT_EQ(link->comSend()->foundPort(), -1);
+    ASSERT_FALSE(link->comSend()->isOpen());
+
+    const QByteArray frame = frameBytes(0x86, 3);
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    ASSERT_NO_FATAL_FAILURE(queue({frame}));
+    EXPECT_EQ(link->comSend()->foundPort(), 3);
+    start();
+    ASSERT_TRUE(finished.wait(kDeadlineMs));
+    EXPECT_EQ(cardGot.frames.last(), frame);
 }
 
 TEST_F(SerialLinkTest, BatchGoesOutOneFramePerAnswerAndFinishes)
