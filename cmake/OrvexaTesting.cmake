@@ -65,6 +65,18 @@ function(orvexa_test_runs_here out labels)
   endif()
 endfunction()
 
+# The code under test keeps the build's optimisation. The test sources, mostly
+# GoogleTest macros, compile in a little over half the time at -O0, with or
+# without a sanitizer. Under AddressSanitizer the undefined-behaviour checks stay
+# on the code under test: in the test sources they doubled the compile time and
+# checked only the tests.
+function(orvexa_test_compile_options target)
+  target_compile_options(${target} PRIVATE -O0)
+  if(ORVEXA_SANITIZER STREQUAL "address")
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
@@ -80,15 +92,8 @@ function(orvexa_add_test name)
   # platform_testing: the helpers every test may use, its deadlines among them.
   target_link_libraries(${name} PRIVATE ${T_LIBS} platform_testing GTest::gtest GTest::gmock GTest::gtest_main
     Threads::Threads)
-  # The code under test keeps the build's optimisation. The test sources, mostly
-  # GoogleTest macros, compile in a little over half the time at -O0, with or
-  # without a sanitizer.
-  target_compile_options(${name} PRIVATE -O0)
-  # Under AddressSanitizer the undefined-behaviour checks stay on the code under
-  # test: in the test sources they doubled the compile time and checked only the tests.
-  if(ORVEXA_SANITIZER STREQUAL "address")
-    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
-  endif()
+  orvexa_test_compile_options(${name})
+  set_target_properties(${name} PROPERTIES ORVEXA_TEST TRUE)
   orvexa_test_runs_here(runs "${T_LABELS}")
   if(NOT runs)
     # A sanitizer build names its binaries; the main build builds only what it runs.
