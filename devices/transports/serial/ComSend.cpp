@@ -419,11 +419,16 @@ bool ComSend::awaitReply(uchar code, uchar cmd, int address, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     // The port may go away while it is waited on: it is let go later, not here.
     QSerialPort* const port = m_port;
-    while (!acknowledged && !deadline.hasExpired() && port && m_port == port) {
-        if (port->bytesAvailable() == 0 && !port->waitForReadyRead(int(deadline.remainingTime())))
-            break;
+    while (port && m_port == port) {
+        const bool expired = deadline.hasExpired();
+        const bool ready = port->bytesAvailable() > 0 || port->waitForReadyRead(int(deadline.remainingTime()));
         const QByteArray bytes = port->readAll();
         m_replyPoll.feed(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), check);
+        // Past the deadline the port gets one look more: an answer there by then
+        // counts, also where this thread ran late. A wait that fails before the
+        // deadline is a port that failed.
+        if (acknowledged || expired || (!ready && !deadline.hasExpired()))
+            break;
     }
     return acknowledged;
 }

@@ -10,6 +10,8 @@
 #include "SilentWaits.h"
 #include "WaitUntil.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,8 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -185,6 +194,31 @@ protected:
         QSignalSpy got(&cardGot, &FrameLog::added);
         while (cardGot.frames.size() < count)
             ASSERT_TRUE(got.wait(kDeadlineMs)) << cardGot.frames.size() << " of " << count;
+    }
+
+    // Writes bytes from the card's end of the line and waits until they wait at
+    // the host's end, unread: the host's program does not run meanwhile.
+    void putUnreadAtTheHost(const QByteArray& bytes)
+    {
+        const int device = ::open(QFile::encodeName(cardLine.deviceEnd()).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(device, 0) << std::strerror(errno);
+        const ssize_t written = ::write(device, bytes.constData(), size_t(bytes.size()));
+        ::close(device);
+        ASSERT_EQ(written, bytes.size());
+        // A second look at the host's end, which the link holds as its own.
+        const int host = ::open(QFile::encodeName(cardLine.hostEnd()).constData(),
+                                O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (host < 0 && errno == EBUSY)
+            GTEST_SKIP() << "the link holds the line for itself; only root looks at it beside it";
+        ASSERT_GE(host, 0) << std::strerror(errno);
+        const QDeadlineTimer deadline(kDeadlineMs);
+        int waiting = 0;
+        while (::ioctl(host, FIONREAD, &waiting) == 0 && waiting < bytes.size() && !deadline.hasExpired()) {
+            pollfd readable{host, POLLIN, 0};
+            ::poll(&readable, 1, int(deadline.remainingTime()));
+        }
+        ::close(host);
+        ASSERT_EQ(waiting, bytes.size());
     }
 
     PtyPair cardLine;
@@ -938,6 +972,39 @@ TEST_F(SerialLinkTest, SynchronousCommandReturnsWhenAcknowledged)
     EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, SendingCardSimulator::kAddress, 0xF, 0xFF), 0xA0);
     // Addressed to another card: the acknowledgement is not its answer.
     EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, 0x05, 0xF, 0xFF), -1);
+}
+
+// An acknowledgement on the line when the wait for it has run out (the program's
+// thread came back late on a busy machine) counts: the command is written once
+// and succeeds. The wait here runs out as it begins.
+TEST_F(SerialLinkTest, AnAcknowledgementThereWhenTheWaitRunsOutCounts)
+{
+    const QMap<int, QString> ports{{3, cardLine.hostEnd()}};
+    link = std::make_unique<SerialLink>(SerialPortProvider(ports, false), fast, AckWaits{patient.searchMs, 0, 0});
+    QObject::connect(link->comSend(), &ComSend::sighalApplayPar, &replies, [this](uchar* frame, int length) {
+        replies.add(QByteArray(reinterpret_cast<char*>(frame), length));
+    });
+    ASSERT_NO_FATAL_FAILURE(open());
+    // The card's answer to a frame of its own comes after all it said before:
+    // then nothing of the search is left on the way to the host.
+    const auto roundTrip = [this](uchar command) {
+        const int before = replies.frames.size();
+        const QByteArray frame = frameBytes(command, 1);
+        link->comSend()->writeAndWaitAck(reinterpret_cast<const uchar*>(frame.constData()), frame.size(), command, false);
+        return QTest::qWaitFor([&] { return replies.frames.size() > before; }, kDeadlineMs);
+    };
+    ASSERT_TRUE(roundTrip(0x86));
+    card->setReply(Reply::Silent);
+    const QByteArray acknowledgement = replyFrame(SendingCardSimulator::kAddress, 0x98, 0xA0, QByteArray(2, 0));
+    ASSERT_NO_FATAL_FAILURE(putUnreadAtTheHost(acknowledgement));
+    if (IsSkipped())
+        return;
+
+    uchar block[16] = {};
+    EXPECT_EQ(link->sendCmdPackage(0xA0, block, sizeof block, true, SendingCardSimulator::kAddress, 0xF, 0xFF), 0xA0);
+    card->setReply(Reply::Answer);
+    ASSERT_TRUE(roundTrip(0x87));
+    EXPECT_EQ(cardGot.commands().count(0xA0), 1);
 }
 
 TEST_F(SerialLinkTest, MultiFunctionCardIsProbedAndAddressedInTheWrap)
