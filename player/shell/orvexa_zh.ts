@@ -136,6 +136,10 @@
         <translation>加载失败! 已存在另一个全局节目!</translation>
     </message>
     <message>
+        <source>it holds no project of version 1.03 (no record &quot;DisplayDeviceManager&quot; of it)</source>
+        <translation>其中没有1.03版的工程（没有其&quot;DisplayDeviceManager&quot;记录）</translation>
+    </message>
+    <message>
         <source>The project could not be saved to %1.</source>
         <translation>工程无法保存到 %1.</translation>
     </message>

@@ -136,6 +136,10 @@
         <translation>載入失敗! 已存在另一個全域節目!</translation>
     </message>
     <message>
+        <source>it holds no project of version 1.03 (no record &quot;DisplayDeviceManager&quot; of it)</source>
+        <translation>其中沒有1.03版的工程（沒有其&quot;DisplayDeviceManager&quot;記錄）</translation>
+    </message>
+    <message>
         <source>The project could not be saved to %1.</source>
         <translation>工程無法儲存到 %1.</translation>
     </message>

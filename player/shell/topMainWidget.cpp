@@ -310,7 +310,10 @@ void topMainWidget::loadStartSettings(const QString& path)
 void topMainWidget::saveStartSettings(const QString& path)
 {
     QString error;
-    if (!StartSettingsFile::save(path, startSettings(), &error))
+    if (StartSettingsFile::save(path, startSettings(), &error))
+        return;
+    qWarning() << "Start settings not saved to" << path << ":" << error;
+    if (!m_exitUnwatched)
         showWriteError(path, error);
 }
 
@@ -640,9 +643,12 @@ void topMainWidget::exitNow()
 
 bool topMainWidget::saveBeforeExit(bool silent, bool offerToStay)
 {
-    // Soft Settings still open keep what was changed in them, as their close does.
-    if (m_startSettingPanel && m_startSettingPanel->isVisible())
+    // Soft Settings still open keep what was changed in them, as their close does;
+    // an exit nobody watches says a file it cannot write to the log alone.
+    if (m_startSettingPanel && m_startSettingPanel->isVisible()) {
+        const QScopedValueRollback<bool> unwatched(m_exitUnwatched, silent && !offerToStay);
         m_startSettingPanel->close();
+    }
     const bool wasPlaying = m_playing;
     allScreenStop(true);
     if (projectAsksToBeSaved()) {

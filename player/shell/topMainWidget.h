@@ -755,6 +755,9 @@ private:
     bool m_closing = false;
     // While the operator's exit asks its questions.
     bool m_exitAsking = false;
+    // While an exit nobody watches (the daemon's order, a signal) closes Soft
+    // Settings: a file they cannot write is logged, not said in a box.
+    bool m_exitUnwatched = false;
     bool m_playing = false;
     QSystemTrayIcon* m_trayIcon = nullptr;
     QMenu* m_trayMenu = nullptr;

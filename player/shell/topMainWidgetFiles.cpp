@@ -207,7 +207,7 @@ bool topMainWidget::exitsUnsaved(const QString& failure)
 
 void topMainWidget::warnLoadFailed(const QString& text)
 {
-    m_dialogs->warning(this, tr("warning"), text);
+    m_dialogs->warning(this, tr("warning"), text, dialogs::IDialogs::Button::Yes);
 }
 
 void topMainWidget::showWindowsOfCurrentScreen()
@@ -228,10 +228,13 @@ bool topMainWidget::loadProject(const QString& path)
     QString error;
     const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error, &error);
     if (!reading) {
-        if (error.isEmpty())
-            error = QStringLiteral("it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)");
-        qWarning().noquote() << "Project not loaded:" << file + ':' << error;
-        warnLoadFailed(tr("Loaded failed!") + QStringLiteral("\n") + file + QStringLiteral(": ") + error);
+        // The log keeps the reason in English, the box says it in the operator's language.
+        static const char* const noProject
+            = QT_TR_NOOP("it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)");
+        qWarning().noquote() << "Project not loaded:" << file + ':'
+                             << (error.isEmpty() ? QString::fromLatin1(noProject) : error);
+        warnLoadFailed(tr("Loaded failed!") + QStringLiteral("\n") + file + QStringLiteral(": ")
+                       + (error.isEmpty() ? tr(noProject) : error));
         return false;
     }
     slotRemoveAll();

@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+// A picture that comes after the exit's last one is dropped: said only when asked for.
+Q_LOGGING_CATEGORY(lcDroppedPictures, "orvexa.rawether.dropped", QtInfoMsg)
+
 namespace {
 
 constexpr uchar kReadBackCommand = 0x28;
@@ -54,8 +57,10 @@ void ImageSendThread::takePicture(const QImage* picture)
 {
     if (m_sending)
         return;
-    if (m_exit)
+    if (m_exit) {
+        qCDebug(lcDroppedPictures, "========================");
         return;
+    }
     if (picture)
         start(*picture);
 }

@@ -8,6 +8,7 @@
 #include "LocalServer.h"
 #include "LocalSocketPath.h"
 #include "LockFile.h"
+#include "MessageLog.h"
 #include "PathConfigFile.h"
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -516,6 +518,30 @@ TEST_F(HubFixture, SoftSettingsOpenAtTheExitAreSaved)
     LEDGlobalData saved;
     StartSettingsFile::load(hub->startSettingsPath(), saved);
     EXPECT_TRUE(saved.CrashAutoStart);
+}
+
+// Soft Settings open at an exit nobody watches, their file not writable: the exit
+// ends without a box and the log says it; the operator's own exit says it.
+TEST_F(HubFixture, SoftSettingsNotWritableAtAnExitNobodyWatchesAreOnlyLogged)
+{
+    hub->changeLanguage(topMainWidget::English);
+    const QString file = hub->startSettingsPath();
+    // A folder in the file's place refuses root too.
+    ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+    const auto boxesNamingTheFile = [&] {
+        return std::count_if(dialogs.shown.cbegin(), dialogs.shown.cend(),
+                             [&](const dialogs::RecordingDialogs::Shown& shown) { return shown.text.contains(file); });
+    };
+
+    hub->openSoftSettingPanel();
+    MessageLog log;
+    EXPECT_EQ(runLoopWith([&] { hub->saveAndExit(); }), 0);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(log.mentions("Start settings not saved to")) << log.lines().join('|').toStdString();
+
+    hub->openSoftSettingPanel();
+    EXPECT_EQ(runLoopWith([&] { hub->slotPlayerClose(); }), 0);
+    EXPECT_EQ(boxesNamingTheFile(), 1) << dialogs.texts().join('|').toStdString();
 }
 
 TEST_F(HubFixture, TopMostSwitchWritesTheFileEachTime)

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -148,6 +149,15 @@ protected:
         return warning.startsWith(start) && warning.size() > start.size();
     }
 
+    // Whether every warning shown so far closes with Yes, as the load failures' do.
+    bool allCloseWithYes() const
+    {
+        return std::all_of(dialogs.shown.cbegin(), dialogs.shown.cend(), [](const auto& shown) {
+            return shown.kind != ::dialogs::RecordingDialogs::Kind::Warning
+                || shown.button == ::dialogs::IDialogs::Button::Yes;
+        });
+    }
+
     QStringList warnings() const
     {
         QStringList texts;
@@ -230,6 +240,7 @@ TEST_F(ProjectFilesFixture, StartupProjectComesFromThePathFileOrTheDefaultProjec
     EXPECT_FALSE(hub->loadProject(unnamedFolder() + "unnamed.kvpro"));
     ASSERT_EQ(warnings().size(), 1);
     EXPECT_TRUE(isLoadFailure(warnings()[0], unnamedFolder() + "unnamed.kvpro")) << warnings()[0].toStdString();
+    EXPECT_TRUE(allCloseWithYes());
     ASSERT_EQ(manager.count(), 1) << "nothing was cleared";
     EXPECT_EQ(manager.at(0), shown);
     EXPECT_EQ(hub->currentDevice(), shown);
@@ -375,6 +386,7 @@ TEST_F(ProjectFilesFixture, GlobalTemplateLoadsOnlyWhereNoGlobalActIs)
 
     EXPECT_FALSE(hub->loadTemplet(templet));
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed! Another global act exists!")));
+    EXPECT_TRUE(allCloseWithYes());
     EXPECT_EQ(childrenOf<Act>(*screen), (std::vector<Act*>{top, plain}));
 
     dialogs.shown.clear();
@@ -397,6 +409,7 @@ TEST_F(ProjectFilesFixture, GlobalTemplateLoadsOnlyWhereNoGlobalActIs)
     dialogs.shown.clear();
     EXPECT_FALSE(hub->loadTemplet(dataFolder() + "missing.kvtempl"));
     EXPECT_EQ(warnings(), QStringList(hubText("warning") + '|' + hubText("Loaded failed!")));
+    EXPECT_TRUE(allCloseWithYes());
 }
 
 // A save that fails leaves the project unsaved under its old path and the old file as it was.
@@ -563,7 +576,8 @@ TEST_F(ProjectFilesFixture, AFileThatIsNoProjectIsReportedWithItsNameAndWhy)
     } cases[] = {
         {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it is no XML file"},
         {"notes.kvpro", "Monday: wall 2 dark\n", "it is no XML file"},
-        {"page.kvpro", "<html><body>a page</body></html>", "it holds no project of version 1.03"},
+        {"page.kvpro", "<html><body>a page</body></html>",
+         "it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)"},
         {"empty.kvpro", "", "it is no XML file"},
         {"gone.kvpro", QByteArray(), "No such file or directory"},
     };
@@ -576,7 +590,8 @@ TEST_F(ProjectFilesFixture, AFileThatIsNoProjectIsReportedWithItsNameAndWhy)
         EXPECT_FALSE(hub->loadProject(path)) << c.name;
         ASSERT_EQ(warnings().size(), 1) << c.name;
         EXPECT_TRUE(isLoadFailure(warnings()[0], path)) << warnings()[0].toStdString();
-        EXPECT_TRUE(warnings()[0].contains(QString::fromLatin1(c.reason))) << warnings()[0].toStdString();
+        // In the operator's language where it is the program's own.
+        EXPECT_TRUE(warnings()[0].contains(hubText(c.reason))) << warnings()[0].toStdString();
         const QStringList logged = log.lines().filter(QDir::toNativeSeparators(path));
         ASSERT_EQ(logged.size(), 1) << c.name;
         EXPECT_TRUE(logged[0].contains(QString::fromLatin1(c.reason))) << logged[0].toStdString();
