@@ -1,5 +1,6 @@
 #include "ExitLog.h"
 
+#include "LogTimeStamp.h"
 #include "RuntimeDirectory.h"
 
 #include <QDateTime>
@@ -40,11 +41,14 @@ char prefix[96];
 // The same for the file, which every run adds to: with the process and its start.
 char filePrefix[160];
 int fileDescriptor = -1;
+// Local time's offset from UTC in seconds, which a signal handler cannot look up.
+std::atomic<int> utcOffset{0};
 std::atomic<bool> saidEnd{false};
 // A handler of a stack overflow needs a stack of its own.
 alignas(16) char signalStack[64 * 1024];
 
-// A line built without allocating, for the signal handler.
+// A line built without allocating, for the signal handler; it starts with the
+// time it was begun, as the program log's lines do.
 class Line {
 public:
     Line& operator<<(const char* text)
@@ -89,8 +93,11 @@ private:
     // One write, so that the lines of two copies of the program never mix.
     void writeWith(int descriptor, const char* lead) const
     {
-        char whole[sizeof filePrefix + sizeof text_];
+        char whole[sizeof(LogTimeStamp) + sizeof filePrefix + sizeof text_];
         size_t length = 0;
+        for (const char* time = time_.text(); *time;)
+            whole[length++] = *time++;
+        whole[length++] = ' ';
         while (*lead)
             whole[length++] = *lead++;
         for (size_t i = 0; i < length_; ++i)
@@ -99,6 +106,7 @@ private:
         (void)ignored;
     }
 
+    const LogTimeStamp time_{utcOffset.load()};
     char text_[512];
     size_t length_ = 0;
 };
@@ -207,16 +215,23 @@ int openEndsFile(const std::string& program, std::string& refusal)
     return descriptor;
 }
 
+int localOffsetFromUtc()
+{
+    return QDateTime::currentDateTime().offsetFromUtc();
+}
+
 // Said once per file refused, on standard error: the file then keeps nothing.
 void sayRefused(const std::string& program, const std::string& refusal)
 {
-    std::fprintf(stderr, "%s: its ends log is not written: %s\n", program.c_str(), refusal.c_str());
+    std::fprintf(stderr, "%s %s: its ends log is not written: %s\n", LogTimeStamp(localOffsetFromUtc()).text(),
+                 program.c_str(), refusal.c_str());
 }
 
 } // namespace
 
 void ExitLog::install(const char* program)
 {
+    utcOffset = localOffsetFromUtc();
     std::snprintf(prefix, sizeof prefix, "%s ends: ", program);
     const QByteArray started = QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1();
     std::snprintf(filePrefix, sizeof filePrefix, "%s (process %ld, started %s) ends: ", program, long(::getpid()),
@@ -251,8 +266,11 @@ void ExitLog::recordEnd(const QString& program, qint64 pid, const QString& reaso
         sayRefused(program.toStdString(), refusal);
         return;
     }
-    const QByteArray line
-        = QStringLiteral("%1 (process %2) ends: %3\n").arg(program).arg(pid).arg(reason).toLocal8Bit();
+    const QByteArray line = QStringLiteral("%1 %2 (process %3) ends: %4\n")
+                                .arg(QLatin1String(LogTimeStamp(localOffsetFromUtc()).text()), program)
+                                .arg(pid)
+                                .arg(reason)
+                                .toLocal8Bit();
     ssize_t ignored = ::write(descriptor, line.constData(), size_t(line.size()));
     (void)ignored;
     ::close(descriptor);
@@ -261,6 +279,8 @@ void ExitLog::recordEnd(const QString& program, qint64 pid, const QString& reaso
 void ExitLog::ending(const QString& reason)
 {
     saidEnd = true;
+    // Summer time may have begun or ended since the program started.
+    utcOffset = localOffsetFromUtc();
     Line line;
     line << reason.toLocal8Bit().constData();
     line.write();

@@ -12,6 +12,7 @@ namespace process {
 // catch, ends one without a word. Each line also goes, with the process and the
 // time it started, to "<program>-ends.log" in the user's runtime folder, which
 // keeps it when standard error leads nowhere (a reader gone, a closed terminal).
+// Every line starts with the local time it was written, as the program log's do.
 // Only a plain file of the user is written there, made private (0600).
 class ExitLog {
 public:

@@ -1,12 +1,16 @@
 #include "ProgramLog.h"
 
+#include "LogTimeStamp.h"
+
+#include <QString>
 #include <QtGlobal>
 
 namespace process {
 
 void startProgramLog()
 {
-    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{if-category}%{category}: %{endif}%{message}"));
+    qSetMessagePattern(QStringLiteral("%{time %1} %{if-category}%{category}: %{endif}%{message}")
+                           .arg(QLatin1String(LogTimeStamp::kFormat)));
 }
 
 } // namespace process

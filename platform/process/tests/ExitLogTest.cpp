@@ -1,13 +1,17 @@
 #include "ExitLog.h"
+#include "LogTimeStamp.h"
 #include "TemporaryRuntimeDir.h"
 #include "XvfbServer.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <string>
@@ -69,6 +73,14 @@ public:
             line += c;
         return line;
     }
+    // Sends it signal once it has said it is ready; none for 0.
+    void signalOnceReady(int signal)
+    {
+        if (signal == 0)
+            return;
+        ASSERT_EQ(firstLine(), "ready");
+        ASSERT_EQ(::kill(pid_, signal), 0);
+    }
     // Waits for its end; what it wrote on standard error.
     std::string finish()
     {
@@ -87,6 +99,53 @@ private:
     int out_ = -1;
     int err_ = -1;
     int status_ = -1;
+};
+
+// What was said, without the time each line starts with.
+std::string untimed(const std::string& said)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} "),
+                                         QRegularExpression::MultilineOption);
+    return QString::fromStdString(said).remove(time).toStdString();
+}
+
+// Each line of text starts with the local time it was written, as the program log
+// writes it, and that time, read back, lies from before to after (to the second).
+void expectTimedBetween(const std::string& text, const QDateTime& before, const QDateTime& after)
+{
+    const QLatin1String format(process::LogTimeStamp::kFormat);
+    const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        const QDateTime time = QDateTime::fromString(line.left(format.size()), format);
+        ASSERT_TRUE(time.isValid() && line.mid(format.size(), 1) == QLatin1String(" ")) << line.toStdString();
+        EXPECT_GE(time.toSecsSinceEpoch(), before.toSecsSinceEpoch()) << line.toStdString();
+        EXPECT_LE(time.toSecsSinceEpoch(), after.toSecsSinceEpoch()) << line.toStdString();
+    }
+}
+
+// The local time zone of the test and of the programs it starts, for a scope.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone)
+        : saved_(qgetenv("TZ"))
+        , wasSet_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~TimeZone()
+    {
+        if (wasSet_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    const QByteArray saved_;
+    const bool wasSet_;
 };
 
 } // namespace
@@ -109,7 +168,7 @@ TEST(ExitLog, EveryEndOfTheProgramLeavesItsReasonAndEndsAsItWouldHave)
     for (const auto& c : cases) {
         Probe probe(c.how);
         ASSERT_GT(probe.pid(), 0);
-        EXPECT_EQ(probe.finish(), c.said) << c.how;
+        EXPECT_EQ(untimed(probe.finish()), c.said) << c.how;
         if (c.signal) {
             EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == c.signal) << c.how;
         } else {
@@ -127,8 +186,42 @@ TEST(ExitLog, ASignalFromAnotherProcessNamesTheSenderAndStillEndsTheProgram)
         ASSERT_EQ(::kill(probe.pid(), signal), 0);
         const std::string expected = "Probe ends: signal " + std::to_string(signal) + " (SIG" + sigabbrev_np(signal)
             + "), sent by process " + std::to_string(::getpid()) + " of user " + std::to_string(::getuid()) + "\n";
-        EXPECT_EQ(probe.finish(), expected);
+        EXPECT_EQ(untimed(probe.finish()), expected);
         EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal) << signal;
+    }
+}
+
+// Each line starts with the local time it was written, as the program log's lines
+// do, on standard error and in the file: at a signal as at a normal end, in a time
+// zone ahead of UTC, behind it or in it.
+TEST(ExitLog, EachLineStartsWithTheLocalTimeItWasWritten)
+{
+    TemporaryRuntimeDir runtime;
+    const QString path = runtime.filePath(QStringLiteral("Probe-ends.log"));
+    const struct {
+        const char* how;
+        int signal; // sent once it is ready, and that ends it; 0: none
+        const char* zone;
+    } cases[] = {
+        {"return", 0, "<+0530>-5:30"},
+        {"wait", SIGTERM, "<-10>10"},
+        {"throw", 0, "<+14>-14"},
+        {"exit", 0, "UTC0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " in " + c.zone);
+        const TimeZone zone(c.zone);
+        QFile::remove(path);
+        const QDateTime before = QDateTime::currentDateTime();
+        Probe probe(c.how);
+        ASSERT_GT(probe.pid(), 0);
+        probe.signalOnceReady(c.signal);
+        const std::string said = probe.finish();
+        const QDateTime after = QDateTime::currentDateTime();
+        expectTimedBetween(said, before, after);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        expectTimedBetween(file.readAll().toStdString(), before, after);
     }
 }
 
@@ -150,10 +243,7 @@ TEST(ExitLog, WithNoReaderOfStandardErrorTheFileKeepsTheReasonAndTheEndIsUnchang
         QFile::remove(path);
         Probe probe(c.how, true);
         ASSERT_GT(probe.pid(), 0);
-        if (c.signal) {
-            ASSERT_EQ(probe.firstLine(), "ready");
-            ASSERT_EQ(::kill(probe.pid(), c.signal), 0);
-        }
+        probe.signalOnceReady(c.signal);
         probe.finish();
         if (c.signal) {
             EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == c.signal) << c.how;
@@ -162,7 +252,7 @@ TEST(ExitLog, WithNoReaderOfStandardErrorTheFileKeepsTheReasonAndTheEndIsUnchang
         }
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.how;
-        const std::string kept = file.readAll().toStdString();
+        const std::string kept = untimed(file.readAll().toStdString());
         const std::string lead = "Probe (process " + std::to_string(probe.pid()) + ", started ";
         EXPECT_EQ(kept.rfind(lead, 0), 0u) << kept;
         EXPECT_NE(kept.find(std::string(") ends: ") + c.said), std::string::npos) << kept;
@@ -227,7 +317,7 @@ TEST(ExitLog, OnlyAPlainFileOfTheUserTakesTheLinesAndItIsMadePrivate)
         ASSERT_GT(probe.pid(), 0);
         const std::string refused
             = c.written ? "" : "Probe: its ends log is not written: " + name.toStdString() + " " + c.refusal + "\n";
-        EXPECT_EQ(probe.finish(), refused + "Probe ends: it was asked to\n") << "said once, with why";
+        EXPECT_EQ(untimed(probe.finish()), refused + "Probe ends: it was asked to\n") << "said once, with why";
         EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
         struct stat st {};
         ASSERT_EQ(::lstat(name.constData(), &st), 0);
@@ -285,13 +375,18 @@ TEST(DisplayLoss, TheBrokenConnectionIsTheReasonAndTheLastWorkIsDone)
 TEST(ExitLog, AnEndRecordedForAKilledProgramGoesToItsFile)
 {
     TemporaryRuntimeDir runtime;
+    const TimeZone zone("<-0330>3:30");
     const QString path = runtime.filePath(QStringLiteral("Probe-ends.log"));
+    const QDateTime before = QDateTime::currentDateTime();
     process::ExitLog::recordEnd(QStringLiteral("Probe"), 4321, QStringLiteral("killed (SIGKILL) by process 1"));
     process::ExitLog::recordEnd(QStringLiteral("Probe"), 4322, QStringLiteral("killed again"));
+    const QDateTime after = QDateTime::currentDateTime();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Probe (process 4321) ends: killed (SIGKILL) by process 1\n"
-                                         "Probe (process 4322) ends: killed again\n"));
+    const std::string kept = file.readAll().toStdString();
+    EXPECT_EQ(untimed(kept), "Probe (process 4321) ends: killed (SIGKILL) by process 1\n"
+                             "Probe (process 4322) ends: killed again\n");
+    expectTimedBetween(kept, before, after);
     EXPECT_EQ(file.permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther | QFile::WriteGroup), 0);
 }
 
@@ -309,8 +404,8 @@ TEST(QuitSignals, AQuitSignalEndsTheProgramAsItsQuitAndASecondOneAtOnce)
             Probe probe("quit");
             ASSERT_EQ(probe.firstLine(), "ready");
             ASSERT_EQ(::kill(probe.pid(), signal), 0);
-            EXPECT_EQ(probe.finish(), "Probe ends: " + name + sender + ": it quits as its own quit does\n"
-                                      "Probe ends: its event loop ended (code 0)\n");
+            EXPECT_EQ(untimed(probe.finish()), "Probe ends: " + name + sender + ": it quits as its own quit does\n"
+                                               "Probe ends: its event loop ended (code 0)\n");
             EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
         }
         {
@@ -322,9 +417,9 @@ TEST(QuitSignals, AQuitSignalEndsTheProgramAsItsQuitAndASecondOneAtOnce)
             char c;
             while (said.find('\n') == std::string::npos && ::read(probe.errorDescriptor(), &c, 1) == 1)
                 said += c;
-            EXPECT_EQ(said, "Probe ends: " + name + sender + ": it quits as its own quit does\n");
+            EXPECT_EQ(untimed(said), "Probe ends: " + name + sender + ": it quits as its own quit does\n");
             ASSERT_EQ(::kill(probe.pid(), signal), 0);
-            EXPECT_EQ(probe.finish(), "Probe ends: " + name + sender + "\n");
+            EXPECT_EQ(untimed(probe.finish()), "Probe ends: " + name + sender + "\n");
             EXPECT_TRUE(WIFSIGNALED(probe.status()) && WTERMSIG(probe.status()) == signal);
         }
     }
@@ -338,8 +433,9 @@ TEST(QuitSignals, ASignalIgnoredFromTheStartStaysIgnored)
     ASSERT_EQ(probe.firstLine(), "ready");
     ASSERT_EQ(::kill(probe.pid(), SIGHUP), 0);
     ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
-    EXPECT_EQ(probe.finish(), "Probe ends: signal 15 (SIGTERM), sent by process " + std::to_string(::getpid())
-                                  + " of user " + std::to_string(::getuid())
-                                  + ": it quits as its own quit does\nProbe ends: its event loop ended (code 0)\n");
+    EXPECT_EQ(untimed(probe.finish()),
+              "Probe ends: signal 15 (SIGTERM), sent by process " + std::to_string(::getpid()) + " of user "
+                  + std::to_string(::getuid())
+                  + ": it quits as its own quit does\nProbe ends: its event loop ended (code 0)\n");
     EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
 }
