@@ -227,6 +227,8 @@ void ToolsListPanel::addRow(int kind, const char* title, const QString& value, i
 
 void ToolsListPanel::runChecks()
 {
+    if (quitting_)
+        return;
     list_->clear();
     showProgress(0);
     progressBar_->show();
@@ -279,6 +281,8 @@ void ToolsListPanel::runChecks()
 
 void ToolsListPanel::slotItemClicked(int index)
 {
+    if (quitting_)
+        return;
     const auto* row = static_cast<const ItemEntry*>(list_->item(index));
     if (!row || !row->m_buttonRect.contains(list_->m_pressPos) || !row->m_buttonRect.contains(list_->m_releasePos))
         return;
@@ -289,7 +293,7 @@ void ToolsListPanel::slotItemClicked(int index)
         checks_.startInstall(kind);
     else
         return;
-    runChecks(); // the row is gone now
+    runChecks(); // the row is gone now; none runs when the box ended by a quit
 }
 
 void ToolsListPanel::slotFlagChanged(int state)
@@ -311,6 +315,7 @@ void ToolsListPanel::slotClose()
 
 void ToolsListPanel::quit()
 {
+    quitting_ = true;
     close();
     // Every event loop of the thread ends, a message box's among them.
     QCoreApplication::exit(0);

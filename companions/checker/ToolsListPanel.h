@@ -57,7 +57,8 @@ public slots:
     void slotFlagChanged(int state);
     void slotClose();
     // Ends the program whatever window is open: a message box waiting for the user
-    // returns as if closed, and the window closes.
+    // returns as if closed, and the window closes. From then on no check runs and
+    // no row's action starts.
     void quit();
     void slotItemClicked(int index);
     void slotRecheck();
@@ -91,6 +92,8 @@ private:
     QString flagPath_;
     int progress_ = 0;
     bool placed_ = false;
+    // Set by quit: the checks take seconds, which a quitting program must not spend.
+    bool quitting_ = false;
     QProgressBar* progressBar_ = nullptr;
     ToolsListview* list_ = nullptr;
     QCheckBox* flagBox_ = nullptr;

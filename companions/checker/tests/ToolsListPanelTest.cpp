@@ -1,4 +1,5 @@
 #include "CButton.h"
+#include "CheckKind.h"
 #include "FakeTree.h"
 #include "ForeignPeer.h"
 #include "ItemEntry.h"
@@ -17,6 +18,8 @@
 #include <QLocalSocket>
 #include <QProgressBar>
 #include <QTranslator>
+
+#include <functional>
 
 namespace {
 
@@ -408,6 +411,59 @@ TEST_F(ToolsListPanelTest, QuitEndsTheProgramWhileAMessageBoxIsOpen)
     EXPECT_TRUE(boxReturned);
     EXPECT_FALSE(deadlinePassed);
     EXPECT_FALSE(panel_->isVisible());
+}
+
+// A quit while a row's advice box is open ends the program without checking again:
+// the checks would take seconds (package queries, an OpenGL context).
+TEST_F(ToolsListPanelTest, QuitWhileARowsAdviceBoxIsOpenChecksNothingAgain)
+{
+    backend_.missing = {QStringLiteral("libpcap0.8")};
+    backend_.firewallActive = true;
+    dialogs_.whileShown = [this] { panel_->quit(); };
+    for (const int kind : {CheckKind::kPacketCapture, CheckKind::kFirewall}) {
+        openPanel();
+        ASSERT_TRUE(hasActionPicture(kind)) << kind; // drawn: a button takes clicks once painted
+        const int runs = backend_.runs;
+        dialogs_.shown.clear();
+        QTimer::singleShot(0, panel_.get(), [&] {
+            MouseEvents::click(panel_->list(), buttonPoint(kind), buttonPoint(kind));
+            QCoreApplication::exit(0); // a click that opens no box fails, not hangs
+        });
+        QApplication::exec();
+        EXPECT_EQ(dialogs_.shown.size(), 1) << kind;
+        EXPECT_EQ(backend_.runs, runs) << kind;
+        EXPECT_FALSE(panel_->isVisible()) << kind;
+        panel_.reset();
+    }
+}
+
+// Whatever still reaches the window after a quit starts neither a check nor a box.
+TEST_F(ToolsListPanelTest, AfterAQuitNothingStartsWork)
+{
+    backend_.missing = {QStringLiteral("libpcap0.8")};
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"ReCheck", [this] { panel_->recheckButton()->click(); }},
+        {"a row's button",
+         [this] {
+             const QPoint button = buttonPoint(CheckKind::kPacketCapture);
+             MouseEvents::click(panel_->list(), button, button);
+         }},
+        {"the player's language", [this] { panel_->switchLanguage(0); }},
+    };
+    for (const auto& [name, act] : actions) {
+        openPanel();
+        ASSERT_TRUE(hasActionPicture(CheckKind::kPacketCapture));
+        const int runs = backend_.runs;
+        dialogs_.shown.clear();
+        QTimer::singleShot(0, panel_.get(), [&] {
+            panel_->quit();
+            act();
+        });
+        QApplication::exec();
+        EXPECT_TRUE(dialogs_.shown.isEmpty()) << name;
+        EXPECT_EQ(backend_.runs, runs) << name;
+        panel_.reset();
+    }
 }
 
 } // namespace
