@@ -199,14 +199,14 @@ TEST(ExitLog, EachLineStartsWithTheLocalTimeItWasWritten)
     TemporaryRuntimeDir runtime;
     const QString path = runtime.filePath(QStringLiteral("Probe-ends.log"));
     const struct {
+        const char* zone;
         const char* how;
         int signal; // sent once it is ready, and that ends it; 0: none
-        const char* zone;
     } cases[] = {
-        {"return", 0, "<+0530>-5:30"},
-        {"wait", SIGTERM, "<-10>10"},
-        {"throw", 0, "<+14>-14"},
-        {"exit", 0, "UTC0"},
+        {"<+0530>-5:30", "return", 0},
+        {"<-10>10", "wait", SIGTERM},
+        {"<+14>-14", "throw", 0},
+        {"UTC0", "exit", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.how) + " in " + c.zone);
