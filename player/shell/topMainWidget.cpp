@@ -643,10 +643,12 @@ void topMainWidget::exitNow()
 
 bool topMainWidget::saveBeforeExit(bool silent, bool offerToStay)
 {
-    // Soft Settings still open keep what was changed in them, as their close does;
-    // an exit nobody watches says a file it cannot write to the log alone.
+    // An exit nobody watches (the daemon's order, a signal) says nothing: a file it
+    // cannot write goes to the log alone.
+    const bool unwatched = silent && !offerToStay;
+    // Soft Settings still open keep what was changed in them, as their close does.
     if (m_startSettingPanel && m_startSettingPanel->isVisible()) {
-        const QScopedValueRollback<bool> unwatched(m_exitUnwatched, silent && !offerToStay);
+        const QScopedValueRollback<bool> closing(m_exitUnwatched, unwatched);
         m_startSettingPanel->close();
     }
     const bool wasPlaying = m_playing;
@@ -666,8 +668,7 @@ bool topMainWidget::saveBeforeExit(bool silent, bool offerToStay)
             saveForExit(false);
         }
     }
-    // An exit nobody watches (the daemon's order, a signal) says nothing.
-    saveSettings(!silent || offerToStay);
+    saveSettings(!unwatched);
     sendExitRecords();
     return true;
 }
