@@ -61,14 +61,14 @@ public:
     }
 
     // Processor time of the calling thread for one picture, the median of several,
-    // in milliseconds; the kernel's delivery on a veth runs in that thread too.
+    // in milliseconds; on a veth whose receive is not threaded, the kernel's
+    // delivery to the far end runs in that thread too.
     double medianCpuMs(int pictures = 30) const
     {
         return medianThreadCpuMs(pictures, [this] { sendPicture(); });
     }
     // The same at a program's pace, so many pictures a second, the mean of
-    // pictures: each meets caches gone cold and, on a veth, a capture at the far
-    // end that went to sleep since the last, as the program's pictures do.
+    // pictures: each meets caches gone cold, as the program's pictures do.
     double cpuMsAtPace(double perSecond, int pictures) const
     {
         int left = pictures;

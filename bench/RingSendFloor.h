@@ -34,8 +34,9 @@ public:
 
     // Processor time of the calling thread for one picture, in milliseconds, the
     // mean of those sent so many a second, as the configurator sends them (caches
-    // go cold between pictures for it too), while going() holds. The kernel's
-    // delivery on a veth runs in that thread too.
+    // go cold between pictures for it too), while going() holds. On a veth whose
+    // receive is not threaded, the kernel's delivery to the far end runs in that
+    // thread too.
     template <typename Going>
     double cpuMsAtPace(double perSecond, Going&& going)
     {

@@ -1,12 +1,14 @@
 // The frame road of the built programs as a user runs them, measured: the player on
 // a saved project (AutoPlay, working mode 0) under an X server of its own, the
-// configurator it starts sending on a veth pair, a capture at the far end. Prints
+// configurator it starts sending on a veth pair, a capture at the far end, whose
+// receive runs in a kernel thread of its own as a real adapter's would. Prints
 // each process's processor time and page faults per frame and its resident memory,
 // the pictures per second in the frame block and on the wire, and the time from a
 // frame in the block to the first row of its picture on the wire. Then, with the
 // programs ended, it measures the floors each is held to and prints its figure as
 // ratios of them: for the configurator the frames of a picture sent with one send()
-// each on the same veth pair at its pace (a quarter of that), and for its time in
+// each on the same veth pair at its pace (a quarter of that), shown beside the bare
+// send of its pictures through the transport's ring at that pace, and for its time in
 // user space cold copies of a frame (2); for the player a cold copy of a frame (the
 // mix at 1920x1080: 2.0 ms, about 2.4 of them), and libvlc alone decoding the same
 // clip (the video: that plus 2 copies; as many frames as the player published, half
@@ -157,24 +159,31 @@ QList<QByteArray> statFields(pid_t pid)
 // at the pace the configurator sent, a picture each picture period, the mean of
 // kPacedFloorSeconds of them, as the configurator's figure is its mean at that
 // pace; and back to back, warm, the median, shown beside it. Back to back each
-// picture finds the caches warm and the capture awake; at the pace each meets
-// caches gone cold and a capture gone to sleep, as each of the configurator's
-// does (on a veth the capture's receive runs in the sender's send()), so only
-// the paced floor is measured alike.
+// picture finds the caches warm; at the pace each meets caches gone cold, as each
+// of the configurator's does, so only the paced floor is measured alike. Beside
+// them the bare send through the transport's ring at the pace, which is the
+// configurator's own send without the grab and the packing.
 struct PerRowSend {
     double pacedMs = -1;
     double backToBackMs = -1;
+    double ringMs = -1;
 };
+
+constexpr double kPacedFloorSeconds = 5;
 
 PerRowSend perRowSendMs(const VethTestbed& bed, const QSize& size, double picturesPerSecond)
 {
-    constexpr double kPacedFloorSeconds = 5;
     const NetnsScope inLocal(bed.localNamespace());
     const PerRowSendFloor floor(bed.localInterface(), size.width(), size.height());
     if (!inLocal.entered() || !floor.isOpen() || picturesPerSecond <= 0)
         return {};
     const int paced = std::max(1, int(picturesPerSecond * kPacedFloorSeconds));
-    return {floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
+    PerRowSend measured{floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
+    RingSendFloor ring(bed.localInterface(), size.width(), size.height());
+    int left = paced;
+    if (ring.isOpen())
+        measured.ringMs = ring.cpuMsAtPace(picturesPerSecond, [&left] { return left-- > 0; });
+    return measured;
 }
 
 // The argument that makes the driver the bare send of SideSendFloor, in a process
@@ -193,7 +202,7 @@ public:
     {
         QString peer;
         const QString local = bed.addPair(&peer);
-        if (local.isEmpty())
+        if (local.isEmpty() || !bed.receiveApart(local, peer))
             return;
         m_capture = std::make_unique<RowCapture>(bed.peerNamespace(), peer, size);
         if (!m_capture->waitUntilCapturing())
@@ -422,6 +431,9 @@ void printConfiguratorFloors(const PerRowSend& sendFloor, double picturesPerSeco
                 picturesPerSecond, sendFloor.pacedMs, sendFloor.backToBackMs, configurator.totalMs(), ratio,
                 kConfiguratorSends, ratio >= 0 && ratio <= kConfiguratorSends ? "within" : "over",
                 sendFloor.backToBackMs > 0 ? configurator.totalMs() / sendFloor.backToBackMs : -1);
+    std::printf("the bare send of its pictures through the transport's ring at that pace: %.2f ms/picture; QuenmarV5 "
+                "= %.2fx it\n",
+                sendFloor.ringMs, sendFloor.ringMs > 0 ? configurator.totalMs() / sendFloor.ringMs : -1);
     std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (held to "
                 "%.0f): %s; in the kernel %.2f ms/picture\n",
                 coldMs, configurator.userMs, configurator.userMs / coldMs, kConfiguratorUserCopies,
@@ -528,7 +540,7 @@ int measure(const Options& options)
     // Room for the main window beside the screen's view.
     XvfbServer x(std::max(1280, options.size.width() + 200), std::max(800, options.size.height() + 200));
     VethTestbed bed;
-    if (x.display().isEmpty() || !bed.isUp()) {
+    if (x.display().isEmpty() || !bed.isUp() || !bed.receiveApart(bed.localInterface(), bed.peerInterface())) {
         std::fprintf(stderr, "%s%s\n", qPrintable(x.error()), qPrintable(bed.error()));
         return 1;
     }

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Measures the frame road of the built programs as a user runs them: the player on a
 # saved project (AutoPlay, working mode 0) under an X server of its own, the
-# configurator it starts sending on a veth pair, a capture at the far end. For each
+# configurator it starts sending on a veth pair, a capture at the far end (the far
+# end's receive in a kernel thread of its own, as a real adapter's, not in the
+# sender's send() as a veth's by default). For each
 # run it prints each process's processor time per frame, all of it and in user
 # space and in the kernel apart (the configurator's per picture begun on the wire,
 # whole at the capture or not; and in copies of a frame), its page faults per frame,
@@ -11,7 +13,8 @@
 # ended, the floors each is held to, measured in the same run, and its figure as
 # ratios of them: the configurator within a quarter of the picture's frames sent
 # with one send() each on the same veth pair at the pace it sent (and, shown only,
-# beside them sent back to back), its time in user space within 2 cold
+# beside them sent back to back, and the bare send of its pictures through the
+# transport's ring at that pace), its time in user space within 2 cold
 # copies of a frame; the player's mix at 1920x1080 within 2.0 ms (about 2.4 cold
 # copies of a frame), at other sizes shown in cold copies; the video within libvlc
 # alone decoding the same clip plus 2 cold copies, libvlc measured for as long

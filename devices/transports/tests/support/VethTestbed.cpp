@@ -1,4 +1,5 @@
 #include "VethTestbed.h"
+#include "NetnsScope.h"
 #include "WaitUntil.h"
 
 #include <QAtomicInt>
@@ -7,7 +8,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <linux/ethtool.h>
+#include <linux/sockios.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -85,6 +93,44 @@ QString VethTestbed::addPair(QString* peerInterface)
     if (peerInterface)
         *peerInterface = peer;
     return local;
+}
+
+bool VethTestbed::receiveApart(const QString& localInterface, const QString& peerInterface)
+{
+    if (!setFeature(m_localNs, localInterface, ETHTOOL_STSO, false)
+        || !setFeature(m_peerNs, peerInterface, ETHTOOL_SGRO, true))
+        return false;
+    // The peer's /sys, which "ip netns exec" mounts for the command it runs.
+    QProcess threaded;
+    threaded.setProcessChannelMode(QProcess::MergedChannels);
+    threaded.start(ipTool(), {QStringLiteral("netns"), QStringLiteral("exec"), m_peerNs, QStringLiteral("tee"),
+                              QStringLiteral("/sys/class/net/%1/threaded").arg(peerInterface)});
+    threaded.write("1\n");
+    threaded.closeWriteChannel();
+    if (threaded.waitForFinished(hangDeadlineMs()) && threaded.exitStatus() == QProcess::NormalExit
+        && threaded.exitCode() == 0)
+        return true;
+    m_error = QStringLiteral("threaded NAPI on %1: %2")
+                  .arg(peerInterface, QString::fromLocal8Bit(threaded.readAll()).trimmed());
+    return false;
+}
+
+bool VethTestbed::setFeature(const QString& ns, const QString& interfaceName, quint32 command, bool on)
+{
+    const NetnsScope inside(ns);
+    const int fd = inside.entered() ? socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0) : -1;
+    ethtool_value value = {command, on ? 1u : 0u};
+    ifreq request = {};
+    std::strncpy(request.ifr_name, interfaceName.toLocal8Bit().constData(), IFNAMSIZ - 1);
+    request.ifr_data = reinterpret_cast<char*>(&value);
+    const bool set = fd >= 0 && ioctl(fd, SIOCETHTOOL, &request) == 0;
+    if (!set)
+        m_error = QStringLiteral("ethtool command %1 on %2 in %3: %4")
+                      .arg(command)
+                      .arg(interfaceName, ns, QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd >= 0)
+        close(fd);
+    return set;
 }
 
 bool VethTestbed::setLocalLink(const QString& interfaceName, bool up)

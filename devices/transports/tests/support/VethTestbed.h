@@ -36,6 +36,13 @@ public:
     // adapter in the local namespace, made after (and so listed after) the first.
     // Its local end's name, its peer end's in peerInterface; empty when it failed.
     QString addPair(QString* peerInterface);
+    // Has the kernel deliver what a local end sends to its peer end in a kernel
+    // thread of the peer's, as a real adapter's receive runs apart from the
+    // sender: by default a veth delivers it, the far end's capture included, in
+    // the sender's own send(). Turns GRO on at the peer end, whose NAPI then
+    // takes the frames, runs that NAPI threaded, and turns TSO off at the local
+    // end, which veth asks of a packet socket's frames before it hands them over.
+    bool receiveApart(const QString& localInterface, const QString& peerInterface);
     // Sets an interface of the local namespace up or down: its link lost or back.
     bool setLocalLink(const QString& interfaceName, bool up);
     // Removes an interface of the local namespace, and with it its peer end.
@@ -43,6 +50,7 @@ public:
 
 private:
     bool run(const QStringList& arguments, QByteArray* output = nullptr);
+    bool setFeature(const QString& ns, const QString& interfaceName, quint32 command, bool on);
     bool waitUntilRunning(const QString& ns, const QString& interfaceName);
 
     QString m_localNs;

@@ -1,4 +1,5 @@
 #include "NetnsScope.h"
+#include "PacketSocket.h"
 #include "VethFixture.h"
 #include "WaitUntil.h"
 
@@ -52,6 +53,43 @@ TEST_F(VethTestbedTest, BroadcastFromLocalReachesPeerAndAnswerComesBack)
     ASSERT_TRUE(localGot.wait(hangDeadlineMs()));
     ASSERT_EQ(local.readDatagram(buffer, sizeof buffer), 4);
     EXPECT_EQ(QByteArray(buffer, 4), QByteArray("pong"));
+}
+
+// With the peer's receive in a kernel thread of its own, raw frames still all
+// arrive, whole and in the order they left, as a capture of a picture's rows needs.
+TEST_F(VethTestbedTest, FramesSentWithThePeersReceiveApartAllArriveInOrder)
+{
+    ASSERT_TRUE(bed->receiveApart(bed->localInterface(), bed->peerInterface())) << bed->error().toStdString();
+    std::unique_ptr<PacketSocket> peer;
+    {
+        NetnsScope inPeer(bed->peerNamespace());
+        peer = std::make_unique<PacketSocket>(bed->peerInterface());
+    }
+    std::unique_ptr<PacketSocket> local;
+    {
+        NetnsScope inLocal(bed->localNamespace());
+        local = std::make_unique<PacketSocket>(bed->localInterface());
+    }
+    ASSERT_TRUE(peer->isOpen() && local->isOpen()) << peer->error().toStdString() << local->error().toStdString();
+    constexpr int kFrames = 600;
+    QByteArray frame(974, '\x5a');
+    frame.replace(0, 6, QByteArray(6, '\xff'));
+    frame[12] = '\x88';
+    frame[13] = '\xb5';
+    for (int i = 0; i < kFrames; ++i) {
+        frame[14] = char(i & 0xff);
+        frame[15] = char(i >> 8);
+        ASSERT_TRUE(local->send(frame)) << i;
+    }
+    int next = 0;
+    for (QByteArray got = peer->receive(hangDeadlineMs()); !got.isEmpty() && next < kFrames;
+         got = peer->receive(hangDeadlineMs())) {
+        if (got.size() != frame.size() || got.mid(12, 2) != frame.mid(12, 2))
+            continue; // the kernel's own traffic on the link
+        ASSERT_EQ(uchar(got[14]) | uchar(got[15]) << 8, next);
+        ++next;
+    }
+    EXPECT_EQ(next, kFrames);
 }
 
 } // namespace
