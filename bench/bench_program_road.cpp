@@ -163,7 +163,7 @@ QList<QByteArray> statFields(pid_t pid)
 // of the configurator's does, so only the paced floor is measured alike. Beside
 // them the bare send through the transport's ring at the pace, which is the
 // configurator's own send without the grab and the packing.
-struct PerRowSend {
+struct SendFloors {
     double pacedMs = -1;
     double backToBackMs = -1;
     double ringMs = -1;
@@ -171,14 +171,14 @@ struct PerRowSend {
 
 constexpr double kPacedFloorSeconds = 5;
 
-PerRowSend perRowSendMs(const VethTestbed& bed, const QSize& size, double picturesPerSecond)
+SendFloors sendFloorsMs(const VethTestbed& bed, const QSize& size, double picturesPerSecond)
 {
     const NetnsScope inLocal(bed.localNamespace());
     const PerRowSendFloor floor(bed.localInterface(), size.width(), size.height());
     if (!inLocal.entered() || !floor.isOpen() || picturesPerSecond <= 0)
         return {};
     const int paced = std::max(1, int(picturesPerSecond * kPacedFloorSeconds));
-    PerRowSend measured{floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
+    SendFloors measured{floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
     RingSendFloor ring(bed.localInterface(), size.width(), size.height());
     int left = paced;
     if (ring.isOpen())
@@ -421,7 +421,7 @@ void measureWithSamples(const Options& options, pid_t player, const std::functio
 // now, with the programs ended: all of it beside the frames of a picture sent
 // with one send() each at its pace (and beside them sent back to back, shown
 // only), its user-space part beside cold copies of a frame.
-void printConfiguratorFloors(const PerRowSend& sendFloor, double picturesPerSecond, double coldMs,
+void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSecond, double coldMs,
                              const CpuTimes& configurator)
 {
     const double ratio = sendFloor.pacedMs > 0 ? configurator.totalMs() / sendFloor.pacedMs : -1;
@@ -692,7 +692,7 @@ int measure(const Options& options)
     }
     const int code = ended(0);
     const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
-    printConfiguratorFloors(perRowSendMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator);
+    printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator);
     printPlayerFloors(options, clip, decode, coldMs, playerMs);
     return code;
 }
