@@ -193,9 +193,9 @@ const char* const kSideSendArgument = "--side-send";
 // The bare send of pictures the configurator's way and at its pace, on a veth pair
 // of its own beside the configurator's, read by a capture of its own, all the
 // while the configurator is measured: so both meet the same busy machine. It
-// sends from a process of its own, as the configurator does: a sender sharing
-// its process with the capture that reads it would find the capture's memory
-// mapped where it runs, which the configurator does not.
+// sends from a process and a session of its own, as the configurator does: a
+// sender sharing its process with the capture that reads it would find the
+// capture's memory mapped where it runs, which the configurator does not.
 class SideSendFloor {
 public:
     SideSendFloor(VethTestbed& bed, const QSize& size)
@@ -243,6 +243,11 @@ private:
 // picture (-1 where it could not send).
 int sideSend(const QStringList& arguments)
 {
+    // In a session of its own, as the player starts the configurator: the
+    // scheduler shares the processor between sessions first, so a sender in the
+    // session of the work beside it is cut short far more often, and a sender cut
+    // short waits less for the far end to take its frames.
+    setsid();
     // The configurator's: a tick every 40 ms, the next one after the picture went out.
     constexpr double kConfiguratorPicturesPerSecond = 24;
     const QStringList sides = arguments.value(3).split(QLatin1Char('x'));

@@ -23,8 +23,8 @@
 # stopped on the mix, the configurator sending the desktop's print area), each
 # process's processor time per second, the configurator's within 1.2 times the
 # bare send of the pictures it sent: their rows, packed once, through the
-# transport's own transmit ring, from a process of its own as the configurator's;
-# and what the configurator's sending thread, whose
+# transport's own transmit ring, from a process and a session of its own as the
+# configurator's; and what the configurator's sending thread, whose
 # work that send is, spent of it, beside what the rest of the program spent.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N]
