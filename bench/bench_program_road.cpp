@@ -243,10 +243,11 @@ private:
 // picture (-1 where it could not send).
 int sideSend(const QStringList& arguments)
 {
-    // In a session of its own, as the player starts the configurator: the
-    // scheduler shares the processor between sessions first, so a sender in the
-    // session of the work beside it is cut short far more often, and a sender cut
-    // short waits less for the far end to take its frames.
+    // In a session of its own, as the player starts the configurator: with
+    // autogroups, as Debian's kernels have them, the scheduler shares the
+    // processor between sessions first, so a sender in the session of the work
+    // beside it is cut short far more often, and a sender cut short waits less
+    // for the far end to take its frames.
     setsid();
     // The configurator's: a tick every 40 ms, the next one after the picture went out.
     constexpr double kConfiguratorPicturesPerSecond = 24;
