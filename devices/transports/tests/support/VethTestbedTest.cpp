@@ -82,14 +82,14 @@ TEST_F(VethTestbedTest, FramesSentWithThePeersReceiveApartAllArriveInOrder)
         ASSERT_TRUE(local->send(frame)) << i;
     }
     int next = 0;
-    for (QByteArray got = peer->receive(hangDeadlineMs()); !got.isEmpty() && next < kFrames;
-         got = peer->receive(hangDeadlineMs())) {
+    while (next < kFrames) {
+        const QByteArray got = peer->receive(hangDeadlineMs());
+        ASSERT_FALSE(got.isEmpty()) << "frame " << next << " never came";
         if (got.size() != frame.size() || got.mid(12, 2) != frame.mid(12, 2))
             continue; // the kernel's own traffic on the link
         ASSERT_EQ(uchar(got[14]) | uchar(got[15]) << 8, next);
         ++next;
     }
-    EXPECT_EQ(next, kFrames);
 }
 
 } // namespace
