@@ -162,6 +162,11 @@ int ComSend::writeMultiFunction(const uchar* data, int len, uchar cmd, bool wait
     if (!wait)
         return int(writeBytes(data, len));
     for (int i = 0; i < 3; ++i) {
+        // Every multi-function card answers with the same reply code, and a search
+        // (the probe's own) is answered by each card: what is still on the line
+        // answers an earlier frame. Taken for this one's acknowledgement, it would
+        // leave this frame's answers to be handed on as answers to what follows.
+        discardUnread();
         if (writeBytes(data, len) < 0)
             return -1;
         if (awaitReply(kMultiFunctionAcknowledge, cmd, ReplySupervisor::kAnyAddress, m_ackWaits.multiFunctionMs))
@@ -402,6 +407,14 @@ qint64 ComSend::writeBytes(const uchar* data, int len)
     const qint64 written = m_port->write(reinterpret_cast<const char*>(data), len);
     m_port->flush();
     return written;
+}
+
+void ComSend::discardUnread()
+{
+    if (!m_port)
+        return;
+    m_port->clear(QSerialPort::Input);
+    m_reader.clear();
 }
 
 bool ComSend::awaitReply(uchar code, uchar cmd, int address, int timeoutMs)

@@ -98,6 +98,7 @@ private:
     bool openPort(const QString& path);
     void closePort();
     qint64 writeBytes(const uchar* data, int len);
+    void discardUnread();
     bool awaitReply(uchar code, uchar cmd, int address, int timeoutMs);
     bool readsFramesOfMode() const;
     // Whether a frame to another card than this one, not passed over, follows the supervised frame.

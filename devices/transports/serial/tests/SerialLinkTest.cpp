@@ -1027,6 +1027,28 @@ TEST_F(SerialLinkTest, MultiFunctionCardIsProbedAndAddressedInTheWrap)
     EXPECT_EQ(uchar(cardGot.frames.at(2).at(11)), 0xC5);
 }
 
+// A multi-function card's reply still on the line when a waited command goes out
+// (a late answer to the probe's search) answers an earlier frame: the command
+// waits for its own answer, and that answer is not handed on afterwards as one
+// to the frames that follow.
+TEST_F(SerialLinkTest, AMultiFunctionReplyLeftOnTheLineIsNoAcknowledgementOfTheNextCommand)
+{
+    link->setCurrentCommMode(WorkingAuxCard, CommSerialDirect);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QByteArray lateSearchAnswer = replyFrame(SendingCardSimulator::kAddress, 0xC0, 0xC1, QByteArray(2, 1));
+    ASSERT_NO_FATAL_FAILURE(putUnreadAtTheHost(lateSearchAnswer));
+    if (IsSkipped())
+        return;
+
+    uchar empty = 0;
+    EXPECT_EQ(link->sendCmdPackage(0xC5, &empty, 0, true, 0x0F, 0, 0), 0xC5);
+    // The card answers in order: once the answer to a frame sent after it is
+    // handed on, any answer to the waited command would have been too.
+    EXPECT_EQ(link->sendCmdPackage(0xC6, &empty, 0, false, 0x0F, 0, 0), 22);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replies.bytesAt(7).contains(0xC6); }, kDeadlineMs));
+    EXPECT_EQ(replies.bytesAt(7), QList<uchar>{0xC6});
+}
+
 TEST_F(SerialLinkTest, AModePairWithoutFramingSendsNothing)
 {
     card->setReply(Reply::AcknowledgeThenAnswer);
