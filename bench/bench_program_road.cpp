@@ -425,8 +425,9 @@ void measureWithSamples(const Options& options, pid_t player, const std::functio
 
 // The configurator's figure per picture beside the floors it is held to, measured
 // now, with the programs ended: all of it beside the frames of a picture sent
-// with one send() each at its pace (and beside them sent back to back, shown
-// only), its user-space part beside cold copies of a frame.
+// with one send() each at its pace (and, shown only, beside them sent back to
+// back and beside the bare send through the transport's ring), its user-space
+// part beside cold copies of a frame.
 void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSecond, double coldMs,
                              const CpuTimes& configurator)
 {
