@@ -3,7 +3,6 @@
 #include "RawEtherLog.h"
 #include "SendStall.h"
 
-#include <linux/if_packet.h>
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -21,8 +20,9 @@ static_assert(TransmitRing::kHeaderBytes == TPACKET2_HDRLEN - sizeof(sockaddr_ll
 static_assert(TransmitRing::kSlotBytes % TPACKET_ALIGNMENT == 0, "slots are aligned as the kernel wants");
 
 constexpr size_t kRingBytes = size_t(TransmitRing::kBlockBytes) * TransmitRing::kBlocks;
-constexpr unsigned kStatusBits = TP_STATUS_SEND_REQUEST | TP_STATUS_SENDING | TP_STATUS_WRONG_FORMAT;
 constexpr int kEthernetHeader = 14;
+constexpr int kCacheLine = 64;
+constexpr int kSlotsAhead = 2;
 
 QString failed(const char* step)
 {
@@ -32,6 +32,17 @@ QString failed(const char* step)
 tpacket2_hdr* headerAt(uchar* slot)
 {
     return reinterpret_cast<tpacket2_hdr*>(slot);
+}
+
+// The slot a frame is claimed in was last read by the kernel a lap of the ring
+// ago, and its header last written from the processor that completed the frame:
+// its lines are fetched for writing a few frames ahead, rather than missed one by
+// one as the frame is written.
+void prefetchSlot(const uchar* slot, int length)
+{
+    const int bytes = TransmitRing::kHeaderBytes + TransmitRing::kNetHeaderBytes + length;
+    for (int line = 0; line < bytes; line += kCacheLine)
+        __builtin_prefetch(slot + line, 1);
 }
 
 } // namespace
@@ -109,23 +120,26 @@ uchar* TransmitRing::claim(int length)
         return nullptr;
     }
     const int at = after(m_head, m_written);
-    if (m_stalled || !waitUntilFree(at)) {
+    uchar* claimed = slot(at);
+    if (m_stalled || !waitUntilFree(claimed)) {
         ++m_outcome.lost;
         return nullptr;
     }
+    prefetchSlot(slot(after(at, kSlotsAhead)), length);
     // The virtio-net header: flags, kind of segmentation, header length (LE),
     // segment size, checksum start and offset; all but the length are 0.
-    uchar* netHeader = slot(at) + kHeaderBytes;
+    uchar* netHeader = claimed + kHeaderBytes;
     std::memset(netHeader, 0, kNetHeaderBytes);
     netHeader[2] = static_cast<uchar>(length);
     netHeader[3] = static_cast<uchar>(length >> 8);
-    headerAt(slot(at))->tp_len = static_cast<unsigned>(kNetHeaderBytes + length);
+    headerAt(claimed)->tp_len = static_cast<unsigned>(kNetHeaderBytes + length);
+    m_claimed = claimed;
     return netHeader + kNetHeaderBytes;
 }
 
 void TransmitRing::commit()
 {
-    setStatus(after(m_head, m_written), TP_STATUS_SEND_REQUEST);
+    setStatus(m_claimed, TP_STATUS_SEND_REQUEST);
     if (++m_written == kBurst)
         push();
 }
@@ -140,24 +154,6 @@ TransmitRing::Outcome TransmitRing::flush()
     const Outcome outcome = m_outcome;
     m_outcome = {};
     return outcome;
-}
-
-uchar* TransmitRing::slot(int index) const
-{
-    // Slots do not straddle blocks: a block's tail shorter than a slot is unused.
-    return m_ring + size_t(index / kSlotsPerBlock) * kBlockBytes + size_t(index % kSlotsPerBlock) * kSlotBytes;
-}
-
-unsigned TransmitRing::status(int index) const
-{
-    // The kernel writes the status after it is done with the slot.
-    return __atomic_load_n(&headerAt(slot(index))->tp_status, __ATOMIC_ACQUIRE) & kStatusBits;
-}
-
-void TransmitRing::setStatus(int index, unsigned status)
-{
-    // The frame and its length are written before the kernel may see the slot as ready.
-    __atomic_store_n(&headerAt(slot(index))->tp_status, status, __ATOMIC_RELEASE);
 }
 
 int TransmitRing::readMaxFrame() const
@@ -181,7 +177,7 @@ void TransmitRing::push()
             stall.progressed();
             continue;
         }
-        if (status(m_head) == TP_STATUS_WRONG_FORMAT) {
+        if (status(slot(m_head)) == TP_STATUS_WRONG_FORMAT) {
             // The kernel's head stays at the refused slot, so what was written
             // behind it cannot go in its order: it is given up below, and the
             // refused frame is counted refused, not lost.
@@ -203,7 +199,7 @@ bool TransmitRing::passTaken()
 {
     const int before = m_written;
     while (m_written > 0) {
-        const unsigned now = status(m_head);
+        const unsigned now = status(slot(m_head));
         if (now == TP_STATUS_SEND_REQUEST || now == TP_STATUS_WRONG_FORMAT)
             break;
         m_head = after(m_head);
@@ -219,17 +215,17 @@ void TransmitRing::giveUpWritten()
     // is written there.
     m_outcome.lost += m_written;
     for (; m_written > 0; --m_written)
-        setStatus(after(m_head, m_written - 1), TP_STATUS_AVAILABLE);
+        setStatus(slot(after(m_head, m_written - 1)), TP_STATUS_AVAILABLE);
 }
 
-bool TransmitRing::waitUntilFree(int index)
+bool TransmitRing::waitUntilFree(uchar* slot)
 {
     // Nearly always free: the stall's clock is read only for a slot still sending.
-    if (status(index) != TP_STATUS_SENDING)
+    if (status(slot) != TP_STATUS_SENDING)
         return true;
     // The device has not finished sending the frame of a lap ago.
     SendStall stall;
-    while (status(index) == TP_STATUS_SENDING) {
+    while (status(slot) == TP_STATUS_SENDING) {
         if (!stall.waitForRoom(m_fd, ENOBUFS)) {
             m_stalled = true;
             return false;
@@ -242,7 +238,7 @@ void TransmitRing::waitUntilKernelIsDone()
 {
     SendStall stall;
     for (int index = 0; index < kSlots; ++index) {
-        while (status(index) == TP_STATUS_SENDING) {
+        while (status(slot(index)) == TP_STATUS_SENDING) {
             if (!stall.waitForRoom(m_fd, ENOBUFS)) {
                 // The kernel holds its own references to the pages it still sends from.
                 qCWarning(lcRawEther, "the adapter still sends from its transmit ring as it closes");

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <linux/if_packet.h>
+
 // A memory-mapped transmit ring on a packet socket of its own, bound to one
 // adapter: each frame is written straight into a slot of the ring, and one
 // send() hands a burst of kBurst written slots to the kernel, which sends them
@@ -23,10 +25,12 @@ class TransmitRing {
 public:
     static constexpr int kSlotBytes = 1536;
     static constexpr int kBlockBytes = 65536;
-    static constexpr int kBlocks = 24;
+    // 336 slots: more frames than the socket's send buffer keeps in flight, and
+    // few enough that a lap of the ring finds its slots still in the caches.
+    static constexpr int kBlocks = 8;
     static constexpr int kSlotsPerBlock = kBlockBytes / kSlotBytes;
     static constexpr int kSlots = kBlocks * kSlotsPerBlock;
-    static constexpr int kBurst = 256;
+    static constexpr int kBurst = 128;
     // A slot: the kernel's header of the slot, a virtio-net header, the frame.
     static constexpr int kHeaderBytes = 32;
     static constexpr int kNetHeaderBytes = 10;
@@ -66,15 +70,29 @@ public:
     Outcome flush();
 
 private:
-    uchar* slot(int index) const;
-    unsigned status(int index) const;
-    void setStatus(int index, unsigned status);
-    int after(int index, int steps = 1) const { return (index + steps) % kSlots; }
+    // Called for each frame, so defined here to be inlined.
+    uchar* slot(int index) const
+    {
+        // Slots do not straddle blocks: a block's tail shorter than a slot is unused.
+        return m_ring + size_t(index / kSlotsPerBlock) * kBlockBytes + size_t(index % kSlotsPerBlock) * kSlotBytes;
+    }
+    static unsigned status(uchar* slot)
+    {
+        // The kernel writes the status after it is done with the slot.
+        return __atomic_load_n(&reinterpret_cast<tpacket2_hdr*>(slot)->tp_status, __ATOMIC_ACQUIRE)
+            & (TP_STATUS_SEND_REQUEST | TP_STATUS_SENDING | TP_STATUS_WRONG_FORMAT);
+    }
+    static void setStatus(uchar* slot, unsigned status)
+    {
+        // The frame and its length are written before the kernel may see the slot as ready.
+        __atomic_store_n(&reinterpret_cast<tpacket2_hdr*>(slot)->tp_status, status, __ATOMIC_RELEASE);
+    }
+    static int after(int index, int steps = 1) { return (index + steps) % kSlots; }
     int readMaxFrame() const;
     void push();
     bool passTaken();
     void giveUpWritten();
-    bool waitUntilFree(int index);
+    bool waitUntilFree(uchar* slot);
     void waitUntilKernelIsDone();
 
     QByteArray m_interface;
@@ -84,6 +102,7 @@ private:
     int m_maxFrame = kMaxFrame; // the adapter's MTU and its Ethernet header
     int m_head = 0;             // the slot the kernel takes next
     int m_written = 0;          // slots from m_head on that wait for the kernel
+    uchar* m_claimed = nullptr; // the slot claimed last, ready once committed
     bool m_stalled = false;     // no room came: the rest until the flush is given up
     Outcome m_outcome;
 };
