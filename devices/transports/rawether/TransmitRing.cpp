@@ -29,15 +29,10 @@ QString failed(const char* step)
     return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-tpacket2_hdr* headerAt(uchar* slot)
-{
-    return reinterpret_cast<tpacket2_hdr*>(slot);
-}
-
 // The slot a frame is claimed in was last read by the kernel a lap of the ring
 // ago, and its header last written from the processor that completed the frame:
-// its lines are fetched for writing a few frames ahead, rather than missed one by
-// one as the frame is written.
+// its lines are fetched a few frames ahead, rather than missed one by one as the
+// frame is written.
 void prefetchSlot(const uchar* slot, int length)
 {
     const int bytes = TransmitRing::kHeaderBytes + TransmitRing::kNetHeaderBytes + length;

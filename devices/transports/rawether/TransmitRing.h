@@ -76,16 +76,17 @@ private:
         // Slots do not straddle blocks: a block's tail shorter than a slot is unused.
         return m_ring + size_t(index / kSlotsPerBlock) * kBlockBytes + size_t(index % kSlotsPerBlock) * kSlotBytes;
     }
+    static tpacket2_hdr* headerAt(uchar* slot) { return reinterpret_cast<tpacket2_hdr*>(slot); }
     static unsigned status(uchar* slot)
     {
         // The kernel writes the status after it is done with the slot.
-        return __atomic_load_n(&reinterpret_cast<tpacket2_hdr*>(slot)->tp_status, __ATOMIC_ACQUIRE)
+        return __atomic_load_n(&headerAt(slot)->tp_status, __ATOMIC_ACQUIRE)
             & (TP_STATUS_SEND_REQUEST | TP_STATUS_SENDING | TP_STATUS_WRONG_FORMAT);
     }
     static void setStatus(uchar* slot, unsigned status)
     {
         // The frame and its length are written before the kernel may see the slot as ready.
-        __atomic_store_n(&reinterpret_cast<tpacket2_hdr*>(slot)->tp_status, status, __ATOMIC_RELEASE);
+        __atomic_store_n(&headerAt(slot)->tp_status, status, __ATOMIC_RELEASE);
     }
     static int after(int index, int steps = 1) { return (index + steps) % kSlots; }
     int readMaxFrame() const;
