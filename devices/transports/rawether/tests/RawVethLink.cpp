@@ -43,6 +43,14 @@ RawVethLink::RawVethLink()
     m_localAddress = QByteArray::fromHex(mac.toLatin1().replace(':', ""));
 }
 
+bool RawVethLink::receiveApart()
+{
+    if (m_bed.receiveApart(m_bed.localInterface(), m_bed.peerInterface()))
+        return true;
+    m_error = m_bed.error();
+    return false;
+}
+
 bool RawVethLink::silenceIpv6(const QString& namespaceName, const QString& interfaceName)
 {
     // /proc/sys/net follows the namespace of the thread that opens it.

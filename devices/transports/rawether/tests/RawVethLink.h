@@ -23,6 +23,9 @@ public:
     QString localInterface() const { return m_bed.localInterface(); }
     PacketSocket& peer() { return *m_peer; }
     QByteArray localAddress() const { return m_localAddress; }
+    // Has the peer end receive in a kernel thread of its own, as a real adapter
+    // completes its frames apart from the sender; false, with error(), when not.
+    bool receiveApart();
     // A sysfs-like folder that gives the local interface a 10 Gbit/s link.
     QString sysfsRoot() const { return m_sysfs.path(); }
 

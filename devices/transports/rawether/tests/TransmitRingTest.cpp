@@ -160,6 +160,28 @@ TEST_F(TransmitRingTest, AWholePictureLeavesAsThePerRowPathSendsIt)
     }
 }
 
+// As a real adapter's, the far end's receive runs apart from the sender, so the
+// ring's slots come free while the sender writes its next lap: pictures of many
+// laps each, one after another, still leave whole and in order.
+TEST_F(TransmitRingTest, PicturesOfManyLapsLeaveWholeWhenTheFarEndReceivesApart)
+{
+    ASSERT_TRUE(veth->receiveApart()) << veth->error().toStdString();
+    const QImage picture = LinkCapture::patternedPicture(1920, 1080);
+    const Frames frames = framesOf(picture);
+    ASSERT_GT(frames.size(), size_t(3 * TransmitRing::kSlots));
+    ring.reset(); // the adapter sets up a ring of its own
+    PcapAdapter adapter(PcapAdapter::Transmit::Ring);
+    ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+    ImageSendThread thread(adapter);
+    for (int picturesSent = 1; picturesSent <= 3; ++picturesSent) {
+        SCOPED_TRACE("picture " + std::to_string(picturesSent));
+        thread.takePicture(&picture);
+        ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+        EXPECT_EQ(firstDifference(capture(frames.size()), frames), "");
+    }
+    EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+}
+
 TEST_F(TransmitRingTest, AFrameLongerThanTheMtuAllowsIsRefusedAndTheOthersFollowInOrder)
 {
     ring.reset();
