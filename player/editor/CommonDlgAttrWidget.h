@@ -507,6 +507,10 @@ private:
     void takeRowMaterial(int kind, Material* material);
     // Plays the chosen row as its kind asks; false when the kind asks for no play state.
     bool playChosenRow(int kind, Material* material);
+    // A weather row: drawn at the window's size, current for the pane too, its page shown.
+    void takeWeatherRow(Material* weather);
+    // Makes the selected row's material current and shows its page, when it is not yet.
+    void followSelectedRow();
     // A double click's row: the window stops and the row's page shows, nothing plays.
     void chooseRowForEditing(QTableWidgetItem* item);
 public:

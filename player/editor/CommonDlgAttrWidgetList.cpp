@@ -431,6 +431,8 @@ void CommonDlgAttrWidget::showTab(QWidget* tab)
 void CommonDlgAttrWidget::slotSelectedItemChanged()
 {
     const bool selected = !ui.tableWidget->selectedItems().isEmpty();
+    if (selected)
+        followSelectedRow();
     if (!selected && ui.tabWidget->currentWidget() == ui.tab_Attributes)
         showTab(ui.tab_backGround);
     else if (selected)
@@ -531,19 +533,23 @@ bool CommonDlgAttrWidget::playChosenRow(int kind, Material* material)
         play(kind == MultiLineTextKind ? ActContent::Normal : ActContent::RepeatCurrent);
         return true;
     }
-    if (kind == WeatherKind && material) {
-        // The weather client must not swap its material while the row is taken.
-        emit signalDisableRemoveItemButton(true);
-        // The forecast is drawn at the window's present size.
-        if (m_windowData) {
-            auto& weather = static_cast<WeatherData&>(material->data());
-            weather.drawWidth = m_windowData->width;
-            weather.drawHeight = m_windowData->height;
-        }
-        takeRowMaterial(kind, material);
-        emit signalDisableRemoveItemButton(false);
-    }
+    if (kind == WeatherKind && material)
+        takeWeatherRow(material);
     return false;
+}
+
+void CommonDlgAttrWidget::takeWeatherRow(Material* weather)
+{
+    // The weather client must not swap its material while the row is taken.
+    emit signalDisableRemoveItemButton(true);
+    // The forecast is drawn at the window's present size.
+    if (m_windowData) {
+        auto& record = static_cast<WeatherData&>(weather->data());
+        record.drawWidth = m_windowData->width;
+        record.drawHeight = m_windowData->height;
+    }
+    takeRowMaterial(WeatherKind, weather);
+    emit signalDisableRemoveItemButton(false);
 }
 
 namespace {
@@ -586,6 +592,25 @@ void CommonDlgAttrWidget::selectMaterialRow(int row)
     Material* material = rowMaterial(ui.tableWidget, row);
     m_currentMaterial = material ? &material->data() : nullptr;
     showMaterialPage(m_currentMaterial);
+}
+
+// The keyboard moves the selection without a click: the page follows it, so that
+// what the page edits is the highlighted row's material. Nothing is played.
+void CommonDlgAttrWidget::followSelectedRow()
+{
+    const int row = ui.tableWidget->selectedItems().constFirst()->row();
+    Material* material = rowMaterial(ui.tableWidget, row);
+    if (!material || &material->data() == m_currentMaterial)
+        return;
+    const int kind = material->data().itemtype;
+    if (kind == WeatherKind) {
+        takeWeatherRow(material);
+    } else if (hasEditedPage(kind) || kind == WebPageKind) {
+        selectMaterialRow(row);
+    } else {
+        // A kind without a page: the page shown belongs to another row and edits nothing.
+        m_currentMaterial = nullptr;
+    }
 }
 
 void CommonDlgAttrWidget::addFilesInFileWindow(int kind)

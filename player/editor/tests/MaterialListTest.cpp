@@ -23,12 +23,14 @@
 
 #include <QDir>
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,9 @@ protected:
     }
 
     Material* add(int kind) { return addMaterial(*window, kind); }
+    // The weather client keeps no record of a material the test leaves behind.
+    ~MaterialListTest() override { WeatherDataTransfer::instance()->detachItem(); }
+
     void load() { editor.setActContent(window); }
     QTableWidget* table() { return editor.findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
     std::vector<Material*> listed()
@@ -192,6 +197,76 @@ TEST_F(MaterialListTest, OneClickPlaysItsRowAfterTheTimerADoubleClickOnlyShowsIt
     EXPECT_EQ(pane->currentMaterial(), picture);
     EXPECT_TRUE(mainWindow->isPreviewing());
     mainWindow->setEditorPlayState(false, false, false);
+}
+
+// A row clicked, then the arrow keys: the page follows the highlighted row, and
+// what is changed on it is that row's material, no other; nothing else plays.
+TEST_F(MaterialListTest, ThePageFollowsTheKeyboardAndEditsTheHighlightedRow)
+{
+    Material* text = add(12);
+    Material* video = add(21);
+    Material* picture = add(11);
+    load();
+    ClockTimer* timer = clickTimer();
+    ASSERT_NE(timer, nullptr);
+    RowMouse(*table(), 0).click();
+    clock.advance(300);
+    timer->checkDue();
+    ASSERT_EQ(editor.currentMaterial(), &text->data());
+    ASSERT_EQ(pane->currentMaterial(), text);
+
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(editor.currentMaterial(), &video->data());
+    QTest::keyClick(table(), Qt::Key_Down);
+    ASSERT_EQ(table()->currentRow(), 2);
+    EXPECT_EQ(editor.currentMaterial(), &picture->data());
+    EXPECT_FALSE(findChild<QWidget>("widget_efficacy")->isHidden()) << "the picture's page is not shown";
+    EXPECT_TRUE(findChild<QWidget>("mediaRemain_widget")->isEnabled());
+    // Shown, not played: the clicked row's material is still the pane's.
+    EXPECT_EQ(pane->currentMaterial(), text);
+
+    const int textApproach = text->data().EnterAnimationType;
+    const int videoApproach = video->data().EnterAnimationType;
+    auto* approach = findChild<QComboBox>("comboBox_approach");
+    ASSERT_GT(approach->count(), 1);
+    EXPECT_EQ(approach->currentData().toInt(), picture->data().EnterAnimationType);
+    const int other = approach->currentIndex() == 0 ? 1 : 0;
+    approach->setCurrentIndex(other);
+    emit approach->activated(other);
+    EXPECT_EQ(picture->data().EnterAnimationType, approach->itemData(other).toInt());
+    EXPECT_NE(picture->data().EnterAnimationType, textApproach);
+    EXPECT_EQ(text->data().EnterAnimationType, textApproach);
+    EXPECT_EQ(video->data().EnterAnimationType, videoApproach);
+    mainWindow->setEditorPlayState(false, false, false);
+}
+
+// The keyboard onto a weather row takes it as a click does, drawn at its window's
+// size; onto a kind with no page of its own it leaves the page editing nothing.
+TEST_F(MaterialListTest, TheKeyboardTakesAWeatherRowAndLeavesAPagelessRowUnedited)
+{
+    Material* picture = add(11);
+    Material* weather = add(28);
+    Material* sheet = add(17);
+    ASSERT_NE(sheet, nullptr);
+    load();
+    window->data().width = 320;
+    window->data().height = 96;
+    table()->setCurrentCell(0, 1);
+    ASSERT_EQ(editor.currentMaterial(), &picture->data());
+
+    QTest::keyClick(table(), Qt::Key_Down);
+    const auto& record = static_cast<const WeatherData&>(weather->data());
+    EXPECT_EQ(editor.currentMaterial(), &record);
+    EXPECT_EQ(record.drawWidth, 320);
+    EXPECT_EQ(record.drawHeight, 96);
+
+    QTest::keyClick(table(), Qt::Key_Down);
+    ASSERT_EQ(table()->currentRow(), 2);
+    EXPECT_EQ(editor.currentMaterial(), nullptr);
+    const int pictureApproach = picture->data().EnterAnimationType;
+    editor.slotApporachEffectChanged(0);
+    EXPECT_EQ(picture->data().EnterAnimationType, pictureApproach);
 }
 
 TEST_F(MaterialListTest, AddButtonsWorkInFileWindowsOnly)
