@@ -32,12 +32,12 @@ QuitSignals::~QuitSignals() = default;
 int QuitSignals::exec()
 {
     QTimer::singleShot(0, this, [this] {
-        looping_ = true;
+        stage_ = Stage::Looping;
         if (asked_)
             emit quitAsked();
     });
     const int code = QCoreApplication::exec();
-    looping_ = false;
+    stage_ = Stage::Ended;
     return code;
 }
 
@@ -50,8 +50,12 @@ void QuitSignals::onSignal(int signalNumber, qint64 senderPid, qint64 senderUid)
         reason += QStringLiteral(", sent by process %1 of user %2").arg(senderPid).arg(senderUid);
     ExitLog::ending(reason + QStringLiteral(": it quits as its own quit does"));
     asked_ = true;
-    if (looping_)
+    if (stage_ == Stage::Looping)
         emit quitAsked();
+    else if (stage_ == Stage::Starting)
+        // Ends the nested loops running now, and makes each later one before the
+        // application's own loop return at once; that loop starts afresh.
+        QCoreApplication::exit(0);
 }
 
 } // namespace process

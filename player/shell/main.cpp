@@ -86,7 +86,8 @@ int main(int argc, char** argv)
 
     // A logout, systemctl or kill ends the player as the daemon's exit order does:
     // it saves and tells the daemon, which then does not start it again. One that
-    // comes during the start waits for the main window and its event loop.
+    // comes during the start closes the box or ends the wait that holds it, and every
+    // later one: the start runs through, and the player quits as its loop starts.
     process::QuitSignals quitSignals;
 
     // Held to the end, so that no video's start or stop loads or unloads libvlc's plugins.
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     AppStartLogo::instance()->show();
 
     topMainWidget* mainWindow = topMainWidget::instance();
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, mainWindow, &topMainWidget::saveAndExit);
     process::DisplayLoss::install([mainWindow] { mainWindow->saveWithoutDisplay(); });
     mainWindow->registerGlobalHotkeys();
     mainWindow->setAcceptDrops(true);
@@ -129,7 +131,6 @@ int main(int argc, char** argv)
 
     AppStartLogo::release();
     mainWindow->show();
-    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, mainWindow, &topMainWidget::saveAndExit);
     quitSignals.exec();
 
     // Known by its link, so that it is ended even where its /proc entries are

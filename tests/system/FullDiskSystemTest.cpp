@@ -314,6 +314,40 @@ TEST_F(FullDiskSystemTest, APlayLogThatCannotBeWrittenIsSaidOnce)
     EXPECT_EQ(homeFiles(), before);
 }
 
+// A quit signal while the start holds its box about the screen layout it could not
+// write: the box closes, the player quits as its own quit does, and every file of
+// the earlier session stays as it was.
+TEST_F(FullDiskSystemTest, AQuitSignalDuringTheStartsBoxEndsThePlayer)
+{
+    const QString written = SavedSession::write(kScreen, QString());
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    ASSERT_TRUE(home.fillLeaving(0));
+    const QMap<QString, QByteArray> before = homeFiles();
+    const QString layout = getDataDirPath() + "unnamed/led.kvcfg";
+
+    DesktopUser user(desktop.x().display());
+    ASSERT_TRUE(user.isConnected());
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(startPlayer(player));
+    QByteArray log;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            log += player.readAll();
+            return failuresOf(log, layout) == 1;
+        },
+        kLongWaitMs))
+        << log.constData();
+    ASSERT_TRUE(user.waitForWindow(kHint).has_value()) << "the start does not say what it could not write";
+    player.terminate();
+    EXPECT_TRUE(player.waitForFinished(kLongWaitMs)) << "the box held the quit";
+    log += player.readAll();
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_EQ(log.count("Orvexa ends: signal 15 (SIGTERM)"), 1) << log.constData();
+    EXPECT_EQ(log.count("Orvexa ends: its event loop ended"), 1) << log.constData();
+    EXPECT_EQ(homeFiles(), before) << log.constData();
+}
+
 // A program that meets file permissions even when the test runs as root.
 class WithinPermissions : public QProcess {
 protected:

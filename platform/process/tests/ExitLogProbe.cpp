@@ -2,7 +2,9 @@
 // (ExitLog), for the tests to read what it said and how it ended. "wait" waits
 // for a signal after telling "ready" on standard output; "quit" does so in its
 // event loop and quits when a quit signal asks it to (QuitSignals), "stay" in its
-// event loop too, but lets a quit signal ask in vain. "display" shows a window on
+// event loop too, but lets a quit signal ask in vain; "start" tells "ready" in the
+// first of two nested event loops that nothing else ends, as a start's boxes wait,
+// and then quits as "quit" does. "display" shows a window on
 // the X display and waits in its event loop; when the display goes it tells
 // "saved" on standard output as its last work (DisplayLoss).
 #include "DisplayLoss.h"
@@ -10,6 +12,7 @@
 #include "QuitSignals.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
@@ -49,6 +52,23 @@ int main(int argc, char** argv)
             std::puts("ready");
             std::fflush(stdout);
         });
+        const int code = quitSignals.exec();
+        process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
+        return code;
+    }
+    if (!std::strcmp(how, "start")) {
+        QCoreApplication application(argc, argv);
+        process::QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, &application, &QCoreApplication::quit);
+        for (const bool first : {true, false}) {
+            QEventLoop box;
+            if (first)
+                QTimer::singleShot(0, [] {
+                    std::puts("ready");
+                    std::fflush(stdout);
+                });
+            box.exec();
+        }
         const int code = quitSignals.exec();
         process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
         return code;

@@ -148,6 +148,13 @@ private:
     const bool wasSet_;
 };
 
+// What the probe says when a SIGTERM of this process ends it as its own quit does.
+std::string endedByThisProcessSigterm()
+{
+    return "Probe ends: signal 15 (SIGTERM), sent by process " + std::to_string(::getpid()) + " of user "
+        + std::to_string(::getuid()) + ": it quits as its own quit does\nProbe ends: its event loop ended (code 0)\n";
+}
+
 } // namespace
 
 TEST(ExitLog, EveryEndOfTheProgramLeavesItsReasonAndEndsAsItWouldHave)
@@ -425,6 +432,18 @@ TEST(QuitSignals, AQuitSignalEndsTheProgramAsItsQuitAndASecondOneAtOnce)
     }
 }
 
+// A quit signal while the start waits in a box of its own: the box ends, and so does
+// the next one the start opens; the program quits as its own quit does.
+TEST(QuitSignals, AQuitDuringTheStartEndsItsBoxesAndThenTheProgram)
+{
+    TemporaryRuntimeDir runtime;
+    Probe probe("start");
+    ASSERT_EQ(probe.firstLine(), "ready");
+    ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
+    EXPECT_EQ(untimed(probe.finish()), endedByThisProcessSigterm());
+    EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
+}
+
 // A quit signal the program was started with ignored (nohup) stays ignored; the others still quit it.
 TEST(QuitSignals, ASignalIgnoredFromTheStartStaysIgnored)
 {
@@ -433,9 +452,6 @@ TEST(QuitSignals, ASignalIgnoredFromTheStartStaysIgnored)
     ASSERT_EQ(probe.firstLine(), "ready");
     ASSERT_EQ(::kill(probe.pid(), SIGHUP), 0);
     ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
-    EXPECT_EQ(untimed(probe.finish()),
-              "Probe ends: signal 15 (SIGTERM), sent by process " + std::to_string(::getpid()) + " of user "
-                  + std::to_string(::getuid())
-                  + ": it quits as its own quit does\nProbe ends: its event loop ended (code 0)\n");
+    EXPECT_EQ(untimed(probe.finish()), endedByThisProcessSigterm());
     EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
 }
