@@ -13,30 +13,42 @@ namespace localsocket {
 namespace {
 
 // A server of another user is no peer of ours, whatever the socket file lets in.
-bool connectOnce(QLocalSocket& socket, const QString& name, int waitMs)
+Connection connectOnce(QLocalSocket& socket, const QString& name, int waitMs)
 {
     socket.connectToServer(localSocketPath(name), QIODevice::ReadWrite);
     if (!socket.waitForConnected(waitMs))
-        return false;
+        return Connection::Failed;
     if (peerUid(socket.socketDescriptor()) == static_cast<qint64>(::geteuid()))
-        return true;
-    qWarning() << "Local server" << name << "belongs to another user";
+        return Connection::Made;
     socket.abort();
-    return false;
+    return Connection::OtherUsersServer;
 }
 
 } // namespace
 
-bool connectClient(QLocalSocket& socket, const QString& name, int waitMs, const char* failureLine)
+Connection connectToOwnServer(QLocalSocket& socket, const QString& name, int waitMs)
 {
     if (socket.state() == QLocalSocket::ConnectedState)
-        return true;
-    if (!connectOnce(socket, name, waitMs)) {
-        if (failureLine)
-            qWarning() << failureLine;
-        return false;
-    }
-    return socket.state() == QLocalSocket::ConnectedState || connectOnce(socket, name, waitMs);
+        return Connection::Made;
+    const Connection first = connectOnce(socket, name, waitMs);
+    if (first != Connection::Made || socket.state() == QLocalSocket::ConnectedState)
+        return first;
+    return connectOnce(socket, name, waitMs);
+}
+
+bool connectClient(QLocalSocket& socket, const QString& name, int waitMs, const char* failureLine)
+{
+    const Connection connection = connectToOwnServer(socket, name, waitMs);
+    if (connection == Connection::OtherUsersServer)
+        logOtherUsersServer(name);
+    if (connection != Connection::Made && failureLine)
+        qWarning() << failureLine;
+    return connection == Connection::Made;
+}
+
+void logOtherUsersServer(const QString& name)
+{
+    qWarning() << "Local server" << name << "belongs to another user";
 }
 
 void sendRecord(QLocalSocket& socket, const QByteArray& record)

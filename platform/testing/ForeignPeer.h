@@ -42,6 +42,34 @@ inline pid_t connectAs(uid_t uid, const QString& socketPath, const QByteArray& b
     ::_exit(got == 0 || (got < 0 && errno == ECONNRESET) ? kClosed : kAnswered);
 }
 
+// A server of another user at socketPath: a socket bound there that listens with the
+// credentials of uid (a child drops to uid for the listen and ends). Its connections
+// are never accepted. The socket's descriptor, to close; -1 when it failed.
+inline int listenAs(uid_t uid, const QString& socketPath)
+{
+    const QByteArray encoded = QFile::encodeName(socketPath);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresgid(uid, uid, uid) != 0 || ::setresuid(uid, uid, uid) != 0)
+            ::_exit(kNoUserChange);
+        ::_exit(::listen(fd, SOMAXCONN) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Waits for the child of connectAs and returns its outcome.
 inline int outcome(pid_t child)
 {

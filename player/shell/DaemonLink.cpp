@@ -47,6 +47,7 @@ DaemonLink::FileProblem DaemonLink::linkDaemonWithStartSettings()
     if (!m_connecting) {
         m_connecting = true;
         m_failedTries = 0;
+        m_otherUsersServerTold = false;
         tryToConnect();
     }
     return problem;
@@ -56,13 +57,20 @@ DaemonLink::FileProblem DaemonLink::linkDaemonWithStartSettings()
 // tried again after a pause, for a bounded time.
 void DaemonLink::tryToConnect()
 {
-    if (localsocket::connectClient(*m_socket, QString::fromLatin1(kServerName), kConnectWaitMs, nullptr)) {
+    const QString name = QString::fromLatin1(kServerName);
+    const localsocket::Connection connection = localsocket::connectToOwnServer(*m_socket, name, kConnectWaitMs);
+    if (connection == localsocket::Connection::Made) {
         m_connecting = false;
         m_linked = true;
         sendStartSettings();
         if (m_settings.CrashAutoStart)
             sendShort(LinkRecords::kPlayerStarted);
         return;
+    }
+    // Another user's server in the way is told once, not at every try.
+    if (connection == localsocket::Connection::OtherUsersServer && !m_otherUsersServerTold) {
+        m_otherUsersServerTold = true;
+        localsocket::logOtherUsersServer(name);
     }
     if (++m_failedTries == 1)
         qInfo().noquote() << "the daemon does not listen on" << kServerName << "yet: tried again every"

@@ -79,4 +79,5 @@ private:
     // While a connection is tried again after a pause.
     bool m_connecting = false;
     int m_failedTries = 0;
+    bool m_otherUsersServerTold = false;
 };

@@ -1,6 +1,8 @@
 #include "DaemonLink.h"
+#include "ForeignPeer.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
+#include "LocalSocketPath.h"
 #include "MessageLog.h"
 #include "RecordFramer.h"
 #include "StartSettingsFile.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -243,6 +246,28 @@ TEST_F(DaemonLinkFixture, ADaemonThatNeverListensIsTriedABoundedNumberOfTimesAnd
     daemonRunning = true;
     link->startDaemon();
     EXPECT_EQ(starts, 1);
+}
+
+// Another user's server in the runtime folder under the daemon's name: each try
+// refuses it, and the log says so once, not at every try.
+TEST_F(DaemonLinkFixture, AnotherUsersServerIsRefusedAtEveryTryAndSaidOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    constexpr uid_t kNobody = 65534;
+    const int server = ForeignPeer::listenAs(kNobody, localsocket::localSocketPath(DaemonLink::kServerName));
+    ASSERT_GE(server, 0);
+    MessageLog log;
+    link->linkDaemonWithStartSettings();
+    for (int round = 0; round < 2 * DaemonLink::kConnectTries && !pending.isEmpty(); ++round)
+        firePending();
+    ::close(server);
+    EXPECT_EQ(delays.size(), DaemonLink::kConnectTries - 1);
+    EXPECT_FALSE(link->isLinked());
+    EXPECT_FALSE(link->isConnected());
+    EXPECT_EQ(log.lines().filter(QStringLiteral("belongs to another user")).size(), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("the daemon did not listen on DaemonServer")).size(), 1);
 }
 
 } // namespace
