@@ -32,7 +32,11 @@ GuardTray::GuardTray(QObject* parent)
 
 GuardTray::~GuardTray()
 {
-    delete menu_; // a menu has no QObject parent here: QMenu wants a widget one
+    // The icon goes first: it does not own its context menu, and its tray (the
+    // desktop's, over D-Bus) is served from that menu until the icon is gone. The
+    // menu has no QObject parent: QMenu wants a widget one.
+    delete trayIcon_;
+    delete menu_;
 }
 
 void GuardTray::tellNotWritten(const QString& path, const QString& error)

@@ -1,5 +1,7 @@
 #include "CheckedSaveFile.h"
 
+#include "SaveTarget.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -39,10 +41,24 @@ qint64 CheckedSaveFile::Device::writeData(const char* data, qint64 length)
 bool CheckedSaveFile::open(QIODevice::OpenMode mode)
 {
     error_.clear();
+    const QString refused = SaveTarget::refusal(file_.fileName());
+    if (!refused.isEmpty())
+        return fail(refused);
     // Unbuffered: a write the disk refuses fails where it is made.
-    if (file_.open(mode | QIODevice::Unbuffered))
-        return true;
-    return fail(file_.errorString());
+    if (!file_.open(mode | QIODevice::Unbuffered))
+        return fail(failure());
+    // Looked at again once QSaveFile has read the name: a link planted meanwhile
+    // is refused as well. The rename at the commit replaces a name, following none.
+    const QString plantedMeanwhile = SaveTarget::refusal(file_.fileName());
+    return plantedMeanwhile.isEmpty() || fail(plantedMeanwhile);
+}
+
+// Qt's own words where the folder tells nothing better ("Unknown error" for a
+// rename the folder refuses).
+QString CheckedSaveFile::failure() const
+{
+    const QString why = SaveTarget::whyNotWritten(file_.fileName());
+    return why.isEmpty() ? file_.errorString() : why;
 }
 
 bool CheckedSaveFile::commit()
@@ -63,7 +79,7 @@ bool CheckedSaveFile::commit()
             return fail(QString::fromLocal8Bit(std::strerror(error)));
     }
     if (!file_.commit())
-        return fail(file_.errorString());
+        return fail(failure());
     syncFolder();
     return true;
 }

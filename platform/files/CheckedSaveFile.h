@@ -13,6 +13,10 @@
 // place. Here nothing is buffered and a short write is a failure; the folder is
 // synced after the rename, so that the new file is what a crash leaves.
 //
+// A save never writes through a symbolic link another user could have planted,
+// nor replaces another user's file in a folder others write into (SaveTarget): it
+// fails naming the link or file and its owner.
+//
 // Every failure is logged here once, with the file's name; the caller shows
 // errorString() where a user should learn of it.
 class CheckedSaveFile {
@@ -48,6 +52,7 @@ private:
     };
 
     bool fail(const QString& error);
+    QString failure() const;
     void syncFolder() const;
 
     Device file_;

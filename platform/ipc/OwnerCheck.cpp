@@ -1,26 +1,15 @@
 #include "OwnerCheck.h"
 
+#include "UserName.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <pwd.h>
 #include <unistd.h>
-#include <vector>
 
 namespace ipc {
 
 namespace {
-
-std::string userName(uid_t uid)
-{
-    std::vector<char> buffer(4096);
-    passwd entry {};
-    passwd* found = nullptr;
-    const std::string number = "uid " + std::to_string(uid);
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return number;
-    return std::string(found->pw_name) + " (" + number + ")";
-}
 
 std::string octal(mode_t mode)
 {

@@ -50,26 +50,50 @@ bool endProgramIn(const QString& folder, const QString& programName, const QStri
     return false;
 }
 
-bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, const QString& why,
-                      const EndChoice& choose, int patienceMs)
+std::optional<ProcessEntry> linkedProgram(const ProcessHandle& peer, const QString& programName,
+                                          const EndChoice& choose, const QString& otherwise)
 {
     if (peer.hasEnded())
-        return false;
+        return std::nullopt;
     const QString name = deliverableName(programName);
     const ProcessEntry entry = ProcessTable::describe(peer.pid());
-    const bool named = ProcessTable::hasKernelName(peer.pid(), name);
+    const QString kernelName = ProcessTable::kernelName(peer.pid());
+    const bool sameFile = !entry.executablePath.isEmpty() && ProcessTable::runsFile(peer.pid(), programPath(name));
     // Read while it still ran: what was read is its own, not a later process's of the same pid.
     if (peer.hasEnded())
-        return false;
-    // Only that program: the kernel's name tells it always, its file where it is readable.
-    if (!named || (!entry.executablePath.isEmpty() && ProcessTable::executableName(entry) != name)) {
-        qWarning().noquote() << "process" << peer.pid() << "on the link is not" << name + ", left alone";
-        return false;
+        return std::nullopt;
+    // Its file tells where it is readable: under the name (a build folder's file,
+    // a copy, one replaced while it runs) or the very file of the name beside this
+    // program (a link to it of another name). Where it is closed, the kernel's name.
+    const bool runsIt = entry.executablePath.isEmpty()
+        ? !kernelName.isEmpty() && kernelName == ProcessTable::kernelNameFor(name)
+        : ProcessTable::executableName(entry) == name || sameFile;
+    if (!runsIt) {
+        const QString file = entry.executablePath.isEmpty() ? QStringLiteral("closed to this user")
+                                                            : QStringLiteral("\"%1\"").arg(entry.executablePath);
+        const QString named
+            = kernelName.isEmpty() ? QStringLiteral("unreadable") : QStringLiteral("\"%1\"").arg(kernelName);
+        qWarning().noquote() << QStringLiteral("process %1 on the link is not %2, %3: its file is %4, the kernel "
+                                               "names it %5 (the program's file here: %6)")
+                                    .arg(peer.pid())
+                                    .arg(name, otherwise, file, named, programPath(name));
+        return std::nullopt;
     }
     if (choose && !choose(entry))
+        return std::nullopt;
+    return entry;
+}
+
+bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, const QString& why,
+                      const EndChoice& choose, int patienceMs, int graceMs)
+{
+    const std::optional<ProcessEntry> entry = linkedProgram(peer, programName, choose, QStringLiteral("left alone"));
+    // Given its time to finish first: a signal would cut its own quit short.
+    if (!entry || peer.waitForEnd(graceMs))
         return false;
+    const QString name = deliverableName(programName);
     const QString shownAs
-        = entry.executablePath.isEmpty() ? name + QStringLiteral(" (the peer of its link)") : entry.executablePath;
+        = entry->executablePath.isEmpty() ? name + QStringLiteral(" (the peer of its link)") : entry->executablePath;
     return SystemProcessControl::endHeld(peer, shownAs, name, patienceMs, why);
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace process {
 
@@ -39,15 +40,24 @@ constexpr int kEndWaitMs = 5000;
 bool endProgramIn(const QString& folder, const QString& programName, const QString& why,
                   const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
 
-// Ends, as endProgramIn does, the process of programName this program knows by
-// its link: the peer of a local socket of this session, held since it connected.
-// Its /proc entries are not needed, so one they are closed for (a program with a
-// capability) ends all the same; but only when it runs programName: the kernel's
-// name of the process, and its path where readable, must say so. choose sees its
-// arguments, and its path where readable. False when it has ended already, runs
-// another program or choose refuses it.
+// The process of programName (a trailing ".exe" dropped) this program knows by its
+// link: the peer of a local socket of this session, held since it connected. Its
+// /proc entries are not needed, so one they are closed for (a program with a
+// capability) counts all the same. Its entry, as read while it still ran, when it
+// runs programName and choose accepts it (every one when it is empty): its file,
+// where readable, has that name or is the very file programPath(programName) leads
+// to; otherwise the kernel's name of the process must say so. choose sees its
+// arguments, and its path where readable. Nothing when it has ended, runs another
+// program (which the log says, with what was read and otherwise: what becomes of
+// it) or choose refuses it.
+std::optional<ProcessEntry> linkedProgram(const ProcessHandle& peer, const QString& programName,
+                                          const EndChoice& choose, const QString& otherwise);
+
+// Ends, as endProgramIn does, the process of programName this program knows by its
+// link (linkedProgram), after graceMs of waiting for it to end by itself. False
+// when it has ended (by then), runs another program or choose refuses it.
 bool endLinkedProgram(const ProcessHandle& peer, const QString& programName, const QString& why,
-                      const EndChoice& choose = {}, int patienceMs = kEndWaitMs);
+                      const EndChoice& choose = {}, int patienceMs = kEndWaitMs, int graceMs = 0);
 
 // endProgramIn for the folder of the running executable.
 bool endProgram(const QString& programName, const QString& why, const EndChoice& choose = {},

@@ -170,10 +170,26 @@ ProcessEntry ProcessTable::describe(qint64 pid)
     return ProcessEntry{pid, programOf(pid), argumentsOf(pid)};
 }
 
-bool ProcessTable::hasKernelName(qint64 pid, const QString& executableName)
+QString ProcessTable::kernelName(qint64 pid)
 {
     const std::optional<ProcessStatus> status = readStatus(pid);
-    return status && !status->name.isEmpty() && status->name == kernelNameOf(executableName);
+    return status ? QFile::decodeName(status->name) : QString();
+}
+
+QString ProcessTable::kernelNameFor(const QString& executableName)
+{
+    return QFile::decodeName(kernelNameOf(executableName));
+}
+
+bool ProcessTable::runsFile(qint64 pid, const QString& path)
+{
+    // The exe link leads to the file the process runs, also where that was
+    // replaced or removed since; both are followed to the file itself.
+    struct stat running {};
+    struct stat file {};
+    return ::stat(QStringLiteral("/proc/%1/exe").arg(pid).toLocal8Bit().constData(), &running) == 0
+        && ::stat(QFile::encodeName(path).constData(), &file) == 0 && running.st_dev == file.st_dev
+        && running.st_ino == file.st_ino;
 }
 
 QVector<qint64> ProcessTable::uncheckedByName(const QString& executableName)

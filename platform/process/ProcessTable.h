@@ -33,9 +33,17 @@ public:
     // path only where its /proc entries are open to this user (empty otherwise).
     static ProcessEntry describe(qint64 pid);
 
-    // Whether the kernel names the process pid executableName (as far as it keeps a
-    // name: 15 bytes). Readable also where its other entries are closed to us.
-    static bool hasKernelName(qint64 pid, const QString& executableName);
+    // The kernel's name of the process pid (its "Name:" in /proc/<pid>/status);
+    // empty when it cannot be read. Readable also where its other entries are
+    // closed to us.
+    static QString kernelName(qint64 pid);
+    // The kernel's name of a process that runs executableName: the name cut to the
+    // 15 bytes the kernel keeps.
+    static QString kernelNameFor(const QString& executableName);
+
+    // Whether the process pid runs the very file that path leads to (through
+    // symbolic links), whatever either of them is named.
+    static bool runsFile(qint64 pid, const QString& path);
 
     // The live processes of the current user named executableName (as far as the
     // kernel keeps a name: 15 bytes) that cannot be checked: the kernel closes their

@@ -17,6 +17,12 @@ ConfiguratorLink::ConfiguratorLink(Hooks hooks, QObject* parent) : QObject(paren
         m_hooks.isRunning = [] { return ipc::LockFile::isHeld("QuenmarV5"); };
     if (!m_hooks.start)
         m_hooks.start = [] { process::startDetached(QStringLiteral("QuenmarV5.exe"), {process::serviceArgument()}); };
+    if (!m_hooks.isService)
+        m_hooks.isService = [](const process::ProcessHandle& peer) {
+            return process::linkedProgram(peer, QStringLiteral("QuenmarV5.exe"), &process::runsAsService,
+                                          QStringLiteral("not taken for the player's service"))
+                .has_value();
+        };
 }
 
 ConfiguratorLink::~ConfiguratorLink() = default;
@@ -81,7 +87,9 @@ void ConfiguratorLink::serverNewConnectionHandler()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         m_socket = socket;
         // Held at once, while its peer is connected, so that the pid cannot yet name another process.
-        m_service = process::ProcessHandle(localsocket::peerPid(socket->socketDescriptor()));
+        process::ProcessHandle peer(localsocket::peerPid(socket->socketDescriptor()));
+        if (m_hooks.isService(peer))
+            m_service = std::move(peer);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         // Its own log says why it ended, unless nothing could (a SIGKILL): this says when.
         // A command that finds it gone starts it again.

@@ -25,6 +25,9 @@ public:
         std::function<bool()> isRunning;
         // Starts the configuration program without waiting for it.
         std::function<void()> start;
+        // Whether the process of a new connection is the configuration program
+        // running as the player's service.
+        std::function<bool(const process::ProcessHandle&)> isService;
     };
     // Hooks left empty take the presence lock "QuenmarV5" and the program
     // "QuenmarV5.exe" with the argument "start".
@@ -43,10 +46,11 @@ public:
     // One write of the whole record, flushed; lost without a connection.
     void send(const QByteArray& record);
 
-    // The process of the latest connection, held since it connected (its peer's
-    // process id, SO_PEERCRED): the player's own service, whose /proc entries may
-    // be closed to the player (a program given a capability). Not valid before
-    // any connection.
+    // The process of the latest connection that is the player's service, held
+    // since it connected (its peer's process id, SO_PEERCRED); its /proc entries
+    // may be closed to the player (a program given a capability). Another process
+    // of the user that connects later leaves it held. Not valid before the
+    // service's connection.
     const process::ProcessHandle& service() const { return m_service; }
     // The same, handed over: the player ends its service after the link is gone.
     process::ProcessHandle takeService() { return std::move(m_service); }

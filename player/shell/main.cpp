@@ -138,13 +138,14 @@ int main(int argc, char** argv)
     const process::ProcessHandle service = mainWindow->configuratorLink()->takeService();
     topMainWidget::releaseInstance();
     delete globalPlayer;
-    // Told to quit when the windows went, and its link closed: it is ended only
-    // when it is still there. It quits once its last frames have left, within 10 s:
-    // it is given longer than that before it is killed.
+    // Told to quit when the windows went, and its link closed: it quits once its
+    // last frames have left, within 10 s. It is waited for longer than that, and
+    // signalled only when it is still there then; killed 3 s later.
     const QString quit = QStringLiteral("the player quit");
     constexpr int kConfiguratorQuitMs = 15000;
+    constexpr int kConfiguratorSignalledMs = 3000;
     process::endLinkedProgram(service, QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService,
-                              kConfiguratorQuitMs);
+                              kConfiguratorSignalledMs, kConfiguratorQuitMs - kConfiguratorSignalledMs);
     process::endProgram(QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, kConfiguratorQuitMs);
     process::endProgram(QStringLiteral("KitInspector.exe"), quit);
     process::ExitLog::ending(QStringLiteral("its event loop ended"));

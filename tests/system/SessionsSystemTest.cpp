@@ -3,10 +3,11 @@
 // user opened with its window. The player's starts and exits in one session end
 // nothing of the other's and leave the windowed configurator to its work; a player
 // killed outright leaves no service behind that would keep the next one's from
-// linking. Two homes on that installation each keep their own settings and play log.
+// linking, and one that quits leaves its service to end by itself. Two homes on that installation each keep their own settings and play log.
 #include "LockFile.h"
 #include "ProcessFunctions.h"
 #include "ProcessTable.h"
+#include "RuntimeDirectory.h"
 #include "SavedSession.h"
 #include "StartSettingsFile.h"
 #include "StartedProcesses.h"
@@ -84,6 +85,11 @@ public:
     bool holds(const char* lock) const
     {
         return inSession([lock] { return ipc::LockFile::isHeld(lock); });
+    }
+    // Whether a local server of the name has its socket file in the runtime folder.
+    bool serves(const char* server) const
+    {
+        return inSession([server] { return QFileInfo::exists(QString::fromStdString(ipc::runtimeDirectory() + server)); });
     }
     QString home() const { return home_.path(); }
 
@@ -168,6 +174,45 @@ TEST_F(SessionsSystemTest, NeitherSessionEndsTheOthersProgramsNorAWindowedConfig
     EXPECT_TRUE(ends.contains(QStringLiteral("(process %1, started").arg(secondService).toLatin1()))
         << "the earlier service said why it ended: " << ends.constData();
     EXPECT_EQ(windowed->state(), QProcess::Running);
+}
+
+// A normal quit of the player leaves its service the time to end by itself: the
+// player sends it no signal, and the service's ends log gives one reason, its own.
+TEST_F(SessionsSystemTest, APlayersQuitLetsItsServiceEndByItself)
+{
+    Session session;
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        QProcess* player = session.start(QStringLiteral("Orvexa"));
+        ASSERT_TRUE(waitUntil([&] { return session.service() != 0 && session.log().count(kLinked) == run; },
+                              kLongWaitMs))
+            << session.log().constData();
+        const qint64 service = session.service();
+        // Held still until the player has let go of it (its server gone), so that
+        // it is surely there when the player comes to end it; then let go on.
+        ASSERT_EQ(::kill(static_cast<pid_t>(service), SIGSTOP), 0);
+        ASSERT_EQ(::kill(static_cast<pid_t>(player->processId()), SIGTERM), 0);
+        const bool letGo = waitUntil([&] { return !session.serves("LedScreenServer"); }, kLongWaitMs);
+        ASSERT_EQ(::kill(static_cast<pid_t>(service), SIGCONT), 0);
+        ASSERT_TRUE(letGo);
+        ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+        EXPECT_EQ(player->exitCode(), 0);
+        EXPECT_FALSE(session.log().contains(QStringLiteral("ending process %1").arg(service).toLatin1()))
+            << session.log().constData();
+        const QByteArray serviceLine = QStringLiteral("(process %1, started").arg(service).toLatin1();
+        QList<QByteArray> reasons;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                reasons.clear();
+                for (const QByteArray& line : session.endsLog("QuenmarV5").split('\n'))
+                    if (line.contains(serviceLine))
+                        reasons.append(line);
+                return !reasons.isEmpty();
+            },
+            kLongWaitMs));
+        EXPECT_EQ(reasons.size(), 1) << session.endsLog("QuenmarV5").constData();
+        EXPECT_TRUE(reasons.value(0).contains("ends: its event loop ended")) << reasons.value(0).constData();
+    }
 }
 
 const SavedSession::Screen kScreen{QPoint(0, 0), QSize(64, 32), QRect(0, 0, 64, 32), {}, {}};

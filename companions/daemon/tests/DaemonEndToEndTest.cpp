@@ -305,6 +305,38 @@ TEST_F(DaemonEndToEnd, WatchesRestartsAfterACrashNotAfterANormalCloseAndSaysGood
     EXPECT_TRUE(log_.pidsWith("frame 100100 tail").isEmpty());
 }
 
+// The quit signal at moments all through the daemon's life: serving alone, a player
+// just connecting, linked, gone a moment ago. Its teardown then has a player to say
+// goodbye to, or a connection in flight; each quit ends with code 0 and nothing else
+// (a sanitized daemon would end otherwise on a fault).
+TEST_F(DaemonEndToEnd, AQuitAtAnyMomentEndsTheDaemonWithCodeZero)
+{
+    playerRecords_ = PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
+    enum Moment { kServing, kPlayerConnecting, kPlayerLinked, kPlayerGone, kMoments };
+    constexpr int kRounds = 4 * kMoments;
+    for (int round = 0; round < kRounds; ++round) {
+        const Moment moment = static_cast<Moment>(round % kMoments);
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", moment " << moment);
+        QProcess* daemon = startDaemon(suite_);
+        std::unique_ptr<QProcess> player;
+        if (moment != kServing)
+            player = startPlayer();
+        if (moment == kPlayerLinked || moment == kPlayerGone)
+            ASSERT_TRUE(waitForOutput(daemon, "New Connection"));
+        if (moment == kPlayerGone) {
+            ::kill(static_cast<pid_t>(player->processId()), SIGUSR1); // closes normally
+            ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+        }
+        EXPECT_TRUE(stopDaemon(daemon));
+        EXPECT_EQ(outputOf(daemon).count("OrvexaDeamonV5 ends: "), 2)
+            << "the signal and the end of its event loop, nothing after:\n" << outputOf(daemon).toStdString();
+        if (player) {
+            player->kill();
+            player->waitForFinished(kLongWaitMs);
+        }
+    }
+}
+
 TEST_F(DaemonEndToEnd, TheAutostartEntryFollowsTheDaemonToAnotherFolder)
 {
     const QString entry = root_.filePath("config/autostart/OrvexaDeamonV5.desktop");

@@ -6,18 +6,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <optional>
+#include <thread>
 
 using process::ProcessTable;
 
 namespace {
 
 const QString kWhy = QStringLiteral("a test ends it");
+// The wait after a SIGTERM before a SIGKILL: the sleeper heeds it at once.
+const int kPatienceMs = hangDeadlineMs();
 
 bool runs(qint64 pid)
 {
@@ -133,10 +139,14 @@ TEST_F(ProcessFixture, ALinkedPeerRunningAnotherProgramIsLeftAlone)
         const char* what;
         QString program;
         bool closed; // its /proc entries closed to its user, as the capture right does
+        QString read; // what the log says was read of it
     } cases[] = {
-        {"another name", other, false},
-        {"another name, its entries closed", other, true},
-        {"the same first 15 bytes", sameStart, false},
+        {"another name", other, false,
+         QStringLiteral("its file is \"%1\", the kernel names it \"%2\"").arg(other, QFileInfo(other).fileName().left(15))},
+        {"another name, its entries closed", other, true,
+         QStringLiteral("its file is closed to this user, the kernel names it \"%1\"").arg(QFileInfo(other).fileName().left(15))},
+        {"the same first 15 bytes", sameStart, false,
+         QStringLiteral("its file is \"%1\", the kernel names it \"%2\"").arg(sameStart, expected.left(15))},
     };
     for (const auto& c : cases) {
         std::optional<WithoutTracingRight> asAUser;
@@ -150,9 +160,84 @@ TEST_F(ProcessFixture, ALinkedPeerRunningAnotherProgramIsLeftAlone)
         MessageLog log;
         EXPECT_FALSE(process::endLinkedProgram(peer, expected, kWhy)) << c.what;
         EXPECT_FALSE(peer.hasEnded()) << c.what;
-        EXPECT_TRUE(log.mentions(QStringLiteral("process %1 on the link is not %2, left alone").arg(pid).arg(expected)))
+        EXPECT_TRUE(log.mentions(QStringLiteral("process %1 on the link is not %2, left alone: %3")
+                                     .arg(pid)
+                                     .arg(expected, c.read)))
             << c.what << ": " << log.lines().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The program's own service, however it was built or started: the file beside the
+// program, a link to it, a copy, one replaced since it started.
+TEST_F(ProcessFixture, ALinkedPeerOfTheProgramIsKnownHoweverItWasBuiltOrStarted)
+{
+    int argc = 1;
+    char program[] = "process_tests";
+    char* argv[] = {program, nullptr};
+    const QCoreApplication application(argc, argv);
+    const QString name = named("QuenmarV5");
+    // Beside this program, under the name: a link to a build's file of another name.
+    const QString besideProgram = process::programPath(name);
+    const QString built = copyAs(QStringLiteral("quenmar-build"));
+    ASSERT_TRUE(QFile::link(built, besideProgram));
+    const auto removeLink = qScopeGuard([&] { QFile::remove(besideProgram); });
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("bin")));
+    const QString copy = copyAs(QStringLiteral("QuenmarV5"));
+    const QString userLink = folder_.filePath(QStringLiteral("bin/quenmar"));
+    ASSERT_TRUE(QFile::link(copy, userLink));
+    const QString rebuilt = folder_.filePath(QStringLiteral("bin/") + name);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), rebuilt));
+
+    const struct {
+        const char* what;
+        QString started; // the path it was started by
+        bool rebuild;    // its file replaced once it runs
+    } cases[] = {
+        {"the program's file, a link to a build of another name", besideProgram, false},
+        {"a copy under the name, started by a link of another name", userLink, false},
+        {"a copy under the name, replaced since it started", rebuilt, true},
+    };
+    for (const auto& c : cases) {
+        const qint64 pid = startChild(c.started);
+        ASSERT_GT(pid, 0) << c.what;
+        if (c.rebuild) {
+            ASSERT_TRUE(QFile::remove(c.started)) << c.what;
+            ASSERT_TRUE(QFile::copy(QStringLiteral(PROCESS_SLEEPER_PATH), c.started)) << c.what;
+        }
+        const process::ProcessHandle peer(pid);
+        MessageLog log;
+        EXPECT_TRUE(process::linkedProgram(peer, name + QStringLiteral(".exe"), {}, QStringLiteral("left alone")))
+            << c.what << ": " << log.lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(process::endLinkedProgram(peer, name, kWhy)) << c.what;
+        EXPECT_TRUE(peer.hasEnded()) << c.what;
+    }
+}
+
+// A program that ends by itself within its time is never signalled.
+TEST_F(ProcessFixture, ALinkedProgramGivenTimeToEndIsSignalledOnlyWhenItOutlastsIt)
+{
+    const QString name = named("QuenmarV5");
+    const QString program = copyAs(QStringLiteral("QuenmarV5"));
+    const process::ProcessHandle peer(startChild(program));
+    ASSERT_TRUE(peer.isValid());
+    MessageLog log;
+    // It ends by itself a moment after the wait began.
+    std::thread endsByItself([&] {
+        QThread::msleep(200);
+        peer.signal(SIGKILL);
+    });
+    EXPECT_FALSE(process::endLinkedProgram(peer, name, kWhy, {}, kPatienceMs, hangDeadlineMs()));
+    endsByItself.join();
+    EXPECT_TRUE(peer.hasEnded());
+    EXPECT_FALSE(log.mentions(QStringLiteral("ending process"))) << log.lines().join(QLatin1Char('\n')).toStdString();
+
+    // One that outlasts it is ended, as without the wait.
+    const process::ProcessHandle lasting(startChild(program));
+    ASSERT_TRUE(lasting.isValid());
+    EXPECT_TRUE(process::endLinkedProgram(lasting, name, kWhy, {}, kPatienceMs, 50));
+    EXPECT_TRUE(lasting.hasEnded());
+    EXPECT_TRUE(log.mentions(QStringLiteral("ending process %1").arg(lasting.pid())))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ProgramPath, IsBesideTheExecutableWithoutExe)

@@ -1,7 +1,9 @@
 #include "AppStartLogo.h"
 #include "ConfiguratorLink.h"
 #include "LinkRecords.h"
+#include "LocalSocketPath.h"
 #include "LockFile.h"
+#include "MessageLog.h"
 #include "ProcessFunctions.h"
 #include "ProcessHandle.h"
 #include "ProcessTable.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -191,6 +194,37 @@ TEST_F(CompanionFixture, AHungServiceClosedToThePlayerIsEndedByItsLinkAtTheExit)
     EXPECT_TRUE(
         process::endLinkedProgram(linked, QStringLiteral("QuenmarV5.exe"), quit, &process::runsAsService, 100));
     EXPECT_TRUE(linked.waitForEnd(kLongWaitMs));
+}
+
+// Another process of the user that connects to the player's server after the
+// service is not taken for the service: the exit still ends the hung service by its link.
+TEST_F(CompanionFixture, AProcessLinkingAfterTheServiceLeavesTheHungServiceToBeEndedAtTheExit)
+{
+    makeHub();
+    const qint64 service = takeStarted(configuratorPidFile());
+    ASSERT_NE(service, 0);
+    ASSERT_TRUE(configuratorReceived(1));
+    ASSERT_EQ(hub->configuratorLink()->service().pid(), service);
+    ASSERT_EQ(::kill(static_cast<pid_t>(service), SIGSTOP), 0);
+
+    MessageLog log;
+    QLocalSocket other;
+    other.connectToServer(localsocket::localSocketPath(QString::fromLatin1(ConfiguratorLink::kServerName)));
+    ASSERT_TRUE(other.waitForConnected(kLongWaitMs));
+    // Taken by the server: it asks every connection for its version.
+    ASSERT_TRUE(waitUntil([&] { return other.bytesAvailable() >= kRecord; }, kLongWaitMs));
+    EXPECT_EQ(hub->configuratorLink()->service().pid(), service);
+    EXPECT_TRUE(log.mentions(QStringLiteral("process %1 on the link is not QuenmarV5, not taken for the player's service")
+                                 .arg(QCoreApplication::applicationPid())))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+
+    // As the player's exit does; stopped, the service never heeds the SIGTERM.
+    const process::ProcessHandle linked = hub->configuratorLink()->takeService();
+    topMainWidget::releaseInstance();
+    EXPECT_TRUE(process::endLinkedProgram(linked, QStringLiteral("QuenmarV5.exe"), QStringLiteral("the player quit"),
+                                          &process::runsAsService, 100));
+    EXPECT_TRUE(linked.waitForEnd(kLongWaitMs));
+    EXPECT_EQ(linked.pid(), service);
 }
 
 TEST_F(CompanionFixture, TheStartedDaemonIsLinkedGetsItsHeartbeatAnsweredAndHearsTheNormalEnd)

@@ -24,8 +24,10 @@ protected:
     {
         ensureApplication();
         ASSERT_TRUE(runtime.isValid());
-        link = std::make_unique<ConfiguratorLink>(
-            ConfiguratorLink::Hooks{[this] { return running; }, [this] { ++starts; }});
+        // The peers here are this test's own sockets: its process stands for the service.
+        link = std::make_unique<ConfiguratorLink>(ConfiguratorLink::Hooks{
+            [this] { return running; }, [this] { ++starts; },
+            [](const process::ProcessHandle& peer) { return peer.pid() == QCoreApplication::applicationPid(); }});
         link->startConfigurator();
     }
 

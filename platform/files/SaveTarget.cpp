@@ -1,0 +1,98 @@
+#include "SaveTarget.h"
+
+#include "UserName.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// As many as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+bool statOf(const QString& path, struct stat& st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QString ownerOf(const struct stat& st)
+{
+    return QStringLiteral("user %1").arg(QString::fromStdString(ipc::userName(st.st_uid)));
+}
+
+// Whether users other than this one may make, remove or rename names in folder:
+// it is writable by all, by a group other than this user's own, or belongs to
+// another user (root aside), who may make it so.
+bool othersWriteInto(const QString& folder)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid())
+        || (st.st_uid != ::geteuid() && st.st_uid != 0);
+}
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+// The refusal for the link or file at, or empty when the save may go on (to the
+// link's target, or to the file).
+QString refusalAt(const QString& at, const struct stat& st)
+{
+    const bool own = st.st_uid == ::geteuid();
+    const bool shared = othersWriteInto(folderOf(at));
+    if (!S_ISLNK(st.st_mode)) {
+        if (own || !shared)
+            return QString();
+        return QStringLiteral("%1 belongs to %2, not to this user, in %3, a folder other users can write "
+                              "into: a save does not replace it")
+            .arg(at, ownerOf(st), folderOf(at));
+    }
+    if (!own)
+        return QStringLiteral("%1 is a symbolic link that belongs to %2, not to this user: a save does not "
+                              "write through it")
+            .arg(at, ownerOf(st));
+    if (shared)
+        return QStringLiteral("%1 is a symbolic link in %2, a folder other users can write into: a save does "
+                              "not write through it")
+            .arg(at, folderOf(at));
+    return QString();
+}
+
+} // namespace
+
+QString SaveTarget::refusal(const QString& path)
+{
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat st {};
+        // Nothing there: a new file, made by the save itself.
+        if (!statOf(at, st))
+            return QString();
+        const QString refused = refusalAt(at, st);
+        if (!refused.isEmpty() || !S_ISLNK(st.st_mode))
+            return refused;
+        at = QFile::symLinkTarget(at);
+    }
+    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ELOOP)));
+}
+
+QString SaveTarget::whyNotWritten(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = folderOf(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
+    // As this thread is now: the permission the save met, not the process's.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("the folder %1 cannot be written into: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
