@@ -1,11 +1,10 @@
 #include "PictureFixture.h"
+#include "StandardErrorCapture.h"
 #include "WaitUntil.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
-#include <cstdio>
 #include <memory>
 
 #include <fcntl.h>
@@ -213,41 +212,6 @@ TEST_F(PictureMaterial, AMissingFileFailsWithinStartAndEndsAfterItsShowingTime)
 } // namespace
 
 namespace {
-
-// What the process writes to standard error while it lives, libraries' own lines too.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture() : saved_(::dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        file_.open();
-        ::dup2(file_.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { restore(); }
-    StandardErrorCapture(const StandardErrorCapture&) = delete;
-    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
-
-    QString text()
-    {
-        restore();
-        file_.seek(0);
-        return QString::fromLocal8Bit(file_.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-
-    QTemporaryFile file_;
-    int saved_;
-};
 
 QString loadError(const QString& path)
 {
