@@ -1,5 +1,6 @@
 #include "LogExportThread.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -70,8 +71,8 @@ void fillHeader(lxw_worksheet* ws, const SheetFormats& formats, const ExportShee
     const QStringList& headers = sheet.headers;
     const lxw_col_t lastColumn = lxw_col_t(headers.size() - 1);
     const lxw_col_t dateEnd = lxw_col_t(sheet.dateColumns - 1);
-    const QString dateLine = QStringLiteral("Play Date: %1").arg(dateText);
-    const QString timeLine = QStringLiteral("Make Time: %1")
+    const QString dateLine = LogExportThread::tr("Play Date: %1").arg(dateText);
+    const QString timeLine = LogExportThread::tr("Make Time: %1")
                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     worksheet_set_default_row(ws, kRowHeight, LXW_FALSE);
     worksheet_set_column(ws, 0, lastColumn, sheet.columnWidth, formats.column);
@@ -100,6 +101,13 @@ bool replaceTarget(const QString& finished, const QString& target)
     return std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
+// In the words the play-log viewer shows it.
+QString resultText(const PlayLogItem& item)
+{
+    return item.succeeded() ? QCoreApplication::translate("PlayLogWidget", "success")
+                            : QCoreApplication::translate("PlayLogWidget", "failed");
+}
+
 ExportSheet playLogSheet(const QVector<PlayLogItem>& items)
 {
     ExportSheet sheet{LogExportThread::tr("Play_Log_Data"), QStringLiteral("TALVEK PLAY LOG"), 18, 3,
@@ -110,7 +118,7 @@ ExportSheet playLogSheet(const QVector<PlayLogItem>& items)
     for (const PlayLogItem& item : items)
         sheet.rows.append({item.materialName, item.durationTime().toString(time), item.localStart().toString(time),
                            item.localStop().toString(time),
-                           item.succeeded() ? QStringLiteral("success") : QStringLiteral("failed")});
+                           resultText(item)});
     return sheet;
 }
 

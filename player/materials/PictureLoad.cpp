@@ -1,5 +1,6 @@
 #include "PictureLoad.h"
 
+#include "DamagedPictures.h"
 #include "playback/Material.h"
 #include "surface/DisplaySub.h"
 
@@ -83,10 +84,14 @@ Readers& readers()
 
 QImage readPicture(const QString& path, QString& error)
 {
+    error = DamagedPictures::instance().knownFailure(path);
+    if (!error.isEmpty())
+        return QImage();
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
         error = reader.errorString();
+        DamagedPictures::instance().remember(path, error);
         return image;
     }
     return image.convertToFormat(DisplaySub::kFormat);

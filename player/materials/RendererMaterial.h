@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 #include <cstring>
 
@@ -28,8 +29,8 @@ enum class FrameRepeats { Seldom, Often };
 // every frame period after, until the renderer reports the end. The material owns
 // one renderer object from construction to destruction; all its calls come from the
 // engine's thread. A renderer that cannot be made or gets no GL context, or a surface
-// without area, would never draw nor report the end, so the material then finishes
-// at start.
+// without area, would never draw nor report the end, so the play then fails at start
+// (Material::fail): the window shows nothing for a while and moves on.
 template <typename D>
 class RendererMaterial : public MaterialKind<D> {
 public:
@@ -40,31 +41,31 @@ public:
         // The surface starts again from whatever it shows: the first frame is new.
         lastFrame_ = QImage();
         DisplaySub* target = this->surface();
-        if (!renderer_ || !target) {
+        if (!target) {
             this->finish();
             return 0;
         }
+        if (!renderer_)
+            return this->fail(QStringLiteral("no renderer can be made"));
         const QRect area = target->rect();
         renderer_->SetTargetDC(&target->beginDrawFront(), area.width(), area.height());
         target->endDrawFront(true);
         renderer_->SetMaterialKind(kind_);
         applyParams(*renderer_, area.width(), area.height());
-        if (area.width() <= 0 || area.height() <= 0) {
-            this->finish();
-            return 0;
-        }
+        if (area.width() <= 0 || area.height() <= 0)
+            return this->fail(QStringLiteral("its window has no area to draw in"));
         renderer_->Start(area.left(), area.top(), area.width(), area.height());
         // Start answers 0 whatever happened; without a context no frame and no end would come.
-        if (!renderer_->HasGLContext()) {
-            this->finish();
-            return 0;
-        }
+        if (!renderer_->HasGLContext())
+            return this->fail(QStringLiteral("the renderer has no OpenGL context"));
         renderFrame();
         return 1;
     }
 
     int work() override
     {
+        if (this->failed())
+            return this->holdFailure();
         if (finished_)
             return 0;
         renderFrame();

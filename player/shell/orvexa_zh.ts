@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ArchiveXML</name>
+    <message>
+        <source>it holds no XML element</source>
+        <translation>它不含任何 XML 元素</translation>
+    </message>
+    <message>
+        <source>it is no XML file: its XML is broken off or damaged at line %1</source>
+        <translation>它不是 XML 文件：其 XML 在第 %1 行中断或损坏</translation>
+    </message>
+    <message>
+        <source>it is no XML file: nothing in it is XML</source>
+        <translation>它不是 XML 文件：其中没有任何 XML 内容</translation>
+    </message>
+    <message>
+        <source>it nests its elements more than %1 levels deep</source>
+        <translation>它的元素嵌套超过 %1 层</translation>
+    </message>
+</context>
+<context>
     <name>topMainWidget</name>
     <message>
         <source>Exit without saving?</source>
@@ -3209,8 +3228,16 @@ manufacturers own software.</source>
         <translation>失败次数</translation>
     </message>
     <message>
+        <source>Make Time: %1</source>
+        <translation>制作时间：%1</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>名称</translation>
+    </message>
+    <message>
+        <source>Play Date: %1</source>
+        <translation>播放日期：%1</translation>
     </message>
     <message>
         <source>Play Result</source>

@@ -226,15 +226,17 @@ bool topMainWidget::loadProject(const QString& path)
     // Read and checked before anything is cleared: a file that cannot be read
     // leaves the program on the screens and its save target as they were.
     QString error;
-    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error, &error);
+    QString errorText;
+    const std::unique_ptr<ProgramFile::Reading> reading = program.read(file, &error, &error, &errorText);
     if (!reading) {
         // The log keeps the reason in English, the box says it in the operator's language.
         static const char* const noProject
             = QT_TR_NOOP("it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)");
         qWarning().noquote() << "Project not loaded:" << file + ':'
                              << (error.isEmpty() ? QString::fromLatin1(noProject) : error);
-        warnLoadFailed(tr("Loaded failed!") + QStringLiteral("\n") + file + QStringLiteral(": ")
-                       + (error.isEmpty() ? tr(noProject) : error));
+        if (errorText.isEmpty())
+            errorText = error.isEmpty() ? tr(noProject) : error;
+        warnLoadFailed(tr("Loaded failed!") + QStringLiteral("\n") + file + QStringLiteral(": ") + errorText);
         return false;
     }
     slotRemoveAll();

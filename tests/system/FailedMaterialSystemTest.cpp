@@ -2,6 +2,7 @@
 // plays, as a venue's program loses one of its files: the program goes on, the play
 // log says each failed play once, the player's processor time stays near what it
 // takes while everything plays, and a SIGTERM ends it in time, with the project saved.
+#include "GifFiles.h"
 #include "PlayerStart.h"
 #include "SavedSession.h"
 #include "UserDesktop.h"
@@ -14,11 +15,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -32,6 +35,11 @@ const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kPictureShowMs = 1000;
 const SavedSession::Screen kScreen{QPoint(0, 0), QSize(320, 160), QRect(0, 0, 320, 160), {}, {},
                                    QStringLiteral("LED1"), {}, {}, kPictureShowMs, QRect(0, 0, 320, 160)};
+// A screen of one window, a GIF's.
+const SavedSession::Screen kGifScreen{QPoint(0, 0), QSize(320, 160), {}, {}, {}, QStringLiteral("LED1"), {}, {}, 0, {},
+                                      QRect(0, 0, 320, 160)};
+// A failed GIF keeps its window for the time of a material that cannot tell its own.
+constexpr int kGifFailedPlayS = 10;
 // How long each measure of the player's processor time lasts.
 constexpr int kMeasureMs = 10000;
 
@@ -45,17 +53,19 @@ double processorMs(pid_t pid)
     return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
-// One play of the log: its material, its result and when it started.
+// One play of the log: its material, its result and when it started and stopped.
 struct LoggedPlay {
     QString material;
     int result = 0;
     qint64 started = 0;
+    qint64 stopped = 0;
 };
 
 QList<LoggedPlay> loggedPlays(const QString& folder)
 {
     static const QRegularExpression record(QStringLiteral(
-        "<mMaterialname>([^<]*)</mMaterialname>.*?<mfPlayResult>(-?\\d+)</mfPlayResult>\\s*<mStartTime>(-?\\d+)</mStartTime>"),
+        "<mMaterialname>([^<]*)</mMaterialname>.*?<mfPlayResult>(-?\\d+)</mfPlayResult>\\s*<mStartTime>(-?\\d+)</mStartTime>"
+        "\\s*<mStopTime>(-?\\d+)</mStopTime>"),
         QRegularExpression::DotMatchesEverythingOption);
     QList<LoggedPlay> plays;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("REC_*.log")}, QDir::Files, QDir::Name)) {
@@ -65,7 +75,8 @@ QList<LoggedPlay> loggedPlays(const QString& folder)
         const QString text = QString::fromUtf8(file.readAll());
         for (auto it = record.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            plays.append({match.captured(1), match.captured(2).toInt(), match.captured(3).toLongLong()});
+            plays.append({match.captured(1), match.captured(2).toInt(), match.captured(3).toLongLong(),
+                          match.captured(4).toLongLong()});
         }
     }
     return plays;
@@ -175,6 +186,65 @@ TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayA
     EXPECT_EQ(output.count(said), 1) << "said once only\n" << output.constData();
     EXPECT_GT(QFileInfo(project).lastModified().toSecsSinceEpoch(), 946684800) << "the project was not saved at the quit";
     EXPECT_GT(QFileInfo(project).size(), 0);
+}
+
+// The built player on a program whose one GIF is cut off inside its first frame, as
+// a copy that stopped early leaves it: each play fails and keeps its window for its
+// play period, so the play log grows by one failed play a period, by the player's
+// own clock, never by a success; the failure is said once.
+TEST_F(FailedMaterialSystemTest, AGifCutInItsFirstFrameIsOneFailedPlayPerPlayPeriod)
+{
+    const QString gif = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/cut.gif");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(gif).path()));
+    ASSERT_TRUE(makeSolidGif(gif, {0xFF0000, 0x0000FF, 0xFF0000}, 64));
+    ASSERT_TRUE(cutGifInFrame(gif, 0));
+    SavedSession::Screen screen = kGifScreen;
+    screen.gifFile = gif;
+    const QString written = SavedSession::write(screen, QString(), true);
+    ASSERT_TRUE(written.isEmpty()) << written.toStdString();
+    const QString logFolder = getDataDirPath() + QStringLiteral("zuvudovod");
+    const QString gifName = QFileInfo(gif).fileName();
+
+    QProcess player;
+    const QString notStarted = PlayerStart::start(player, kProgramDir, desktop.x(), home.path());
+    ASSERT_TRUE(notStarted.isEmpty()) << notStarted.toStdString();
+    const pid_t pid = static_cast<pid_t>(player.processId());
+    QByteArray output;
+    constexpr int kFailedPlays = 4;
+    QList<LoggedPlay> gifPlays;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            output += player.readAll();
+            gifPlays.clear();
+            for (const LoggedPlay& play : loggedPlays(logFolder))
+                if (play.material == gifName)
+                    gifPlays.append(play);
+            return gifPlays.size() >= kFailedPlays;
+        },
+        kLongWaitMs + kFailedPlays * kGifFailedPlayS * 1000))
+        << "fewer than " << kFailedPlays << " plays of the GIF logged\n" << output.constData();
+
+    // Over the stretch of the player's clock from the first play's start to the last
+    // one's, one play a period: each held its window for the period, none overlaps
+    // the next, and none is a success.
+    std::sort(gifPlays.begin(), gifPlays.end(),
+              [](const LoggedPlay& a, const LoggedPlay& b) { return a.started < b.started; });
+    for (int i = 0; i < gifPlays.size(); ++i) {
+        const LoggedPlay& play = gifPlays[i];
+        EXPECT_NE(play.result, 0) << "a play of a GIF that showed nothing logged as a success, at " << play.started;
+        // Whole seconds of the log: a held period of 10 s is at least 9 of them.
+        EXPECT_GE(play.stopped - play.started, kGifFailedPlayS - 1) << "play " << i;
+        if (i > 0)
+            EXPECT_GE(play.started, gifPlays[i - 1].stopped) << "play " << i << " overlaps the one before";
+    }
+    const qint64 stretch = gifPlays.last().started - gifPlays.first().started;
+    EXPECT_LE(gifPlays.size() - 1, stretch / (kGifFailedPlayS - 1)) << "more plays than periods over " << stretch << " s";
+
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(player.waitForFinished(kLongWaitMs)) << "the player did not end after SIGTERM";
+    output += player.readAll();
+    const QByteArray said = QByteArray("Cannot play \"") + gifName.toUtf8();
+    EXPECT_EQ(output.count(said), 1) << "said once only\n" << output.constData();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "StartSettingsFile.h"
 #include "archive/DataFolder.h"
 #include "clock/CClock.h"
+#include "gif/GifPlay.h"
 #include "playback/Act.h"
 #include "playback/ActContent.h"
 #include "project/ProgramFile.h"
@@ -36,6 +37,7 @@ constexpr int kPictureKind = 11;
 constexpr int kSingleLineTextKind = 12;
 constexpr int kClockKind = 15;
 constexpr int kVideoKind = 21;
+constexpr int kGifKind = 14;
 
 QString writePicture()
 {
@@ -126,6 +128,16 @@ void addVideo(Act& act, const QRect& place, const QString& videoPath)
     videoWindow->addMaterial(video);
 }
 
+void addGif(Act& act, const QRect& place, const QString& gifPath)
+{
+    ActContent* gifWindow = addWindow(act, kMultimediaWindow, place);
+    auto* gif = NewMaterialDefaults::make<GifPlay>(kGifKind);
+    gif->data().name = QFileInfo(gifPath).fileName().toStdString();
+    gif->data().parentUid = gifWindow->data().uid;
+    gif->setFilePath(gifPath);
+    gifWindow->addMaterial(gif);
+}
+
 Act* addAct(DisplayDevice& device, const char* name)
 {
     Act* act = device.createAct(false);
@@ -150,6 +162,8 @@ void addScreen(Model& model, const Screen& screen, int number, const QString& pi
         addPicture(*act, screen.pictureWindow, picturePath, screen.pictureShowMs);
     if (!screen.videoWindow.isEmpty())
         addVideo(*act, screen.videoWindow, screen.videoFile);
+    if (!screen.gifWindow.isEmpty())
+        addGif(*act, screen.gifWindow, screen.gifFile);
     if (!screen.textWindow.isEmpty())
         addText(*act, screen.textWindow);
     if (!screen.clockWindow.isEmpty())

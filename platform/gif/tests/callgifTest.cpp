@@ -55,6 +55,33 @@ TEST_F(GifDeckTest, AStoredDelayOfZeroIsShownForTheUsualTime)
         EXPECT_EQ(gif.play_one_frame(dc, index, dc.rect()), callgif::kDefaultDelayMs);
 }
 
+// A file cut short inside a frame: a frame is drawn only whole, so a cut first frame
+// does not load, and a cut later frame leaves the frames before it as all there is.
+TEST_F(GifDeckTest, AFileCutInAFrameHasOnlyTheWholeFramesBeforeIt)
+{
+    const QString cutPath = dir.filePath("cut.gif");
+    ASSERT_TRUE(makeSolidGif(cutPath, {kRed, kGreen, kBlue, kGreen}, 64));
+    ASSERT_TRUE(QFile::copy(cutPath, dir.filePath("first.gif")));
+    ASSERT_TRUE(cutGifInFrame(dir.filePath("first.gif"), 0));
+    callgif first;
+    EXPECT_EQ(first.load_gif(dir.filePath("first.gif")), GIF_LOAD_NO_FRAMES);
+    EXPECT_EQ(first.frameCount(), 0u);
+
+    ASSERT_TRUE(cutGifInFrame(cutPath, 2));
+    callgif gif;
+    ASSERT_EQ(gif.load_gif(cutPath), GIF_LOAD_SUCCESS);
+    EXPECT_FALSE(gif.cutShort()) << "not known before the cut is read";
+    const QRgb expected[] = {kRed, kGreen, kGreen, kGreen};
+    for (unsigned index = 0; index < 4; ++index) {
+        dc.fill(Qt::black);
+        EXPECT_EQ(gif.play_one_frame(dc, index, dc.rect()), 100) << index;
+        EXPECT_TRUE(isNearColour(centre(dc), expected[index])) << index;
+    }
+    EXPECT_TRUE(gif.cutShort());
+    EXPECT_EQ(gif.frameCount(), 2u);
+    EXPECT_TRUE(gif.load_gif(path) == GIF_LOAD_SUCCESS && !gif.cutShort()) << "a whole file again";
+}
+
 TEST_F(GifDeckTest, FilesThatAreNotPlayableGifsDoNotLoad)
 {
     QImage png(8, 8, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace {
 
@@ -57,9 +58,11 @@ protected:
         child<QLabel>("label_note")->clear();
         child<QPushButton>(button)->click();
         ASSERT_NE(widget->exportWorker(), nullptr);
-        ASSERT_TRUE(waitUntil([this] {
-            return !widget->exportWorker()->isRunning()
-                && (note() == "Exporting log succeed!" || note() == "Exporting log failed!");
+        // In the window's language.
+        const QString succeeded = QCoreApplication::translate("PlayLogWidget", "Exporting log succeed!");
+        const QString failed = QCoreApplication::translate("PlayLogWidget", "Exporting log failed!");
+        ASSERT_TRUE(waitUntil([&] {
+            return !widget->exportWorker()->isRunning() && (note() == succeeded || note() == failed);
         }));
     }
     void viewStatistics(const QDate& first, const QDate& last)
@@ -166,6 +169,41 @@ TEST_F(LogExportTest, TheSecondExportReusesTheWorkerAndWritesTheStatistics)
     EXPECT_EQ(cell(book, "B4")["type"].toString(), "s");
     for (const char* c : {"A", "B", "C", "D"})
         EXPECT_EQ(int(book["widths"].toObject()[c].toDouble()), 24) << c; // stored with the cell padding added
+}
+
+// With the program in Chinese, the workbooks say in Chinese what the viewer says in
+// Chinese: no Latin letter is left but in the title and the materials' names.
+TEST_F(LogExportTest, AnExportWithTheProgramInChineseHoldsNoEnglishWordOfTheViewers)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(PLAYER_ZH_QM)));
+    QCoreApplication::installTranslator(&chinese);
+    const QString day = out.filePath("day.xlsx");
+    exportTo("pBtn_exportLog", day);
+    viewStatistics(kDay, kDay);
+    const QString statistics = out.filePath("statistics.xlsx");
+    exportTo("pBtn_statisticExport", statistics);
+    QCoreApplication::removeTranslator(&chinese);
+
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const QString& path : {day, statistics}) {
+        const QJsonObject book = readWorkbook(path);
+        ASSERT_FALSE(book.isEmpty()) << path.toStdString();
+        for (const QString& sheet : book["sheets"].toVariant().toStringList())
+            EXPECT_FALSE(sheet.contains(latin)) << sheet.toStdString();
+        const QJsonObject cells = book["cells"].toObject();
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            const QString name = it.key();
+            const bool ownText = name == "A1" || (name.startsWith('A') && name.mid(1).toInt() >= 4);
+            if (!ownText)
+                EXPECT_FALSE(it.value()["value"].toString().contains(latin))
+                    << name.toStdString() << ": " << it.value()["value"].toString().toStdString();
+        }
+    }
+    const QJsonObject book = readWorkbook(day);
+    EXPECT_EQ(textsOfRow(book, 5, "E"), QStringList{QString::fromUtf8("失败")});
+    EXPECT_EQ(textsOfRow(book, 4, "E"), QStringList{QString::fromUtf8("成功")});
+    EXPECT_TRUE(text(book, "A2").endsWith("2017/04/14")) << text(book, "A2").toStdString();
 }
 
 TEST_F(LogExportTest, ANameWithoutTheWorkbookSuffixIsSavedAsAWorkbook)

@@ -4,6 +4,8 @@
 #include "callgif.h"
 #include "surface/DisplaySub.h"
 
+#include <algorithm>
+
 namespace {
 
 QString loadFailure(GIF_LOAD_RETURN_VALUE loaded)
@@ -57,11 +59,20 @@ int GifPlay::work()
     DisplaySub* target = surface();
     lastFrameDelay_ = decoder_->play_one_frame(target->beginDraw(), frameIndex_, drawRect_);
     target->endDraw(true);
+    // The count drops to the whole frames of a file cut short once the cut is read.
+    frameCount_ = decoder_->frameCount();
+    if (decoder_->cutShort())
+        playFailed(QStringLiteral("%1: the file ends inside frame %2, the frames before it are played")
+                       .arg(resolveMediaPath(QString::fromStdString(data().widgetdisplaypath)))
+                       .arg(frameCount_ + 1));
     if (++frameIndex_ > frameCount_) {
         frameIndex_ = 0;
         finish();
         return 0;
     }
+    // A GIF of one frame is a still picture: it stays as long as a picture does.
+    if (frameCount_ == 1)
+        return std::max(data().MidAnimationTime, lastFrameDelay_);
     return lastFrameDelay_;
 }
 

@@ -10,6 +10,7 @@ int DesktopShotcut::start()
     Material::start();
     startTick_ = clockOf(engine()).tickMs();
     over_ = false;
+    shown_ = false;
     picture_ = QImage();
     desktop_.forget();
     const WinPrintData& d = data();
@@ -44,10 +45,24 @@ void DesktopShotcut::drawShot(const QImage& shot, const QSize& window)
         painter.drawImage(QPoint(0, 0), shot);
 }
 
+// A play in which no grab of the desktop came (gray draws none by choice) showed nothing.
+void DesktopShotcut::finishPlay()
+{
+    if (!shown_ && !data().grayLevelData.enableGray) {
+        const QRect& rect = captureRect_;
+        playFailed(QStringLiteral("the desktop at %1,%2 (%3 x %4) could not be captured")
+                       .arg(rect.x())
+                       .arg(rect.y())
+                       .arg(rect.width())
+                       .arg(rect.height()));
+    }
+    finish();
+}
+
 int DesktopShotcut::work()
 {
     if (over_) {
-        finish();
+        finishPlay();
         return 0;
     }
     const WinPrintData& d = data();
@@ -60,8 +75,10 @@ int DesktopShotcut::work()
         picture_ = QImage(window, DisplaySub::kFormat);
         picture_.fill(Qt::black);
     }
-    if (!shot.isNull())
+    if (!shot.isNull()) {
         drawShot(shot, window);
+        shown_ = true;
+    }
     QImage& back = target->beginDraw();
     if (!shot.isNull()) {
         QPainter painter(&back);

@@ -15,7 +15,8 @@
 // timeLast seconds; it finishes on the first step after that time. With zoom the
 // rectangle is scaled to the window, without it the window's size is copied from
 // the rectangle's corner; with invert the copy is combined by exclusive or; with
-// gray set nothing is drawn. Each step grabs the desktop into memory shared with the
+// gray set nothing is drawn. A play in which no grab came (and gray is not set) is
+// logged as a failure. Each step grabs the desktop into memory shared with the
 // X server, reused from step to step, on a connection of the material's own that
 // the material lets go when it stops. Where memory cannot be shared, each step asks
 // the GUI thread for a grab and draws the newest one that has arrived, if any.
@@ -37,9 +38,11 @@ public:
 private:
     QRect grabRect(const QSize& window) const;
     void drawShot(const QImage& shot, const QSize& window);
+    void finishPlay();
 
     int64_t startTick_ = 0;
     bool over_ = false;
+    bool shown_ = false; // a grab of the desktop came in this play
     QRect captureRect_;
     LatestDesktopGrab desktop_; // where memory cannot be shared
     SharedMemoryDesktopGrab sharedDesktop_{[this](const QRect& rect) {

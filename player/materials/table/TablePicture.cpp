@@ -1,5 +1,6 @@
 #include "table/TablePicture.h"
 
+#include "DamagedPictures.h"
 #include "archive/ProjectFolder.h"
 #include "playback/ActContent.h"
 #include "surface/DisplaySub.h"
@@ -89,10 +90,15 @@ QImage TablePicture::loadPage(int index)
 {
     if (index < 0 || index >= static_cast<int>(playList_.size()))
         return QImage();
-    QImageReader reader(resolveMediaPath(QString::fromStdString(playList_[size_t(index)])));
+    const QString path = resolveMediaPath(QString::fromStdString(playList_[size_t(index)]));
+    if (!DamagedPictures::instance().knownFailure(path).isEmpty())
+        return QImage();
+    QImageReader reader(path);
     QImage page = reader.read();
-    if (page.isNull())
+    if (page.isNull()) {
+        DamagedPictures::instance().remember(path, reader.errorString());
         return page;
+    }
     page = page.convertToFormat(DisplaySub::kFormat);
     if (fitsToWindow())
         page = fitToWindow(page, index + 1 == static_cast<int>(playList_.size()));

@@ -3,6 +3,7 @@
 // success, and a material that cannot play is not started again at once.
 #include "GifFiles.h"
 #include "KVPicture.h"
+#include "MessageLog.h"
 #include "PictureLoad.h"
 #include "VideoClips.h"
 #include "WaitUntil.h"
@@ -20,10 +21,20 @@
 namespace {
 
 enum class Kind { Picture, Gif, Video, RichText, Word, Sheet, Slides, Table };
-enum class Breakage { MissingAtStart, RemovedWhilePlaying, AFolderInItsPlace, Garbage, CutShort };
+enum class Breakage {
+    MissingAtStart,
+    RemovedWhilePlaying,
+    AFolderInItsPlace,
+    Garbage,
+    CutShort,
+    // A GIF of four frames cut off inside its first, or its third frame.
+    FirstFrameCut,
+    ThirdFrameCut
+};
 
 const char* const kKindNames[] = {"Picture", "Gif", "Video", "RichTextPages", "WordPages", "SheetPages", "Slides", "TablePages"};
-const char* const kBreakageNames[] = {"MissingAtStart", "RemovedWhilePlaying", "AFolderInItsPlace", "Garbage", "CutShort"};
+const char* const kBreakageNames[] = {"MissingAtStart", "RemovedWhilePlaying", "AFolderInItsPlace", "Garbage",
+                                      "CutShort",       "FirstFrameCut",       "ThirdFrameCut"};
 
 const char* nameOf(Kind kind)
 {
@@ -53,7 +64,19 @@ int pageType(Kind kind)
 }
 
 constexpr int kShowMs = 2000;
+// Large enough that a cut inside a frame leaves part of its picture in the file.
+constexpr int kGifSize = 64;
+constexpr int kGifFrameMs = 100;
 constexpr int64_t kNoClockLimitMs = INT64_MAX / 2;
+
+// How long a failed play of the kind keeps its window: a GIF cut in its third
+// frame plays its first two.
+int64_t periodMs(Kind kind, Breakage breakage)
+{
+    if (breakage == Breakage::ThirdFrameCut)
+        return 2 * kGifFrameMs;
+    return kind == Kind::Gif || kind == Kind::Video ? Material::kUnknownPlayPeriodMs : kShowMs;
+}
 
 class MaterialFailure : public PlaybackFixture, public ::testing::WithParamInterface<std::tuple<Kind, Breakage>> {
 protected:
@@ -70,7 +93,7 @@ protected:
         switch (kind) {
         case Kind::Gif: {
             const QString path = dir.filePath("moving.gif");
-            EXPECT_TRUE(makeSolidGif(path, {kRed, kBlue}));
+            EXPECT_TRUE(makeSolidGif(path, {kRed, kBlue, kRed, kBlue}, kGifSize));
             return path;
         }
         case Kind::Video:
@@ -132,6 +155,12 @@ protected:
         case Breakage::CutShort:
             ASSERT_TRUE(file.resize(64));
             return;
+        case Breakage::FirstFrameCut:
+            ASSERT_TRUE(cutGifInFrame(path, 0));
+            return;
+        case Breakage::ThirdFrameCut:
+            ASSERT_TRUE(cutGifInFrame(path, 2));
+            return;
         }
     }
 
@@ -162,6 +191,7 @@ protected:
 TEST_P(MaterialFailure, TheNextActPlaysAndThePlayLogHoldsFailuresOnly)
 {
     const auto [kind, breakage] = GetParam();
+    MessageLog log;
     const QString path = goodFile(kind);
     ASSERT_FALSE(path.isEmpty());
     if (breakage != Breakage::RemovedWhilePlaying)
@@ -194,10 +224,19 @@ TEST_P(MaterialFailure, TheNextActPlaysAndThePlayLogHoldsFailuresOnly)
     const int64_t elapsedMs = clock.tickMs() - from;
     const std::vector<PlayLog> plays = material->takePlayLogs();
     ASSERT_FALSE(plays.empty());
-    for (const PlayLog& play : plays)
+    for (const PlayLog& play : plays) {
         EXPECT_TRUE(play.failed);
-    const int64_t periodMs = kind == Kind::Gif || kind == Kind::Video ? Material::kUnknownPlayPeriodMs : kShowMs;
-    EXPECT_LE(int64_t(plays.size()), elapsedMs / (periodMs + kShowMs) + 1);
+        // Each keeps its window for its period, in the log's whole seconds.
+        EXPECT_GE(play.endTime - play.startTime, periodMs(kind, breakage) / 1000 - 1);
+    }
+    EXPECT_LE(int64_t(plays.size()), elapsedMs / (periodMs(kind, breakage) + kShowMs) + 1);
+    const QString told = QStringLiteral("Cannot play \"%1\"").arg(nameOf(kind));
+    EXPECT_EQ(log.lines().filter(told).size(), 1) << log.lines().join("\n").toStdString();
+}
+
+std::string nameOfRow(const ::testing::TestParamInfo<MaterialFailure::ParamType>& info)
+{
+    return std::string(nameOf(std::get<0>(info.param))) + "_" + nameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndWay, MaterialFailure,
@@ -206,9 +245,11 @@ INSTANTIATE_TEST_SUITE_P(EveryKindAndWay, MaterialFailure,
                                             ::testing::Values(Breakage::MissingAtStart, Breakage::RemovedWhilePlaying,
                                                               Breakage::AFolderInItsPlace, Breakage::Garbage,
                                                               Breakage::CutShort)),
-                         [](const ::testing::TestParamInfo<MaterialFailure::ParamType>& info) {
-                             return std::string(nameOf(std::get<0>(info.param))) + "_"
-                                 + nameOf(std::get<1>(info.param));
-                         });
+                         nameOfRow);
+
+INSTANTIATE_TEST_SUITE_P(DamagedGif, MaterialFailure,
+                         ::testing::Combine(::testing::Values(Kind::Gif),
+                                            ::testing::Values(Breakage::FirstFrameCut, Breakage::ThirdFrameCut)),
+                         nameOfRow);
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "PictureFixture.h"
+#include "StandardErrorCapture.h"
+#include "WaitUntil.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -202,6 +207,47 @@ TEST_F(PictureMaterial, AMissingFileFailsWithinStartAndEndsAfterItsShowingTime)
     EXPECT_TRUE(plays[0].failed);
     picture->stop();
     picture->release();
+}
+
+} // namespace
+
+namespace {
+
+QString loadError(const QString& path)
+{
+    const std::shared_ptr<PictureLoad> load = PictureLoad::start(path, nullptr);
+    EXPECT_TRUE(PictureLoad::waitForAll(hangDeadlineMs()));
+    EXPECT_TRUE(load->takeImage().isNull());
+    return load->errorString();
+}
+
+// A picture found damaged is not read again while it stays as it was: the image
+// library's own complaint on standard error comes once however often it is played,
+// with the same reason each time; changed, it is read again.
+TEST(DamagedPictureFile, IsReadAgainOnlyOnceItHasChanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.png");
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&png, "PNG"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png.data().left(png.data().size() / 2));
+    file.close();
+
+    StandardErrorCapture standardError;
+    const QString first = loadError(path);
+    EXPECT_FALSE(first.isEmpty());
+    for (int play = 0; play < 3; ++play)
+        EXPECT_EQ(loadError(path), first) << play;
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("more", 4);
+    file.close();
+    EXPECT_FALSE(loadError(path).isEmpty());
+    EXPECT_EQ(standardError.text().count(QStringLiteral("libpng error")), 2);
 }
 
 } // namespace

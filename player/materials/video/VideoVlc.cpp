@@ -3,6 +3,7 @@
 #include "CaptureDeviceList.h"
 #include "archive/ProjectFolder.h"
 #include "surface/DisplaySub.h"
+#include "video/SoundDevices.h"
 #include "video/VlcFrameTarget.h"
 #include "video/VlcLog.h"
 
@@ -99,16 +100,15 @@ int VideoVlc::start()
     return delayMs;
 }
 
-// Once no audio output could be opened, videos play without trying one again.
+// Once no audio output could be opened, videos play without trying one again; on a
+// machine without a sound device libvlc does not try one at all. Quiet, libvlc
+// keeps the decoders' complaints off standard error; its own messages still reach
+// the program's log (VlcLog).
 libvlc_instance_t* VideoVlc::newInstance()
 {
-    std::string audio;
-    {
-        std::lock_guard<std::mutex> guard(settings().mutex);
-        audio = "--aout=" + (VlcLog::noAudioOutput() ? std::string(kNoSound) : settings().audioOutput);
-    }
-    const char* const args[] = {"--no-xlib", audio.c_str()};
-    libvlc_instance_t* instance = libvlc_new(2, args);
+    const std::string audio = "--aout=" + audioOutput();
+    const char* const args[] = {"--no-xlib", "--quiet", audio.c_str()};
+    libvlc_instance_t* instance = libvlc_new(3, args);
     VlcLog::route(instance);
     return instance;
 }
@@ -227,7 +227,7 @@ int VideoVlc::work()
     MediaData& record = data();
     if (isCapture()) {
         if (record.MidAnimationType == 0)
-            finish();
+            finishCapture();
         return 0;
     }
     if (!player_)
@@ -248,6 +248,14 @@ int VideoVlc::work()
     }
     finish();
     return 0;
+}
+
+// A timed camera ends on time; one that gave no picture in it was no play.
+void VideoVlc::finishCapture()
+{
+    if (player_ && !frames_->hasDecoded())
+        playFailed(QStringLiteral("the camera %1 gave no picture").arg(QString::fromStdString(captureName())));
+    finish();
 }
 
 void VideoVlc::stop()
@@ -345,6 +353,12 @@ void VideoVlc::setAudioOutput(const std::string& module)
 
 std::string VideoVlc::audioOutput()
 {
-    std::lock_guard<std::mutex> guard(settings().mutex);
-    return settings().audioOutput;
+    std::string module;
+    {
+        std::lock_guard<std::mutex> guard(settings().mutex);
+        module = settings().audioOutput;
+    }
+    if (module == "any" && !VlcLog::noAudioOutput() && !SoundDevices::anyPresent())
+        VlcLog::takeNoAudioOutput();
+    return VlcLog::noAudioOutput() ? std::string(kNoSound) : module;
 }

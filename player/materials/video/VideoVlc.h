@@ -38,7 +38,7 @@ struct libvlc_media_t;
 // A camera's record names its device by card name ("Capture::" + name); only a name
 // of the listed capture devices is opened, through V4L2 with the device node as an
 // option. Any other name shows nothing, and a timed camera still ends on time; its
-// play is logged as a failure.
+// play is logged as a failure, as is that of a listed camera that gave no picture.
 class VideoVlc : public MaterialKind<MediaData> {
 public:
     using ProgressCallback = void (*)(int32_t timeMs, VideoVlc* material, libvlc_media_player_t* player);
@@ -71,7 +71,9 @@ public:
     static void setCaptureDeviceList(const CaptureDeviceList& list);
     static void setProgressCallback(ProgressCallback callback);
     static bool reportsProgress();
-    // libvlc's audio output module ("--aout"); "any" lets libvlc choose.
+    // libvlc's audio output module ("--aout"); "any" lets libvlc choose. What videos
+    // and music play through: the one set, or none once no audio output could be
+    // opened, or where "any" meets a machine without a sound device.
     static void setAudioOutput(const std::string& module);
     static std::string audioOutput();
 
@@ -90,6 +92,7 @@ private:
     libvlc_instance_t* newInstance();
     QString mediaPath() const;
     int endPlay();
+    void finishCapture();
     static void playEnded(const libvlc_event_t* event, void* opaque);
 
     // The audio output module of a machine without sound.

@@ -43,14 +43,20 @@ bool noAudioOutput()
     return audioMissing;
 }
 
+void takeNoAudioOutput()
+{
+    if (!audioMissing.exchange(true))
+        qCWarning(lcVlc) << "No audio output can be opened: videos play their pictures without sound";
+}
+
 void take(int level, const char* objectKind, const QString& text)
 {
     const QLatin1String kind(objectKind ? objectKind : "");
     // Each audio module that could not open a device says why; whether any could is
     // told by the decoder that wanted one.
     const bool noAudio = kind == QLatin1String("decoder") && text.contains(QLatin1String("failed to create audio output"));
-    if (noAudio && !audioMissing.exchange(true)) {
-        qCWarning(lcVlc) << "No audio output can be opened: videos play their pictures without sound";
+    if (noAudio && !audioMissing) {
+        takeNoAudioOutput();
         return;
     }
     if (level < LIBVLC_ERROR || noAudio || kind == QLatin1String("audio output"))

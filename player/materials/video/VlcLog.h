@@ -23,6 +23,8 @@ namespace VlcLog {
 void route(libvlc_instance_t* instance);
 // No audio output could be opened since the program started.
 bool noAudioOutput();
+// No audio output can be opened from now on (the machine has no sound device): said once.
+void takeNoAudioOutput();
 // Handles one message of libvlc (public for the tests): its level, the kind of
 // object that sent it ("audio output", "main input", ...) and its text.
 void take(int level, const char* objectKind, const QString& text);

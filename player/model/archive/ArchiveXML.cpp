@@ -4,6 +4,7 @@
 #include "archive/TextConversion.h"
 #include "XmlNesting.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
@@ -70,12 +71,12 @@ int ArchiveXML::open(const QString& path, int mode, int)
     mode_ = mode;
     path_ = path;
 
-    error_.clear();
+    clearErrors();
     if (mode == ModeRead) {
         if (!loadDocument(path))
             return -1;
         if (!document_.RootElement()) {
-            error_ = QStringLiteral("it holds no XML element");
+            setReadError(QT_TRANSLATE_NOOP("ArchiveXML", "it holds no XML element"));
             return -1;
         }
         levels_.push_back({document_.RootElement(), nullptr, nullptr});
@@ -99,7 +100,7 @@ bool ArchiveXML::loadDocument(const QString& path)
 {
     document_.Clear();
     document_.ClearError();
-    error_.clear();
+    clearErrors();
     fileError_.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -118,17 +119,35 @@ bool ArchiveXML::loadDocument(const QString& path)
     // for the reads to convert, where UTF-8 mode could swallow the next '<'.
     const std::string_view content(text, bytes.constData() + bytes.size() - text);
     if (!nestsWithin(content, kXmlNestingLimit)) {
-        error_ = QStringLiteral("it nests its elements more than %1 levels deep").arg(kXmlNestingLimit);
+        setReadError(QT_TRANSLATE_NOOP("ArchiveXML", "it nests its elements more than %1 levels deep"),
+                     QString::number(kXmlNestingLimit));
         qWarning("%s: %s; not read", qUtf8Printable(path), qUtf8Printable(error_));
         return false;
     }
     const bool utf8 = isValidUtf8(content);
     document_.Parse(text, nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
-    if (document_.Error())
-        error_ = QStringLiteral("it is no XML file (%1 at line %2)")
-                     .arg(QString::fromUtf8(document_.ErrorDesc()))
-                     .arg(document_.ErrorRow());
+    if (document_.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        setReadError(QT_TRANSLATE_NOOP("ArchiveXML", "it is no XML file: nothing in it is XML"));
+    else if (document_.Error())
+        setReadError(QT_TRANSLATE_NOOP("ArchiveXML", "it is no XML file: its XML is broken off or damaged at line %1"),
+                     QString::number(std::max(document_.ErrorRow(), 1)));
     return !document_.Error();
+}
+
+void ArchiveXML::setReadError(const char* reason, const QString& detail)
+{
+    error_ = QString::fromLatin1(reason);
+    errorText_ = QCoreApplication::translate("ArchiveXML", reason);
+    if (!detail.isNull()) {
+        error_ = error_.arg(detail);
+        errorText_ = errorText_.arg(detail);
+    }
+}
+
+void ArchiveXML::clearErrors()
+{
+    error_.clear();
+    errorText_.clear();
 }
 
 void ArchiveXML::discardOpenElements()
@@ -155,7 +174,7 @@ int ArchiveXML::close()
     TiXmlPrinter printer;
     document_.Accept(&printer);
     const std::string& text = printer.Str();
-    error_.clear();
+    clearErrors();
     const QByteArray bytes = QByteArray::fromRawData(text.data(), static_cast<int>(text.size()));
     return CheckedSaveFile::write(path_, bytes, &error_) ? 0 : -1;
 }

@@ -33,6 +33,8 @@ public:
     // Why the last open could not read the file or the last close could not write
     // it; empty after one that could.
     const QString& errorString() const { return error_; }
+    // The same in the user's language, for a message box (the log keeps errorString).
+    QString errorText() const { return errorText_.isEmpty() ? error_ : errorText_; }
     // Why the last open could not read the file's bytes at all ("Permission
     // denied"); empty when it read them, whether or not they parsed.
     const QString& fileError() const { return fileError_; }
@@ -70,6 +72,9 @@ private:
     };
 
     bool loadDocument(const QString& path);
+    // Keeps why the file cannot be read: in English, and in the user's language.
+    void setReadError(const char* reason, const QString& detail = QString());
+    void clearErrors();
     void discardOpenElements();
     int closeTopElement();
     int writeInteger(const char* name, int64_t value, int flags);
@@ -87,6 +92,7 @@ private:
     int mode_ = ModeRead;
     QString path_;
     QString error_;
+    QString errorText_;
     QString fileError_;
     TiXmlDocument document_;
     std::vector<TiXmlElement*> openElements_;

@@ -108,7 +108,7 @@ ProgramFile::Reading::~Reading()
 }
 
 std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QString* openError,
-                                                       QString* parseError)
+                                                       QString* parseError, QString* parseErrorText)
 {
     ArchiveXML archive;
     if (archive.open(path, ILedFile::ModeRead) != 0) {
@@ -116,6 +116,8 @@ std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QSt
             *openError = archive.fileError();
         if (parseError && archive.fileError().isEmpty())
             *parseError = archive.errorString();
+        if (parseErrorText && archive.fileError().isEmpty())
+            *parseErrorText = archive.errorText();
         return nullptr;
     }
     auto reading = std::make_unique<Reading>(path);

@@ -42,8 +42,10 @@ public:
     // Null when the file cannot be opened or read, or its version is not 1.03.
     // openError, when given, says why a file could not be opened or read ("Permission
     // denied"); it stays empty for one read that holds no program. parseError, when
-    // given, says why bytes that were read are no XML file.
-    std::unique_ptr<Reading> read(const QString& path, QString* openError = nullptr, QString* parseError = nullptr);
+    // given, says why bytes that were read are no XML file, in English for the log;
+    // parseErrorText the same in the user's language.
+    std::unique_ptr<Reading> read(const QString& path, QString* openError = nullptr, QString* parseError = nullptr,
+                                  QString* parseErrorText = nullptr);
     // The model's program gives way to what was read; the host hears of each new screen.
     void take(Reading& reading);
     // read, then take: 0 when read, -1 when not (the model unchanged).

@@ -141,6 +141,15 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Bytes of no kind of text, as a damaged copy holds.
+    static QByteArray noise(int size)
+    {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char((i * 7919 + 13) & 0xFF);
+        return bytes;
+    }
+
     // The warning of a project not opened names the file, then why.
     static bool isLoadFailure(const QString& warning, const QString& path)
     {
@@ -568,18 +577,21 @@ TEST_F(ProjectFilesFixture, ATimedSwitchNeverWritesOverTheProjectThatWasOpen)
 // and say why, and the program on the screens stays.
 TEST_F(ProjectFilesFixture, AFileThatIsNoProjectIsReportedWithItsNameAndWhy)
 {
+    static const char* const kNoXml = "it is no XML file: nothing in it is XML";
     DisplayDevice* screen = addScreen("s1", 320);
     const struct {
         const char* name;
         QByteArray content; // none: the file does not exist
         const char* reason;
+        const char* context = "topMainWidget"; // whose translation the warning shows
     } cases[] = {
-        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it is no XML file"},
-        {"notes.kvpro", "Monday: wall 2 dark\n", "it is no XML file"},
+        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), kNoXml, "ArchiveXML"},
+        {"notes.kvpro", "Monday: wall 2 dark\n", kNoXml, "ArchiveXML"},
         {"page.kvpro", "<html><body>a page</body></html>",
          "it holds no project of version 1.03 (no record \"DisplayDeviceManager\" of it)"},
-        {"empty.kvpro", "", "it is no XML file"},
+        {"empty.kvpro", "", kNoXml, "ArchiveXML"},
         {"gone.kvpro", QByteArray(), "No such file or directory"},
+        {"noise.kvpro", noise(5000), kNoXml, "ArchiveXML"},
     };
     for (const auto& c : cases) {
         const QString path = dataFolder() + QString::fromLatin1(c.name);
@@ -591,7 +603,8 @@ TEST_F(ProjectFilesFixture, AFileThatIsNoProjectIsReportedWithItsNameAndWhy)
         ASSERT_EQ(warnings().size(), 1) << c.name;
         EXPECT_TRUE(isLoadFailure(warnings()[0], path)) << warnings()[0].toStdString();
         // In the operator's language where it is the program's own.
-        EXPECT_TRUE(warnings()[0].contains(hubText(c.reason))) << warnings()[0].toStdString();
+        EXPECT_TRUE(warnings()[0].contains(QCoreApplication::translate(c.context, c.reason)))
+            << warnings()[0].toStdString();
         const QStringList logged = log.lines().filter(QDir::toNativeSeparators(path));
         ASSERT_EQ(logged.size(), 1) << c.name;
         EXPECT_TRUE(logged[0].contains(QString::fromLatin1(c.reason))) << logged[0].toStdString();

@@ -20,16 +20,26 @@ TEST_F(ClockWithoutGL, TheRendererSaysItHasNoContextAndStopReturns)
     PixelForgeLibrary::destroy(renderer);
 }
 
-TEST_F(ClockWithoutGL, TheClockFinishesAtOnce)
+// A clock that cannot draw shows nothing: its play fails, keeps its window for the
+// time of a material that cannot tell its own, and is logged as failed.
+TEST_F(ClockWithoutGL, TheClockFailsAndKeepsItsWindowForAWhile)
 {
+    root.config().mEnblelayerlog = true;
     attach();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {0, 0, 128, 128});
-    window->addMaterial(new CClock());
+    auto* clockMaterial = new CClock();
+    window->addMaterial(clockMaterial);
     SolidMaterial* after = addSolid(window, kBlue, 60000);
     ASSERT_EQ(screen->play(act), 0);
-    run(40);
+    run(Material::kUnknownPlayPeriodMs - 100);
+    EXPECT_EQ(window->currentMaterial(), clockMaterial);
+    EXPECT_TRUE(clockMaterial->takePlayLogs().empty());
+    run(200);
     EXPECT_EQ(window->currentMaterial(), after);
+    const std::vector<PlayLog> plays = clockMaterial->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
 }
 
 TEST(ClockParamTest, ColoursTurnRedIntoTheLowByteAndTextsStayAsStored)

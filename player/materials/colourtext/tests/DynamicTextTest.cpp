@@ -149,7 +149,9 @@ TEST_F(DynamicTextPlay, FinishesWhenTheRendererHasPlayedItsRepeats)
     EXPECT_EQ(window->currentMaterial(), after);
 }
 
-TEST_F(DynamicTextPlay, ASurfaceWithoutAreaFinishesAtStart)
+// Nothing can be drawn: the play fails at start and keeps its window for a while, as
+// a play that cannot tell its time does, then the window moves on.
+TEST_F(DynamicTextPlay, ASurfaceWithoutAreaFailsAtStartAndTheWindowMovesOnAfterAWhile)
 {
     // A window without size takes its output's, and this output has none either.
     RecordingSink noArea(0, 0);
@@ -157,10 +159,13 @@ TEST_F(DynamicTextPlay, ASurfaceWithoutAreaFinishesAtStart)
     engine.runPending();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {0, 0, 0, 64});
-    addText(window, 1);
+    Material* text = addText(window, 1);
     SolidMaterial* after = addSolid(window, kBlue, 60000);
     ASSERT_EQ(screen->play(act), 0);
     run(5);
+    EXPECT_TRUE(text->failed());
+    EXPECT_EQ(window->currentMaterial(), text);
+    run(Material::kUnknownPlayPeriodMs);
     EXPECT_EQ(window->currentMaterial(), after);
     screen->clear();
     engine.runPending();

@@ -65,6 +65,50 @@ TEST_F(GifMaterial, FramesStoredWithoutADelayStillAdvance)
     EXPECT_EQ(window->currentMaterial(), after);
 }
 
+// A GIF of one frame is a still picture: it stays for its record's time, as a
+// picture does, not for the usual delay of a frame stored without one.
+TEST_F(GifMaterial, AStillGifStaysAsLongAsAPicture)
+{
+    const QString path = dir.filePath("still.gif");
+    ASSERT_TRUE(makeSolidGif(path, {kRed}));
+    ASSERT_TRUE(zeroGifDelays(path));
+    attach();
+    Act* act = addAct(false);
+    window = addWindow(act, {0, 0, 100, 100});
+    gif = addGif(window, path);
+    gif->data().MidAnimationTime = 5000;
+    after = addSolid(window, kWhite, 60000);
+    ASSERT_EQ(screen->play(act), 0);
+    run(4990);
+    EXPECT_EQ(window->currentMaterial(), gif);
+    EXPECT_TRUE(isNearColour(sink.pixel(50, 50), kRed));
+    run(20);
+    EXPECT_EQ(window->currentMaterial(), after);
+}
+
+// Cut inside its third frame, a GIF shows its first two, never a part of the third,
+// and its play is logged as a failure: the file is damaged.
+TEST_F(GifMaterial, AFileCutInALaterFramePlaysTheWholeFramesBeforeIt)
+{
+    const QString path = dir.filePath("cut.gif");
+    ASSERT_TRUE(makeSolidGif(path, {kRed, kGreen, kBlue, kBlue}, 64));
+    ASSERT_TRUE(cutGifInFrame(path, 2));
+    root.config().mEnblelayerlog = true;
+    play(path);
+    int shownMs = 0;
+    for (; shownMs < 1000 && window->currentMaterial() == gif; shownMs += 10) {
+        run(10);
+        EXPECT_FALSE(isNearColour(sink.pixel(50, 50), kBlue)) << shownMs;
+        if (shownMs == 150)
+            EXPECT_TRUE(isNearColour(sink.pixel(50, 50), kGreen));
+    }
+    EXPECT_EQ(window->currentMaterial(), after);
+    EXPECT_LE(shownMs, 300);
+    const std::vector<PlayLog> plays = gif->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
+}
+
 // A GIF's playing time is known only from its frames: a failed one keeps its window
 // for the time of a material that cannot tell.
 TEST_F(GifMaterial, AFileThatDoesNotLoadFailsAndWaitsBeforeTheWindowGoesOn)

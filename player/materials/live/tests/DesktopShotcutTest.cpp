@@ -1,4 +1,5 @@
 #include "live/DesktopShotcut.h"
+#include "MessageLog.h"
 #include "playback/tests/PlaybackFixture.h"
 
 #include <QTest>
@@ -96,6 +97,27 @@ TEST_F(DesktopCapture, InvertCombinesEachCopyWithTheWindowsPicture)
     run(500);
     EXPECT_EQ(sink.pixel(20, 50), 0u);
     EXPECT_EQ(sink.pixel(90, 50), 0u);
+}
+
+// Nothing of the desktop can be grabbed (an empty rectangle): the capture keeps its
+// time, and its play is logged as a failure, said once; gray draws nothing by
+// choice and is a play like any other.
+TEST_F(DesktopCapture, APlayThatGrabbedNothingIsLoggedAsAFailure)
+{
+    root.config().mEnblelayerlog = true;
+    MessageLog log;
+    for (bool gray : {false, true}) {
+        DesktopShotcut* capture = play(1, 1, gray);
+        capture->data().width = 0;
+        run(1510);
+        ASSERT_EQ(window->currentMaterial(), after) << gray;
+        const std::vector<PlayLog> plays = capture->takePlayLogs();
+        ASSERT_EQ(plays.size(), 1u) << gray;
+        EXPECT_EQ(plays[0].failed, !gray);
+        screen->stopPlay();
+        engine.runPending();
+    }
+    EXPECT_EQ(log.lines().filter(QStringLiteral("could not be captured")).size(), 1);
 }
 
 TEST_F(DesktopCapture, GrayDrawsNothingAndStillFinishesOnTime)

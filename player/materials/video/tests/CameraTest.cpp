@@ -94,6 +94,26 @@ TEST_F(CameraMaterial, AListedNameWithBlanksOpensItsDeviceAndAnUntimedCameraPlay
     EXPECT_EQ(window->currentMaterial(), camera);
 }
 
+// A listed device that gives no picture in the camera's time: the window keeps its
+// time, and the play log has no success for a play that showed nothing.
+TEST_F(CameraMaterial, ATimedCameraThatGaveNoPictureIsAFailedPlay)
+{
+    root.config().mEnblelayerlog = true;
+    attach();
+    Act* act = addAct(false);
+    ActContent* window = addWindow(act, {0, 0, 100, 100});
+    VideoVlc* camera = addCamera(window, "USB Camera: HD Webcam", 0, 3000);
+    SolidMaterial* after = addSolid(window, kGreen, 60000);
+    ASSERT_EQ(screen->play(act), 0);
+    engine.runPending();
+    ASSERT_NE(camera->mediaPlayer(), nullptr);
+    run(3020);
+    EXPECT_EQ(window->currentMaterial(), after);
+    const std::vector<PlayLog> plays = camera->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
+}
+
 TEST_F(CameraMaterial, MediaThatCannotBeOpenedFailAtOnce)
 {
     for (const std::string& path : {std::string("Capture::"), dir.filePath("missing.mp4").toStdString(), dir.path().toStdString()})

@@ -1,14 +1,10 @@
-#include "NearColour.h"
-#include "VideoClips.h"
-#include "playback/tests/PlaybackFixture.h"
-#include "video/VideoVlc.h"
-#include "tests/EngineGate.h"
 #include "MessageLog.h"
+#include "StandardErrorCapture.h"
+#include "VideoMaterialFixture.h"
+#include "tests/EngineGate.h"
 #include "video/VlcFrameTarget.h"
 #include "video/VlcLog.h"
 #include "video/VlcProcessInstance.h"
-
-#include <vlc/vlc.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,100 +14,6 @@
 #include <string>
 
 namespace {
-
-bool isNear(QRgb actual, QRgb expected)
-{
-    return isNearColour(actual, expected, 24); // through YUV and back
-}
-
-// What the progress callback was told, for the test to look at.
-struct Progress {
-    std::mutex mutex;
-    std::vector<int32_t> times;
-    libvlc_media_player_t* player = nullptr;
-
-    static Progress& instance()
-    {
-        static Progress progress;
-        return progress;
-    }
-    static void record(int32_t timeMs, VideoVlc*, libvlc_media_player_t* player)
-    {
-        Progress& p = instance();
-        std::lock_guard<std::mutex> guard(p.mutex);
-        p.times.push_back(timeMs);
-        p.player = player;
-    }
-    // The media time last reported; the play times are in the media's time.
-    int32_t lastTime()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        return times.empty() ? -1 : times.back();
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        times.clear();
-        player = nullptr;
-    }
-};
-
-// Video decodes in real time, so these tests play on a running engine and wait on
-// the frames the screen shows.
-class VideoMaterial : public VideoClipSuite {
-protected:
-    VideoMaterial() : sink(320, 240)
-    {
-        VideoVlc::setAudioOutput("adummy");
-        VideoVlc::setProgressCallback(&Progress::record);
-        Progress::instance().clear();
-        root.config().mFrequency = 20;
-        engine.init(0);
-        screen = new DisplayDevice();
-        screen->addRef();
-        screen->data().screenWidth = 320;
-        screen->data().screenHeight = 240;
-        screen->init(&engine, &sink);
-    }
-    ~VideoMaterial() override
-    {
-        screen->stopPlay();
-        sink.waitUntil([&] { return !screen->isPlaying(); });
-        engine.shutdown();
-        screen->clear();
-        screen->release();
-        VideoVlc::setProgressCallback(nullptr);
-    }
-    // Plays a video in a 100 x 100 window, with a white picture after it.
-    VideoVlc* play(const QString& path, void (*edit)(MediaData&) = nullptr)
-    {
-        EXPECT_FALSE(path.isEmpty()) << "ffmpeg made the clip";
-        Act* act = screen->createAct(false);
-        window = act->createActContent();
-        window->data().width = 100;
-        window->data().height = 100;
-        auto* video = new VideoVlc();
-        video->setFilePath(path);
-        if (edit)
-            edit(video->data());
-        window->addMaterial(video);
-        after = new SolidMaterial(kWhite, 60000);
-        window->addMaterial(after);
-        EXPECT_EQ(screen->play(act), 0);
-        return video;
-    }
-    bool windowMovedOn()
-    {
-        return window->currentMaterial() == after;
-    }
-
-    TestRoot root;
-    MessageEngine engine;
-    RecordingSink sink;
-    DisplayDevice* screen = nullptr;
-    ActContent* window = nullptr;
-    SolidMaterial* after = nullptr;
-};
 
 TEST_F(VideoMaterial, ARedClipFillsItsWindowAndFinishesAtItsEnd)
 {
@@ -230,6 +132,27 @@ TEST_F(VideoMaterial, ATruncatedFilePlaysWhatItCanAndEndsThere)
     ASSERT_TRUE(sink.waitUntil([&] { return sink.pixel(50, 50) != 0; })) << "its first frames are shown";
     ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); }));
     EXPECT_LT(Progress::instance().lastTime(), 3000) << "ends before the whole pattern's 4 s";
+}
+
+// A clip damaged all through: its decoder complains of every broken picture, into
+// libvlc's messages (the program's log), never straight onto standard error.
+TEST_F(VideoMaterial, TheDecodersComplaintsOfADamagedClipStayOffStandardError)
+{
+    QFile whole(clips->pattern());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QByteArray bytes = whole.readAll();
+    for (int at = 2000; at < bytes.size() - 2000; at += 97)
+        bytes[at] = char(bytes[at] ^ 0x5A);
+    QTemporaryDir dir;
+    QFile damaged(dir.filePath("damaged.mp4"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes);
+    damaged.close();
+    StandardErrorCapture standardError;
+    play(damaged.fileName());
+    ASSERT_TRUE(sink.waitUntil([&] { return windowMovedOn(); }));
+    const QString written = standardError.text();
+    EXPECT_FALSE(written.contains(QStringLiteral(" @ 0x"))) << written.toStdString();
 }
 
 // No sound device libvlc can open (ALSA with an empty configuration, the only

@@ -223,6 +223,28 @@ TEST_F(LogManagerTest, PlaysOfAMaterialRemovedBeforeThePassAreStillWritten)
     EXPECT_TRUE(text.contains("<mcontextname>Top</mcontextname>"));
 }
 
+// Only a play that finishes is a play record: a material that the change to another
+// act cuts off never finished its play, and leaves none; the plays that finished
+// before the change are all written.
+TEST_F(LogManagerTest, APlayCutOffByAnActChangeLeavesNoRecord)
+{
+    ActContent* side = addWindow(act, {0, 0, 64, 32});
+    side->data().name = "Side";
+    SolidMaterial* longPlay = addSolid(side, kBlue, 60000);
+    longPlay->data().name = "Long";
+    Act* evening = addSolidAct(kGreen, 60000);
+    ASSERT_EQ(screen->play(act), 0);
+    run(2500); // "Logo" has finished twice and plays a third time
+    ASSERT_EQ(evening->play(), 0);
+    run(100);
+    ASSERT_EQ(screen->currentAct(), evening);
+    log->writePending();
+    const QString text = readText(log->currentPath());
+    EXPECT_EQ(countOf(text, "<mMaterialname>Logo</mMaterialname>"), 2);
+    EXPECT_EQ(countOf(text, "<LOG_RECORD>"), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains("Long"));
+}
+
 // A background loops under its window as long as the window plays: its plays are
 // not the program's, and none is kept to be written when the window goes.
 TEST_F(LogManagerTest, ThePlaysOfAWindowsBackgroundAreNotLogged)
