@@ -3,6 +3,7 @@
 #include "RawEtherLink.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QStyleOptionComboBox>
@@ -12,8 +13,8 @@ namespace AdapterChoice {
 
 namespace {
 
-// Qt paints a list's placeholder only where the list is editable: an empty
-// adapter list shows its placeholder as a list shows its current entry.
+// Qt paints a list's placeholder only where the list is editable: an adapter
+// list without a current entry shows its placeholder as a list shows its entry.
 class PlaceholderPainter : public QObject {
 public:
     static constexpr const char* kName = "adapterListPlaceholderPainter";
@@ -27,7 +28,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* list = qobject_cast<QComboBox*>(watched);
-        if (!list || event->type() != QEvent::Paint || list->count() > 0 || list->placeholderText().isEmpty())
+        if (!list || event->type() != QEvent::Paint || list->currentIndex() >= 0 || list->placeholderText().isEmpty())
             return false;
         QStylePainter painter(list);
         QStyleOptionComboBox option;
@@ -40,6 +41,14 @@ public:
         return true;
     }
 };
+
+void showPlaceholder(QComboBox* list, const QString& text)
+{
+    if (!list->findChild<QObject*>(QLatin1String(PlaceholderPainter::kName), Qt::FindDirectChildrenOnly))
+        list->installEventFilter(new PlaceholderPainter(list));
+    list->setPlaceholderText(text);
+    list->update();
+}
 
 } // namespace
 
@@ -62,16 +71,11 @@ int chosenAdapter(const RawEtherLink* link, const QString& keptName)
     const int kept = positionOf(link, keptName);
     if (kept >= 0)
         return kept;
-    const QString inUse = link->getCurrectNetDevName();
-    if (!inUse.isEmpty())
-        return positionOf(link, inUse);
-    return link->firstAdapterWithLink();
+    return adapterInUse(link);
 }
 
-int adapterInUse(RawEtherLink* link)
+int adapterInUse(const RawEtherLink* link)
 {
-    if (link->getCurrectNetDevName().isEmpty())
-        link->networkDevicesOpen(-1);
     return positionOf(link, link->getCurrectNetDevName());
 }
 
@@ -79,13 +83,16 @@ void explainEmptyList(QComboBox* list, const RawEtherLink* link)
 {
     if (list->count() > 0)
         return;
-    if (!list->findChild<QObject*>(QLatin1String(PlaceholderPainter::kName), Qt::FindDirectChildrenOnly))
-        list->installEventFilter(new PlaceholderPainter(list));
     const QString reason = link->noAdapterReason();
-    list->setPlaceholderText(reason);
+    showPlaceholder(list, reason);
     list->setToolTip(reason);
-    list->update();
     qWarning().noquote() << reason;
+}
+
+void askForChoice(QComboBox* list)
+{
+    if (list->count() > 0 && list->currentIndex() < 0)
+        showPlaceholder(list, QCoreApplication::translate("AdapterChoice", "Choose the adapter of the LED hardware"));
 }
 
 } // namespace AdapterChoice

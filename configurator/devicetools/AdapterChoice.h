@@ -8,9 +8,9 @@ class QComboBox;
 class RawEtherLink;
 
 // Which network adapter a window preselects: the one whose interface is called
-// the kept name, else the one the transport sends on; only where none was chosen
-// the one the transport would take (RawEtherLink::firstAdapterWithLink). Adapter
-// names are shown without line breaks.
+// the kept name, else the one the transport sends on; where none was chosen,
+// none: the list asks for the adapter of the LED hardware. A window that shows
+// the adapters opens none. Adapter names are shown without line breaks.
 namespace AdapterChoice {
 
 constexpr int kGigabitLink = AdapterDirectory::GigabitLink;
@@ -20,11 +20,11 @@ QString adapterText(const RawEtherLink* link, int index);
 int positionOf(const RawEtherLink* link, const QString& name);
 // -1 when the adapter chosen is not listed: nothing is preselected then.
 int chosenAdapter(const RawEtherLink* link, const QString& keptName);
-// Position of the adapter the rows go out on; -1 while it is not listed. Where
-// none was ever chosen the transport takes its own first one with a link now:
-// a window that shows the adapter never moves the rows to another.
-int adapterInUse(RawEtherLink* link);
+// Position of the adapter the rows go out on; -1 while none is chosen or it is not listed.
+int adapterInUse(const RawEtherLink* link);
 // A list left without adapters shows why, and the log says it too.
 void explainEmptyList(QComboBox* list, const RawEtherLink* link);
+// A list of adapters with none chosen asks for the adapter of the LED hardware.
+void askForChoice(QComboBox* list);
 
 } // namespace AdapterChoice

@@ -181,12 +181,12 @@ void FirmwareUpdate::initNetworkAdapters()
     for (int i = 0; i < link->getValidNetcardCount(); ++i)
         m_form->comboBox_NetworkCardSelect->addItem(adapterText(link, i));
     AdapterChoice::explainEmptyList(m_form->comboBox_NetworkCardSelect, link);
+    // Shows the adapter chosen and opens none: only the user's choice in the list does.
     const int chosen = AdapterChoice::chosenAdapter(link, m_hub->getLedScreenManager()->getNetDevName());
-    if (chosen >= 0 && chosen < m_form->comboBox_NetworkCardSelect->count()) {
-        m_form->comboBox_NetworkCardSelect->setCurrentIndex(chosen);
-        link->networkDevicesOpen(chosen);
+    m_form->comboBox_NetworkCardSelect->setCurrentIndex(chosen);
+    if (chosen >= 0)
         showLinkState(chosen);
-    }
+    AdapterChoice::askForChoice(m_form->comboBox_NetworkCardSelect);
 }
 
 QString FirmwareUpdate::linkStateText(int status)

@@ -1,6 +1,5 @@
 #include "MultiFuncCardDiaLog.h"
 
-#include "AdapterChoice.h"
 #include "AuxBoard.h"
 #include "CardRefreshRecord.h"
 #include "CentralHub.h"
@@ -12,7 +11,6 @@
 #include "PowerManagementWidget.h"
 #include "PowerPanelCardLink.h"
 #include "QtDialogs.h"
-#include "RawEtherLink.h"
 #include "RenameDialog.h"
 #include "SearchMultiFuncCard.h"
 #include "WindowPlacement.h"
@@ -80,8 +78,6 @@ void MultiFuncCardDiaLog::initUi()
     qDebug() << "MultiFuncCardDiaLog::initUi" << 111 << "workMode:" << workingMode << "commMode:" << commMode;
     if (workingMode == WorkingAuxCard)
         m_hub->setWorkingMode(WorkingAuxCard, commMode);
-    if (commMode == CommRawEthernet)
-        initNetDevice();
     buildTree(commMode);
 }
 
@@ -101,14 +97,6 @@ void MultiFuncCardDiaLog::initConnect()
     qRegisterMetaType<MulFuncCardCMD>("MulFuncCardCMD");
     connect(m_hub->getMultiFuncCardManager(), &AuxBoard::signalReturnOperatorRet, this,
             &MultiFuncCardDiaLog::slotRecvReturnRet);
-}
-
-// The window names the adapter the rows use and moves them nowhere: another
-// adapter is the user's choice, in the search window or in Display Settings.
-void MultiFuncCardDiaLog::initNetDevice()
-{
-    if (RawEtherLink* link = m_hub->getRawEtherLink())
-        AdapterChoice::adapterInUse(link);
 }
 
 void MultiFuncCardDiaLog::buildTree(CommMode commMode)

@@ -75,7 +75,6 @@ private:
     // need, within the desktop.
     void fitToTexts();
     void initConnect();
-    void initNetDevice();
     void buildTree(CommMode commMode);
     void showNetFuncCardTree();
     void showComFuncCardTree();

@@ -131,9 +131,10 @@ void SearchMultiFuncCard::fillNetDeviceList()
     for (int i = 0; i < link->getValidNetcardCount(); ++i)
         list->insertItem(i, adapterText(link, i));
     AdapterChoice::explainEmptyList(list, link);
-    // Shows the adapter in use; only the user's choice in the list opens another.
+    // Shows the adapter in use and opens none: only the user's choice in the list does.
     const int inUse = AdapterChoice::adapterInUse(link);
     list->setCurrentIndex(inUse);
+    AdapterChoice::askForChoice(list);
     m_linkStatus = inUse >= 0 ? link->getCurrectNetcardStatus(inUse) : 0;
     showLinkState();
     if (inUse >= 0)
@@ -143,7 +144,7 @@ void SearchMultiFuncCard::fillNetDeviceList()
 void SearchMultiFuncCard::slotChangeNetDevice(int index)
 {
     RawEtherLink* link = m_hub->getRawEtherLink();
-    if (!link)
+    if (!link || index < 0)
         return;
     m_linkStatus = link->getCurrectNetcardStatus(index);
     showLinkState();

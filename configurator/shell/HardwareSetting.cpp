@@ -106,7 +106,8 @@ void centreOnScreen(QWidget* window)
 HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
     : QDialog(parent)
     , m_ownTimer(timer ? nullptr : std::make_unique<QtSingleShotTimer>())
-    , m_progress(new SearchProgress(timer ? *timer : *m_ownTimer, this))
+    , m_timer(timer ? *timer : *m_ownTimer)
+    , m_progress(new SearchProgress(m_timer, this))
 {
     ui.setupUi(this);
     showLinkState(kNoLink);
@@ -288,6 +289,7 @@ void HardwareSetting::showChosenAdapter(const RawEtherLink& link)
         index = list->count() - 1;
     }
     list->setCurrentIndex(index);
+    AdapterChoice::askForChoice(list);
     showAdapterState(link);
 }
 
@@ -298,14 +300,25 @@ void HardwareSetting::showAdapterState(const RawEtherLink& link)
         ui.netwrokSelectComboBox->setToolTip(link.adapterProblem());
 }
 
+// The list shows the chosen adapter, listed or missing, or none.
 int HardwareSetting::shownLinkState() const
 {
     const RawEtherLink* link = m_hub->getRawEtherLink();
-    const int index = ui.netwrokSelectComboBox->currentIndex();
-    // A missing adapter's entry follows the listed ones.
-    if (!link || index < 0 || index >= link->getValidNetcardCount())
+    if (!link || ui.netwrokSelectComboBox->currentIndex() < 0)
         return kNoLink;
-    return link->getCurrectNetcardStatus(index);
+    return link->chosenAdapterLink();
+}
+
+void HardwareSetting::followLink()
+{
+    if (!isVisible()) {
+        m_followingLink = false;
+        return;
+    }
+    const RawEtherLink* link = m_hub->getRawEtherLink();
+    if (link && ui.groupBox_networkSetting->isVisible())
+        showAdapterState(*link);
+    m_timer.start(kLinkLookMs, this, [this] { followLink(); });
 }
 
 void HardwareSetting::slotChangeNetDevice(int index)
@@ -684,6 +697,10 @@ void HardwareSetting::showEvent(QShowEvent* event)
     // now), so that it never changes under the pointer.
     fitToTexts();
     QDialog::showEvent(event);
+    if (!m_followingLink) {
+        m_followingLink = true;
+        m_timer.start(kLinkLookMs, this, [this] { followLink(); });
+    }
 }
 
 void HardwareSetting::fitToTexts()
@@ -703,6 +720,7 @@ void HardwareSetting::changeEvent(QEvent* event)
         showLinkState(m_linkState);
         if (const RawEtherLink* link = m_hub->getRawEtherLink())
             AdapterChoice::explainEmptyList(ui.netwrokSelectComboBox, link);
+        AdapterChoice::askForChoice(ui.netwrokSelectComboBox);
     }
     QDialog::changeEvent(event);
 }

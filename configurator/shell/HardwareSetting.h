@@ -35,6 +35,7 @@ class HardwareSetting : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kSearchSeconds = 5;
+    static constexpr int kLinkLookMs = 1000;
 
     explicit HardwareSetting(QWidget* parent = nullptr, SingleShotTimer* timer = nullptr);
     ~HardwareSetting() override;
@@ -104,8 +105,11 @@ private:
     void showLinkState(int state);
     void showChosenAdapter(const RawEtherLink& link);
     void showAdapterState(const RawEtherLink& link);
-    // The link of the adapter the list shows; no link for one that is missing.
+    // The link of the adapter the list shows, as it is now; no link while none is shown.
     int shownLinkState() const;
+    // While the dialog shows, its link state and the adapter's trouble follow the
+    // chosen adapter's link every second.
+    void followLink();
     LedScreenBase* manager() const;
     void showPage(QWidget* page, QWidget* hidden);
     // The dialog at its least size, or larger where a page's texts need it, within
@@ -123,7 +127,9 @@ private:
 
     HardwareSettingForm ui;
     std::unique_ptr<SingleShotTimer> m_ownTimer;
+    SingleShotTimer& m_timer;
     SearchProgress* m_progress;
+    bool m_followingLink = false;
     QStandardItemModel* m_cardModel = nullptr;
     int m_recvRowCount = 0;
     int m_lastRecvRow = 0;

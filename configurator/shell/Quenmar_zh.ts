@@ -2888,6 +2888,13 @@ Ctrl+B</translation>
     </message>
 </context>
 <context>
+    <name>AdapterChoice</name>
+    <message>
+        <source>Choose the adapter of the LED hardware</source>
+        <translation>请选择 LED 网卡</translation>
+    </message>
+</context>
+<context>
     <name>RawEtherLink</name>
     <message>
         <source>No network adapter: the adapters cannot be listed for sending (this program needs the right to capture and send raw frames).</source>
@@ -2908,6 +2915,10 @@ Ctrl+B</translation>
     <message>
         <source>No network adapter is chosen, and none has a link: nothing is sent.</source>
         <translation>未选择网卡，也没有已连接的网卡：不发送任何数据。</translation>
+    </message>
+    <message>
+        <source>No network adapter is chosen: nothing is sent until the adapter of the LED hardware is chosen in Display Settings.</source>
+        <translation>未选择网卡：在显示屏设置中选择 LED 硬件所连接的网卡之前，不发送任何数据。</translation>
     </message>
     <message>
         <source>The network adapter %1 is missing: nothing is sent until it is back.</source>

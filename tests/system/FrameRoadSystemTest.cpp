@@ -57,6 +57,28 @@ constexpr int kFirstSecondsMs = 10000;
 constexpr int kWatchPeriodMs = 6000;
 // Row frames that show the rows going out (a picture of the screen is 264 of them).
 constexpr int kRowsSeen = 600;
+// Frames the player publishes while nothing may go out: at the standard rate of
+// 25 a second the configurator would have sent as many pictures, some 50,000 frames.
+constexpr int kPicturesPublished = 200;
+
+// The configurator's own windows on its first start (in Chinese): its main window,
+// its System menu and Firmware Update, its Function Card with the access code and
+// the card window's Add, which opens the multi-function card search.
+namespace configurator {
+const char* const kMainWindowTitle = "显示屏配置";
+const char* const kSystemMenu = "系统";
+const char* const kFirmwareTitle = "固件升级";
+const char* const kFunctionCard = "多功能卡";
+const char* const kPasswordTitle = "密码窗口";
+const char* const kAccessCode = "361";
+const char* const kCardWindowTitle = "多功能卡";
+const char* const kAdd = "添加";
+const char* const kSearchTitle = "查找多功能卡";
+} // namespace configurator
+// What the configurator's log says while no adapter is chosen and several have a link,
+// and what Display Settings' adapter list asks for then.
+const char* const kChoiceAsked = "nothing is sent until the adapter of the LED hardware is chosen";
+const char* const kChooseTheAdapter = "请选择 LED 网卡";
 
 // One screen, its container at the desktop's corner.
 const SavedSession::Screen kScreen{
@@ -143,6 +165,15 @@ protected:
         player.waitForFinished(5000);
     }
 
+    // A session whose configurator works in mode 0 on no adapter: none was ever chosen.
+    void writeUnchosenSession()
+    {
+        QString failure = SavedSession::write({kScreen}, QString(), false, SavedSession::Start::Playing);
+        if (failure.isEmpty())
+            failure = SavedSession::writeHardwareConfiguration(kScreen.size, QString());
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+
     void startPlayer() { start(QStringLiteral("Orvexa")); }
 
     // A program of the installation in the local end's namespace; its log, and that of
@@ -181,6 +212,38 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
                               kLongWaitMs))
             << "the configurator's hardware setting window is not on screen";
+    }
+
+    // In the configurator on its own: the firmware window from its System menu, then
+    // the multi-function card search from the card window behind the access code.
+    void openFirmwareWindowAndCardSearch(DesktopUser& user)
+    {
+        const QString mainTitle = QString::fromUtf8(configurator::kMainWindowTitle);
+        const std::optional<QRect> main = user.waitForWindow(mainTitle);
+        ASSERT_TRUE(main) << "the configurator's main window is not shown";
+        const std::optional<QRect> system = user.waitForText(*main, QString::fromUtf8(configurator::kSystemMenu));
+        ASSERT_TRUE(system) << "no System menu";
+        ASSERT_TRUE(openMenu(user, system->center(), kLeftButton)) << "the System menu does not open";
+        const QRect menu(QPoint(main->left(), system->bottom() + 1), main->bottomRight());
+        const QString firmwareTitle = QString::fromUtf8(configurator::kFirmwareTitle);
+        ASSERT_TRUE(user.clickTextUntil(menu, firmwareTitle, [&] { return user.shownWindow(firmwareTitle).has_value(); }))
+            << "the firmware window does not open";
+
+        // The firmware window lies over the main window.
+        ASSERT_TRUE(user.raiseWindow(mainTitle));
+        const QString passwordTitle = QString::fromUtf8(configurator::kPasswordTitle);
+        ASSERT_TRUE(user.clickTextUntil(*main, QString::fromUtf8(configurator::kFunctionCard),
+                                        [&] { return user.shownWindow(passwordTitle).has_value(); }))
+            << "no access code asked";
+        ASSERT_TRUE(user.focusWindow(passwordTitle));
+        user.type(QString::fromLatin1(configurator::kAccessCode));
+        user.press(XK_Return);
+        const std::optional<QRect> cards = user.waitForWindow(QString::fromUtf8(configurator::kCardWindowTitle));
+        ASSERT_TRUE(cards) << "the card window does not open";
+        const QString searchTitle = QString::fromUtf8(configurator::kSearchTitle);
+        ASSERT_TRUE(user.clickTextUntil(*cards, QString::fromUtf8(configurator::kAdd),
+                                        [&] { return user.shownWindow(searchTitle).has_value(); }))
+            << "the card search does not open";
     }
 
     QString log() const { return home.path(QStringLiteral("programs.log")); }
@@ -500,5 +563,87 @@ TEST_F(FrameRoadSystemTest, TheRowsGoToTheChosenAdapterOnlyThroughEveryLinkLoss)
     }
 }
 
+
+// A first start on a computer with two adapters that both have a link, an office
+// network and the LED hardware, and no adapter chosen: nothing goes out on either,
+// with the player and its configurator (Display Settings opened: it asks for the
+// adapter) and with the configurator on its own (its firmware window and its card
+// search opened), and the log says so once. With one adapter with a link, the rows
+// go there and the log names it.
+TEST_F(FrameRoadSystemTest, NothingGoesOutWhereNoAdapterWasChosenAndTwoHaveALink)
+{
+    QString secondPeer;
+    const QString second = bed->addPair(&secondPeer);
+    ASSERT_FALSE(second.isEmpty()) << bed->error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeUnchosenSession());
+    // Each start begins the log anew.
+    const QString asked = QString::fromLatin1(kChoiceAsked);
+    const auto expectNothingSent = [&](FarEnds& ends) {
+        EXPECT_EQ(ends.chosen.transportFrames(), 0) << "frames on " << second.toStdString();
+        EXPECT_EQ(ends.other.transportFrames(), 0) << "frames on " << bed->localInterface().toStdString();
+        EXPECT_EQ(logged(QStringLiteral("is taken")), 0) << "an adapter was taken: " << logEnd();
+    };
+
+    {
+        SCOPED_TRACE("the player and its configurator");
+        FarEnds ends(*bed, secondPeer);
+        ASSERT_TRUE(ends.capturing()) << ends.chosen.error().toStdString() << ends.other.error().toStdString();
+        BlockWatch block(kScreen.size);
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_NO_FATAL_FAILURE(startPlayer());
+        ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
+            << "no frame block while playing; state " << block.state();
+        EXPECT_TRUE(waitUntil([&] { return logged(asked) > 0; }, 2 * kLongWaitMs)) << "not told: " << logEnd();
+        const int from = block.frames();
+        ASSERT_TRUE(waitUntil([&] { return block.frames() >= from + kPicturesPublished; }, 4 * kLongWaitMs))
+            << block.frames() - from << " frames published";
+        expectNothingSent(ends);
+
+        // Stopped, the configurator grabs the desktop instead; Display Settings opened
+        // shows the adapters with none chosen and asks for the LED hardware's.
+        ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
+        ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+        const std::optional<QRect> settings = user.shownWindow(QString::fromUtf8(kHardwareSettingTitle));
+        ASSERT_TRUE(settings.has_value());
+        EXPECT_TRUE(user.waitForText(*settings, QString::fromUtf8(kChooseTheAdapter)).has_value())
+            << "Display Settings does not ask for the adapter";
+        watchFor(2 * kWatchPeriodMs);
+        expectNothingSent(ends);
+        EXPECT_EQ(logged(asked), 1) << "told once";
+        endPrograms();
+    }
+    {
+        SCOPED_TRACE("the configurator on its own, its firmware window and card search opened");
+        FarEnds ends(*bed, secondPeer);
+        ASSERT_TRUE(ends.capturing());
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("QuenmarV5")));
+        EXPECT_TRUE(waitUntil([&] { return logged(asked) > 0; }, 2 * kLongWaitMs)) << "not told: " << logEnd();
+        ASSERT_NO_FATAL_FAILURE(openFirmwareWindowAndCardSearch(user));
+        // Over several looks of the link watch.
+        watchFor(3 * kWatchPeriodMs);
+        expectNothingSent(ends);
+        EXPECT_EQ(logged(asked), 1) << "told once";
+        endPrograms();
+    }
+
+    // One adapter with a link: a first start takes it and says so, on its own and as the player's service.
+    ASSERT_TRUE(bed->removeLocalLink(second)) << bed->error().toStdString();
+    const QString taken =
+        QStringLiteral("%1, the only Ethernet adapter with a link, is taken").arg(bed->localInterface());
+    for (const char* program : {"QuenmarV5", "Orvexa"}) {
+        SCOPED_TRACE(program);
+        ASSERT_NO_FATAL_FAILURE(writeUnchosenSession());
+        RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
+        ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(start(QString::fromLatin1(program)));
+        EXPECT_TRUE(waitUntil([&] { return capture.transportFrames() >= kRowsSeen; }, 2 * kLongWaitMs))
+            << "no rows on the one adapter with a link: " << logEnd();
+        EXPECT_EQ(logged(taken), 1) << logEnd();
+        endPrograms();
+    }
+}
 
 } // namespace

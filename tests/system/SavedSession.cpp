@@ -203,7 +203,8 @@ QString writeStartSettings(bool playLog, Start start)
     return StartSettingsFile::save(path, settings) ? QString() : QStringLiteral("the start settings were not written");
 }
 
-// The configurator's own file, as it saves it after the adapter was chosen.
+} // namespace
+
 QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
 {
     const QString path = getDataDirPath() + QStringLiteral("ledconfig.kvprj");
@@ -231,8 +232,6 @@ QString writeHardwareConfiguration(const QSize& print, const QString& adapter)
     xml.writeEndDocument();
     return file.commit() ? QString() : QStringLiteral("cannot write %1").arg(path);
 }
-
-} // namespace
 
 QString write(const Screen& screen, const QString& adapter, bool playLog)
 {

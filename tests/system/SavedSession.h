@@ -52,6 +52,10 @@ QString write(const Screen& screen, const QString& adapter, bool playLog = false
 QString write(const QList<Screen>& screens, const QString& adapter, bool playLog = false,
               Start start = Start::Playing);
 
+// The configurator's own file in working mode 0, as it saves it: on the adapter
+// given, or on none when it is empty (none was ever chosen), sending the print area.
+QString writeHardwareConfiguration(const QSize& print, const QString& adapter);
+
 // Where screen i lies in the screens' container.
 QPoint placeInContainer(const QList<Screen>& screens, int i);
 // The container's size, the print area the configurator sends.

@@ -98,6 +98,8 @@ TEST_P(AdapterChoiceTest, TheSearchShowsTheAdapterInUseAndMovesNothing)
     RawEtherLink* link = rawLink();
     if (!c.inUse.isEmpty()) {
         ASSERT_TRUE(link->chooseAdapter(c.inUse));
+    } else {
+        link->refreshNetDevice(); // the link watch's look, seconds after the start
     }
     const QString shownName = c.shown >= 0 ? QStringLiteral("enp%1s0").arg(c.shown + 1) : QString();
 
@@ -105,6 +107,9 @@ TEST_P(AdapterChoiceTest, TheSearchShowsTheAdapterInUseAndMovesNothing)
     ASSERT_EQ(adapterList()->count(), c.speeds.size());
     EXPECT_EQ(adapterList()->itemText(0), "0. enp1s0 (wired)") << "shown without the line break";
     EXPECT_EQ(adapterList()->currentIndex(), c.shown);
+    if (c.shown < 0) {
+        EXPECT_EQ(adapterList()->placeholderText(), "Choose the adapter of the LED hardware");
+    }
     EXPECT_EQ(linkState(), c.state);
     EXPECT_EQ(link->getCurrectNetDevName(), c.inUse.isEmpty() ? shownName : c.inUse) << "the rows stay";
     EXPECT_EQ(board->getLoadNetDevName(), c.shown >= 0 ? shownName : c.keptName) << "kept for the device file";
@@ -116,11 +121,13 @@ TEST_P(AdapterChoiceTest, TheSearchShowsTheAdapterInUseAndMovesNothing)
 INSTANTIATE_TEST_SUITE_P(
     InUseOnly, AdapterChoiceTest,
     ::testing::Values(
-        AdapterCase{"none ever chosen: the first gigabit adapter", {kFastEthernet, kGigabit, kGigabit}, "", "", 1, "1G"},
+        AdapterCase{"none ever chosen, several with a link: none", {kFastEthernet, kGigabit, kGigabit}, "", "", -1, "OFF"},
+        AdapterCase{"none ever chosen, one with a link: the one the transport took", {kGigabit}, "", "", 0, "1G"},
         AdapterCase{"the kept name moves nothing", {kFastEthernet, kGigabit, kGigabit}, "enp1s0", "enp3s0", 0, "100M"},
         AdapterCase{"the chosen adapter missing: no other taken", {kFastEthernet, kGigabit}, "enp9s0", "enp2s0", -1,
                     "OFF"},
-        AdapterCase{"no gigabit adapter: the first with a link", {kFastEthernet, kFastEthernet}, "", "", 0, "100M"}),
+        AdapterCase{"none ever chosen, two slower ones with a link: none", {kFastEthernet, kFastEthernet}, "", "", -1,
+                    "OFF"}),
     [](const ::testing::TestParamInfo<AdapterCase>& info) { return std::to_string(info.index); });
 
 TEST_F(NetworkAdapterTest, TheUsersChoiceInTheSearchMovesTheRows)
@@ -154,7 +161,9 @@ TEST_F(NetworkAdapterTest, TheCardDialogNamesTheAdapterInUse)
 TEST_F(NetworkAdapterTest, AnAdapterWithoutGigabitLinkRefusesTheSearch)
 {
     giveAdapters({kFastEthernet});
+    rawLink()->refreshNetDevice();
     openSearch("");
+    ASSERT_EQ(linkState(), "100M");
     search->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
     ASSERT_EQ(recorded.shown.size(), 1);
     EXPECT_EQ(recorded.shown[0].kind, dialogs::RecordingDialogs::Kind::Information);
@@ -189,6 +198,7 @@ TEST_P(AdapterListTest, AnAdapterOfUnknownSpeedIsListedAndAnEmptyListSaysWhy)
     const ListCase& c = GetParam();
     giveAdapters(c.speeds);
     MessageLog log;
+    rawLink()->refreshNetDevice();
     openSearch("");
     ASSERT_EQ(adapterList()->count(), c.listed);
     if (c.listed) {
@@ -276,6 +286,8 @@ protected:
 TEST_F(VethSearchTest, TheCardsThatAnswerFillTheTable)
 {
     CentralHub::instance()->setWorkingMode(WorkingAuxCard, CommRawEthernet);
+    // The link watch takes the one adapter with a link.
+    CentralHub::instance()->getRawEtherLink()->refreshNetDevice();
     search = std::make_unique<SearchMultiFuncCard>();
     search->show();
     EXPECT_TRUE(search->findChild<QRadioButton*>("pRadioBtn_network")->isChecked());
@@ -295,10 +307,12 @@ TEST_F(VethSearchTest, TheCardsThatAnswerFillTheTable)
     search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
 }
 
-TEST_F(VethSearchTest, TheCardDialogOpensTheAdapterAndNamesItInTheTree)
+// The dialog opens no adapter: it names the one the link watch took, the one adapter with a link.
+TEST_F(VethSearchTest, TheCardDialogNamesTheAdapterTakenInTheTree)
 {
     board->setNetDevName(QString());
     CentralHub::instance()->setWorkingMode(WorkingAuxCard, CommRawEthernet);
+    CentralHub::instance()->getRawEtherLink()->refreshNetDevice();
     MultiFuncCardDiaLog dialog;
     auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
     ASSERT_EQ(tree->topLevelItemCount(), 1);

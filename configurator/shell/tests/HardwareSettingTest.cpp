@@ -221,8 +221,9 @@ TEST_F(HardwareSettingTest, TheDialogShowsTheChosenAdapterAndOpeningItMovesNothi
         {"the saved adapter, listed second", {kGigabit, kFastEthernet}, "enp2s0", 1, "1. enp2s0 (wired)", "100M"},
         {"a saved adapter not there", {kFastEthernet, kGigabit}, "wlan0", 2, "wlan0 (missing)", "OFF"},
         {"a saved adapter, no adapter at all", {}, "enp1s0", 0, "enp1s0 (missing)", "OFF"},
-        {"none ever chosen: the first gigabit one", {kFastEthernet, kGigabit, kGigabit}, "", 1, "1. enp2s0 (wired)",
-         "1G"},
+        {"none ever chosen, several with a link: none", {kFastEthernet, kGigabit, kGigabit}, "", -1, "", "OFF"},
+        {"none ever chosen, one with a link: the one the transport took", {kFastEthernet}, "", 0, "0. enp1s0 (wired)",
+         "100M"},
         {"none ever chosen, no adapter", {}, "", -1, "", "OFF"},
     };
     for (const AdapterCase& c : cases) {
@@ -242,6 +243,9 @@ TEST_F(HardwareSettingTest, TheDialogShowsTheChosenAdapterAndOpeningItMovesNothi
         EXPECT_EQ(adapters->currentText(), c.text);
         EXPECT_EQ(dialog->form().label_4->text(), c.state);
         EXPECT_EQ(link->getCurrectNetDevName(), before) << "opening the dialog moved the adapter";
+        if (c.shown < 0 && !c.speeds.isEmpty()) {
+            EXPECT_EQ(adapters->placeholderText(), "Choose the adapter of the LED hardware");
+        }
         EXPECT_TRUE(hub()->getLedScreenManager()->isGigoNet()) << "frames resume";
         dialog.reset();
         CentralHub::destroyInstance();
@@ -270,6 +274,48 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
     hub()->getLedScreenManager()->SaveToFile(&writer);
     EXPECT_TRUE(saved.contains("<netdevname>enp3s0</netdevname>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<netdevnum>2</netdevnum>")) << saved.toStdString();
+}
+
+// While the dialog shows, its link state follows the chosen adapter's link as it
+// is now: lost, back, at a speed not reported, and back from down at the opening.
+TEST_F(HardwareSettingTest, TheLinkStateFollowsTheChosenAdapterWhileTheDialogShows)
+{
+    giveAdapters({kGigabit, kGigabit});
+    system->interfaces[1].operStatus = NetIfRecord::OperNonOperational;
+    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+    RawEtherLink* link = hub()->getRawEtherLink();
+    link->setLoadNetDevName(QStringLiteral("enp2s0"));
+    link->initNetWorkLoad(0);
+    open();
+    dialog->show();
+    EXPECT_EQ(dialog->form().netwrokSelectComboBox->currentText(), "enp2s0 (missing)");
+    const struct {
+        const char* what;
+        int operStatus;
+        qint64 speed;
+        const char* state;
+    } steps[] = {
+        {"down at the opening, then up", NetIfRecord::OperOperational, kGigabit, "1G"},
+        {"its link lost", NetIfRecord::OperDisconnected, kGigabit, "OFF"},
+        {"back at a slower speed", NetIfRecord::OperOperational, kFastEthernet, "100M"},
+        {"at a speed not reported", NetIfRecord::OperOperational, 0, "unknown"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        system->interfaces[1].operStatus = step.operStatus;
+        system->interfaces[1].speed = step.speed;
+        timer.advance(HardwareSetting::kLinkLookMs);
+        EXPECT_EQ(dialog->form().label_4->text(), step.state);
+    }
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp2s0") << "the dialog moved the adapter";
+
+    dialog->close();
+    timer.advance(HardwareSetting::kLinkLookMs);
+    EXPECT_EQ(timer.pending(), 0) << "a hidden dialog stops following";
+    dialog->show();
+    system->interfaces[1].operStatus = NetIfRecord::OperDisconnected;
+    timer.advance(HardwareSetting::kLinkLookMs);
+    EXPECT_EQ(dialog->form().label_4->text(), "OFF") << "shown again, it follows again";
 }
 
 // A change of language shows the chosen adapter's link state in the new language,

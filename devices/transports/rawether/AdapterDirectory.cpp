@@ -104,7 +104,16 @@ bool AdapterDirectory::interfaceUp(const QString& name) const
 
 int AdapterDirectory::linkOf(int i) const
 {
-    const QString mac = macOfDeviceText(deviceText(captureIndex(i)));
+    return linkOfAddress(macOfDeviceText(deviceText(captureIndex(i))));
+}
+
+int AdapterDirectory::linkOfInterface(const QString& name) const
+{
+    return name.isEmpty() ? NoLink : linkOfAddress(macOfInterface(name));
+}
+
+int AdapterDirectory::linkOfAddress(const QString& mac) const
+{
     const qint64 speed = speedOfAddress(mac);
     if (speed == kRunningAtUnknownSpeed)
         return UnknownSpeedLink;
@@ -126,6 +135,18 @@ AdapterDirectory::Usability AdapterDirectory::usabilityOf(const QString& name, i
     if (!isEthernet(*found))
         return NotEthernet;
     return found->operStatus == NetIfRecord::OperOperational ? Usable : LinkDown;
+}
+
+QStringList AdapterDirectory::ethernetWithLink() const
+{
+    QVector<NetIfRecord> records;
+    readTable(records);
+    QStringList names;
+    for (const NetIfRecord& record : records) {
+        if (isEthernet(record) && record.operStatus == NetIfRecord::OperOperational)
+            names << record.name;
+    }
+    return names;
 }
 
 int AdapterDirectory::captureIndex(int i) const

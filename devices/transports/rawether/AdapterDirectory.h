@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -43,12 +44,16 @@ public:
     // slower, UnknownSpeedLink when running at a speed not reported, NoLink when
     // not found or down.
     int linkOf(int i) const;
+    // Link of the interface called name, listed or not, as linkOf gives it.
+    int linkOfInterface(const QString& name) const;
     // Whether the interface called name can carry frames now: an Ethernet
     // adapter whose link runs. Read from the interface table, whatever the
     // capture library lists; ifIndex, when given, gets the system's index of it.
     Usability usabilityOf(const QString& name, int* ifIndex = nullptr) const;
     // The Ethernet adapters in the interface table at the last enumeration.
     int ethernetCount() const { return m_ethernetCount; }
+    // Names of the Ethernet adapters whose link runs now, whatever their speed.
+    QStringList ethernetWithLink() const;
 
     int validCount() const { return m_valid.size(); }
     // Capture index of valid adapter i: -1 without valid adapters, the first
@@ -76,6 +81,7 @@ private:
     // The speed of the up interface with this address: 0 when none is, or its link is
     // down; -1 when it runs at a speed it does not report; 1 when the table cannot be read.
     qint64 speedOfAddress(const QString& mac) const;
+    int linkOfAddress(const QString& mac) const;
 
     std::unique_ptr<INetInterfaceTable> m_table;
     std::unique_ptr<ICaptureDeviceList> m_devices;

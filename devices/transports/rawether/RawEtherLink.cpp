@@ -113,6 +113,11 @@ int RawEtherLink::getCurrectNetcardStatus(int i) const
     return m_directory.linkOf(i);
 }
 
+int RawEtherLink::chosenAdapterLink() const
+{
+    return m_directory.linkOfInterface(m_chosen);
+}
+
 int RawEtherLink::getValidNetcardCount() const
 {
     return m_directory.validCount();
@@ -212,7 +217,7 @@ QString RawEtherLink::problem(bool translated) const
     if (!source)
         return {};
     const QString text = translated ? tr(source) : QString::fromLatin1(source);
-    return m_told == Told::NothingChosen ? text : text.arg(m_chosen);
+    return m_chosen.isEmpty() ? text : text.arg(m_chosen);
 }
 
 const char* RawEtherLink::problemSource(Told state)
@@ -220,6 +225,9 @@ const char* RawEtherLink::problemSource(Told state)
     switch (state) {
     case Told::NothingChosen:
         return QT_TR_NOOP("No network adapter is chosen, and none has a link: nothing is sent.");
+    case Told::ChoiceNeeded:
+        return QT_TR_NOOP("No network adapter is chosen: nothing is sent until the adapter of the LED hardware is "
+                          "chosen in Display Settings.");
     case Told::Missing:
         return QT_TR_NOOP("The network adapter %1 is missing: nothing is sent until it is back.");
     case Told::NotEthernet:
@@ -239,7 +247,7 @@ const char* RawEtherLink::problemSource(Told state)
 void RawEtherLink::followChosenAdapter()
 {
     if (m_chosen.isEmpty()) {
-        takeFirstAdapterWithLink();
+        takeTheOnlyAdapterWithLink();
         return;
     }
     int ifIndex = -1;
@@ -302,29 +310,23 @@ void RawEtherLink::adoptAdapterInUse()
     m_adapter.setOwnAddress(m_localAddress);
 }
 
-int RawEtherLink::firstAdapterWithLink() const
-{
-    int anyLink = -1;
-    for (int i = 0; i < m_directory.validCount(); ++i) {
-        const int link = m_directory.linkOf(i);
-        if (AdapterDirectory::isGigabitClass(link))
-            return i;
-        if (link != AdapterDirectory::NoLink && anyLink < 0)
-            anyLink = i;
-    }
-    return anyLink;
-}
-
-void RawEtherLink::takeFirstAdapterWithLink()
+// On a computer with two networks, the first with a link may well be the office's:
+// frames that switches flood to every port go nowhere the user did not choose.
+void RawEtherLink::takeTheOnlyAdapterWithLink()
 {
     InitHardware();
-    const int first = firstAdapterWithLink();
-    if (first < 0) {
+    const QStringList withLink = m_directory.ethernetWithLink();
+    if (withLink.isEmpty()) {
         tell(Told::NothingChosen);
         return;
     }
-    m_chosen = AdapterDirectory::adapterNameOf(getNetDevName(first));
-    qCInfo(lcRawEther, "no network adapter was chosen: %s, the first with a link, is taken", qPrintable(m_chosen));
+    if (withLink.size() > 1 || m_directory.findValid(withLink.first()) < 0) {
+        tell(Told::ChoiceNeeded);
+        return;
+    }
+    m_chosen = withLink.first();
+    qCInfo(lcRawEther, "no network adapter was chosen: %s, the only Ethernet adapter with a link, is taken",
+           qPrintable(m_chosen));
     followChosenAdapter();
 }
 

@@ -23,8 +23,9 @@ struct UnitBoxPara;
 // receive thread and sends everything through its image thread, commands queued
 // by sendPackage between the picture rows. It never moves to another adapter by
 // itself: while the chosen one has no link or is missing, nothing is sent, and the
-// log says so once. Only where nothing was ever chosen does its link watch take
-// the first adapter with a link.
+// log says so once. Only where nothing was ever chosen does its link watch take an
+// adapter by itself, and only the one Ethernet adapter with a link: where several
+// have one, nothing is sent until the user chooses.
 class RawEtherLink : public QObject, public ICommunication, public IRawEtherControl {
     Q_OBJECT
 public:
@@ -63,6 +64,8 @@ public:
     QString getNetCardMac(const QString& deviceText) const;
     bool getNetCardStatus(const QString& adapterName) const;
     int getCurrectNetcardStatus(int i) const;
+    // The chosen adapter's link as it is now, listed or not; no link while none is chosen.
+    int chosenAdapterLink() const;
     int getValidNetcardCount() const;
     // Why no adapter is listed, for the operator; empty while one is.
     QString noAdapterReason() const;
@@ -87,9 +90,6 @@ public:
     bool chooseAdapter(const QString& name);
     // Why nothing goes out on the chosen adapter; empty while it is open.
     QString adapterProblem() const;
-    // Position of the valid adapter taken where none was chosen: the first with a
-    // gigabit link or one of unknown speed, else the first with a link; -1 when none has.
-    int firstAdapterWithLink() const;
     void refreshNetDevice() override;
     void updateNetDevList() override;
     void setFindStart() override;
@@ -119,12 +119,13 @@ private:
     bool refusedWhileFirmwareUpdates(uchar command);
 
     // What the link last said of the chosen adapter.
-    enum class Told { Nothing, Sending, NothingChosen, Missing, NotEthernet, LinkDown, CannotOpen };
+    enum class Told { Nothing, Sending, NothingChosen, ChoiceNeeded, Missing, NotEthernet, LinkDown, CannotOpen };
 
     // Opens the chosen adapter while it can carry frames, closes it while it cannot.
     void followChosenAdapter();
-    // Nothing chosen yet: the first valid adapter with a link becomes the chosen one.
-    void takeFirstAdapterWithLink();
+    // Nothing chosen yet: the one Ethernet adapter with a link becomes the chosen
+    // one, when it is listed; with none or several, nothing is taken.
+    void takeTheOnlyAdapterWithLink();
     bool openChosen(int ifIndex);
     void closeAdapter();
     // Tells the state once, in the log in English whatever the window's language.

@@ -60,13 +60,19 @@ inline NetIfRecord ethernet(const QString& name, uchar last, qint64 speed,
     return record;
 }
 
-// The loopback interface, up, without a hardware address.
-inline NetIfRecord loopback()
+// An interface of another type than Ethernet (a tunnel, the loopback), up and
+// running, without a hardware address.
+inline NetIfRecord notEthernet(const QString& name, int type)
 {
     NetIfRecord record;
-    record.name = QStringLiteral("lo");
-    record.type = NetIfRecord::TypeLoopback;
+    record.name = name;
+    record.type = type;
     record.adminStatus = NetIfRecord::AdminUp;
     record.operStatus = NetIfRecord::OperOperational;
     return record;
+}
+
+inline NetIfRecord loopback()
+{
+    return notEthernet(QStringLiteral("lo"), NetIfRecord::TypeLoopback);
 }

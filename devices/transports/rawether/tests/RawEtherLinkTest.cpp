@@ -161,37 +161,74 @@ TEST_F(RawEtherLinkTest, TheChosenAdapterStaysChosenAndNothingElseIsTaken)
     EXPECT_EQ(link->getCurrectNetDevName(), "any");
 }
 
-TEST_F(RawEtherLinkTest, WhereNothingWasChosenTheFirstAdapterWithALinkIsTakenAndNamed)
+// An adapter nobody chose is taken only when it is the one Ethernet adapter with a
+// link, and the log names it; otherwise nothing is sent, however often the watch
+// looks, and the log says why once. A choice, listed or missing, is never replaced.
+TEST_F(RawEtherLinkTest, AnAdapterIsTakenUnchosenOnlyWhereItIsTheOneEthernetAdapterWithALink)
 {
+    constexpr int kDown = NetIfRecord::OperDisconnected;
+    constexpr int kUp = NetIfRecord::OperOperational;
     const struct {
         const char* what;
-        int firstOperStatus;
-        qint64 firstSpeed;
+        int firstStatus; // orvxnone0, gigabit
+        int secondStatus; // orvxnone1, 100 Mbit/s
         qint64 secondSpeed;
-        const char* taken;
+        QString chosen; // empty: none ever was
+        const char* sendsOn; // empty: none
+        const char* told;
     } cases[] = {
-        {"the first runs at 1 Gbit/s", NetIfRecord::OperOperational, kGigabit, kGigabit / 10, "orvxnone0"},
-        {"a gigabit link before a slower one", NetIfRecord::OperOperational, kGigabit / 10, kGigabit, "orvxnone1"},
-        {"the first has no link", NetIfRecord::OperDisconnected, kGigabit, kGigabit / 10, "orvxnone1"},
+        {"no adapter with a link", kDown, kDown, kGigabit / 10, "", "", "none has a link"},
+        {"one with a link, listed second", kDown, kUp, kGigabit / 10, "", "orvxnone1", "is taken"},
+        {"one gigabit, one slower with a link", kUp, kUp, kGigabit / 10, "", "", "adapter of the LED hardware"},
+        {"one gigabit, one 10 Mbit/s with a link", kUp, kUp, kGigabit / 100, "", "", "adapter of the LED hardware"},
+        {"the only link too slow to be listed", kDown, kUp, kGigabit / 100, "", "", "adapter of the LED hardware"},
+        {"the chosen one missing, one other with a link", kDown, kUp, kGigabit / 10, "orvxnone7", "orvxnone7",
+         "is missing"},
+        {"the chosen one listed second, both with a link", kUp, kUp, kGigabit / 10, "orvxnone1", "orvxnone1",
+         "cannot be opened"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        system->interfaces[0].operStatus = c.firstOperStatus;
-        system->interfaces[0].speed = c.firstSpeed;
-        system->interfaces[1].speed = c.secondSpeed;
+        // The loopback and a tunnel have links too, but are no Ethernet adapters.
+        system->interfaces = {loopback(), ethernet("orvxnone0", 1, kGigabit, c.firstStatus),
+                              ethernet("orvxnone1", 2, c.secondSpeed, c.secondStatus),
+                              notEthernet("orvxtun0", NetIfRecord::TypeOther)};
+        system->devices = {{"lo", ""}, {"orvxnone0", "first"}, {"orvxnone1", "second"}, {"orvxtun0", ""}};
         auto link = makeLink(system);
         MessageLog log;
-        link->setLoadNetDevName(QString());
+        link->setLoadNetDevName(c.chosen);
         link->initNetWorkLoad(2);
-        EXPECT_EQ(link->getCurrectNetDevName(), QString::fromLatin1(c.taken));
-        EXPECT_EQ(log.lines().filter("is taken").filter(c.taken).size(), 1);
+        for (int tick = 0; tick < 3; ++tick)
+            link->refreshNetDevice();
+        EXPECT_EQ(link->getCurrectNetDevName(), QString::fromLatin1(c.sendsOn));
+        EXPECT_EQ(log.lines().filter(c.told).size(), 1) << log.lines().join('\n').toStdString();
+        const QStringList taken = log.lines().filter("is taken");
+        EXPECT_EQ(taken.size(), c.chosen.isEmpty() && *c.sendsOn ? 1 : 0) << taken.join('\n').toStdString();
+        if (!taken.isEmpty()) {
+            EXPECT_TRUE(taken.first().contains(c.sendsOn)) << "the log names the adapter taken";
+        }
+        if (!*c.sendsOn) {
+            EXPECT_TRUE(link->adapterProblem().contains(c.told)) << link->adapterProblem().toStdString();
+        }
     }
     system->interfaces.clear();
     auto link = makeLink(system);
+    EXPECT_EQ(link->getNetIndex(0), -1) << "no device stands in for a missing adapter";
+}
+
+// Nothing chosen and two adapters with a link: once the second's link is gone the
+// one left is taken at the watch's next look.
+TEST_F(RawEtherLinkTest, TheOneAdapterLeftWithALinkIsTakenAtTheNextLook)
+{
+    auto link = makeLink(system);
     link->refreshNetDevice();
     EXPECT_EQ(link->getCurrectNetDevName(), QString());
-    EXPECT_TRUE(link->adapterProblem().contains("none has a link"));
-    EXPECT_EQ(link->getNetIndex(0), -1) << "no device stands in for a missing adapter";
+    system->interfaces[0].operStatus = NetIfRecord::OperDisconnected;
+    link->refreshNetDevice();
+    EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1"));
+    system->interfaces[0].operStatus = NetIfRecord::OperOperational;
+    link->refreshNetDevice();
+    EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1")) << "taken, it stays chosen";
 }
 
 // The transport on a veth pair in a namespace of the test's own, the peer on the other end.
