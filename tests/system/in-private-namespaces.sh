@@ -55,8 +55,10 @@ EOF' sh $$ || return 1
     { echo 1 > "/proc/sys/net/ipv6/conf/decoy$n/disable_ipv6"; } 2>/dev/null
   done
   printf 'link set decoy0 up\nlink set decoy1 up\n' | ip -batch - || return 1
-  # A program that starts at once finds them with their link.
-  tenths=50
+  # A program that starts at once finds them with their link. The kernel tells the
+  # link in its own time: up to the hang deadline (2 minutes, scaled as the tests'),
+  # though it takes a second at most.
+  tenths=$((1200 * ${ORVEXA_TEST_TIME_SCALE:-1}))
   until [ "$(ip -o link show up | grep -c '^[0-9]*: decoy[01]@.* state UP ')" -eq 2 ]; do
     [ "$tenths" -gt 0 ] || return 1
     sleep 0.1
