@@ -54,8 +54,14 @@ setsid nice -n 19 bash -c "$(declare -p root); $(declare -f orvexa_configure orv
 builds=$!
 trap 'kill -- -"$builds" 2>/dev/null || true' EXIT
 
-(cd "$root/build" && ctest --output-on-failure -j"$test_jobs" --timeout 300)
+main_status=0
+(cd "$root/build" && ctest --output-on-failure -j"$test_jobs" --timeout 300) || main_status=$?
 stage_done "main tests"
+# A red main stage ends the run here: the sanitizer builds behind it are stopped.
+if [ "$main_status" -ne 0 ]; then
+  echo "the main tests failed: the sanitizer stages did not run"
+  exit "$main_status"
+fi
 
 export TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp ${LSAN_OPTIONS:-}"

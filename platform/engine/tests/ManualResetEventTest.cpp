@@ -1,5 +1,6 @@
 #include "ManualClock.h"
 #include "ManualResetEvent.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,16 @@ TEST(ManualResetEventTest, LimitRunsOutOnTheGivenClock)
         return std::make_pair(signalled, clock.tickMs() - startTick);
     });
     EXPECT_EQ(waited.wait_for(50ms), std::future_status::timeout);
-    while (waited.wait_for(5ms) != std::future_status::ready)
+    // A step only once the waiter has looked at the clock since the last one, so that
+    // it sees the limit pass within a step however late its thread gets its turn.
+    const auto hang = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
+    int64_t seen = clock.looks();
+    while (waited.wait_for(1ms) != std::future_status::ready && std::chrono::steady_clock::now() < hang) {
+        if (clock.looks() == seen)
+            continue;
         clock.advance(100);
+        seen = clock.looks();
+    }
     const auto [signalled, elapsed] = waited.get();
     EXPECT_FALSE(signalled);
     EXPECT_GE(elapsed, 6000);
@@ -47,7 +56,7 @@ TEST(ManualResetEventTest, SetWakesALimitedWaiter)
     ManualResetEvent event;
     auto waited = std::async(std::launch::async, [&] { return event.wait(6000, clock); });
     event.set();
-    ASSERT_EQ(waited.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(waited.wait_for(std::chrono::milliseconds(hangDeadlineMs())), std::future_status::ready);
     EXPECT_TRUE(waited.get());
 }
 } // namespace

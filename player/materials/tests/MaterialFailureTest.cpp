@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -165,14 +166,19 @@ protected:
     }
 
     // Steps the manual clock (videos decode in real time meanwhile) until the
-    // condition holds; false after limitMs of the clock or the hang deadline.
+    // condition holds; false after limitMs of the clock or the hang deadline. With
+    // a failing material, the clock counts only from the moment it has failed: libvlc
+    // gives up on a broken file from its own threads, in real time, however far the
+    // clock has run meanwhile.
     template <typename Condition>
-    bool runUntil(Condition condition, int64_t limitMs)
+    bool runUntil(Condition condition, int64_t limitMs, const Material* failing = nullptr)
     {
-        const int64_t end = clock.tickMs() + limitMs;
+        std::optional<int64_t> end;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
         while (!condition()) {
-            if (clock.tickMs() > end || std::chrono::steady_clock::now() > deadline)
+            if (!end && (!failing || failing->failed()))
+                end = clock.tickMs() + limitMs;
+            if ((end && clock.tickMs() > *end) || std::chrono::steady_clock::now() > deadline)
                 return false;
             engine.advance(10);
             if (!PictureLoad::waitForAll(hangDeadlineMs()))
@@ -214,7 +220,7 @@ TEST_P(MaterialFailure, TheNextActPlaysAndThePlayLogHoldsFailuresOnly)
         ASSERT_NO_FATAL_FAILURE(breakFile(path, breakage));
         ASSERT_TRUE(runUntil([&] { return screen->currentAct() == first; }, actLimitMs));
     }
-    ASSERT_TRUE(runUntil([&] { return screen->currentAct() == second; }, actLimitMs)) << "the next act plays";
+    ASSERT_TRUE(runUntil([&] { return screen->currentAct() == second; }, actLimitMs, material)) << "the next act plays";
     EXPECT_TRUE(runUntil([&] { return !sink.last().isNull() && sink.pixel(50, 50) == kGreen; }, kShowMs));
 
     // Both acts take turns for half a minute: each failed play is one failure of the

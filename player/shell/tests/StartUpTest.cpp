@@ -139,6 +139,8 @@ TEST_F(PlayerFixture, ASecondPlayerEndsAtOnceWithCodeZero)
     ASSERT_TRUE(waitUntil([&] { return companionPid(QStringLiteral("QuenmarV5")) != 0; }))
         << "the main window starts the configuration program";
 
+    // The one that holds the configurator's presence lock, whichever of the first
+    // player's starts it came from: a later start leaves at once, as the program does.
     const pid_t configurator = companionPid(QStringLiteral("QuenmarV5"));
     // Ends at once; the limit only allows for a loaded machine.
     QProcess* second = startPlayer();
@@ -146,7 +148,7 @@ TEST_F(PlayerFixture, ASecondPlayerEndsAtOnceWithCodeZero)
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
-    EXPECT_EQ(companionPid(QStringLiteral("QuenmarV5")), configurator) << "the second player starts nothing";
+    EXPECT_EQ(companionPid(QStringLiteral("QuenmarV5")), configurator) << "the second player replaces nothing";
     EXPECT_EQ(::kill(configurator, 0), 0) << "and ends nothing";
 }
 

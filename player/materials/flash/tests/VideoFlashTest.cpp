@@ -59,14 +59,25 @@ protected:
             run(1);
         return clock.tickMs() - begin;
     }
-    // Moves the clock on until the call running on another thread has returned.
+    // Moves the clock on in steps of 50 ms until the call running on another thread
+    // has returned; how far it moved. Each step waits (up to the hang deadline) until
+    // the call has looked at the clock since the last one: its waits end within a
+    // step of their limits, however late its thread gets its turn.
     template <typename T>
     int64_t advanceUntilDone(std::future<T>& call)
     {
-        const int64_t begin = clock.tickMs();
-        while (call.wait_for(2ms) != std::future_status::ready && clock.tickMs() - begin < 60000)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
+        int64_t moved = 0;
+        int64_t seen = clock.looks();
+        while (call.wait_for(1ms) != std::future_status::ready && moved < 60000
+               && std::chrono::steady_clock::now() < deadline) {
+            if (clock.looks() == seen)
+                continue;
             clock.advance(50);
-        return clock.tickMs() - begin;
+            moved += 50;
+            seen = clock.looks();
+        }
+        return moved;
     }
 
     ScopedFlashScript flash{clock};
@@ -119,7 +130,7 @@ TEST_F(FlashMaterial, AMovieThatCannotPlayFailsAndTheWindowGoesOnAfterAWhile)
     run(2 * Material::kUnknownPlayPeriodMs);
     EXPECT_EQ(window->currentMaterial(), after);
     EXPECT_EQ(sink.pixel(50, 50), kGreen);
-    EXPECT_TRUE(flash.script().waitForReleasedControls(1, 10000));
+    EXPECT_TRUE(flash.script().waitForReleasedControls(1, hangDeadlineMs()));
 }
 
 TEST_F(FlashMaterial, StopReleasesTheInstanceAndEveryStartMakesANewOne)
@@ -129,7 +140,7 @@ TEST_F(FlashMaterial, StopReleasesTheInstanceAndEveryStartMakesANewOne)
         ASSERT_EQ(movie->start(), 1);
         EXPECT_EQ(movie->work(), 39);
         movie->stop();
-        EXPECT_TRUE(flash.script().waitForReleasedControls(round, 10000));
+        EXPECT_TRUE(flash.script().waitForReleasedControls(round, hangDeadlineMs()));
     }
     EXPECT_EQ(flash.script().draws, 2);
     // The surface is 100 x 100: the movie's picture reaches one past its right and bottom.
@@ -147,7 +158,7 @@ TEST_F(FlashMaterial, AHungWorkerIsLeftBehindAndEndsLaterOnItsOwn)
     flash.script().hangDraws();
     clock.advance(40);
     auto frame = std::async(std::launch::async, [movie] { return movie->work(); });
-    ASSERT_TRUE(flash.script().waitForHungDraw(10000));
+    ASSERT_TRUE(flash.script().waitForHungDraw(hangDeadlineMs()));
     EXPECT_GE(advanceUntilDone(frame), 3000);
     EXPECT_EQ(frame.get(), 39);
 
@@ -160,6 +171,6 @@ TEST_F(FlashMaterial, AHungWorkerIsLeftBehindAndEndsLaterOnItsOwn)
     movie->window()->removeMaterial(movie);
     screen->clear();
     flash.script().releaseDraws();
-    EXPECT_TRUE(flash.script().waitForReleasedControls(1, 10000));
+    EXPECT_TRUE(flash.script().waitForReleasedControls(1, hangDeadlineMs()));
 }
 } // namespace
