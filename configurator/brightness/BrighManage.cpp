@@ -430,6 +430,10 @@ bool BrighManage::refusedWhileFirmwareUpdates()
 void BrighManage::enter(Action action, int brightness)
 {
     const auto mark = playersMark();
+    if (powerNotSwitchedHere(action)) {
+        tellPowerNotSwitched();
+        return;
+    }
     if (refusedWhileFirmwareUpdates())
         return;
     if (!playerBoxMode()) {
@@ -458,6 +462,25 @@ void BrighManage::enter(Action action, int brightness)
     m_currentRow = row;
     pointTransportAt(row);
     later(action, Step::Send);
+}
+
+// The boxes of working mode 2 take no power command: a walk would write "On" or
+// "Off" into rows whose boxes got nothing.
+bool BrighManage::powerNotSwitchedHere(Action action) const
+{
+    return m_workingMode == WorkingPlayerBox && action != Action::Brightness;
+}
+
+// Said once for the gesture, never once a box: nothing is sent and no row changes.
+void BrighManage::tellPowerNotSwitched()
+{
+    if (m_unattended) {
+        qWarning() << "BrighManage: the player's screen power command is not carried out: the player boxes'"
+                   << "power is not switched in working mode 2";
+        return;
+    }
+    const dialogs::NestedLoopDeletion::Loop box(m_deletion);
+    m_messages.information(this, tr("Zerur"), tr("The player boxes' power is not switched in this working mode."));
 }
 
 void BrighManage::tellNoBox()

@@ -25,7 +25,8 @@ class IDialogs;
 // Switches the LED screens on and off and sets their brightness. With sending
 // cards an action is one call on the active device manager; with network player
 // boxes the window lists the boxes and walks the checked ones, one step every
-// few seconds: point the transport at a box, send, move on. Its slots also work
+// few seconds: point the transport at a box, send, move on (in working mode 2
+// the brightness only: the boxes' power is not switched there). Its slots also work
 // while it is hidden: the application controller drives the player's power and
 // brightness commands through a hidden one, marked unattended.
 class BrighManage : public QDialog {
@@ -84,6 +85,9 @@ private:
     bool refusedWhileFirmwareUpdates();
     // Nothing is sent, for want of a ticked or a listed box: said.
     void tellNoBox();
+    // Whether the action is one the boxes of this mode are never sent.
+    bool powerNotSwitchedHere(Action action) const;
+    void tellPowerNotSwitched();
     // For the brightness action: the value to send, or kReadScrollBar.
     void enter(Action action, int brightness = kReadScrollBar);
     void sendStep(Action action);

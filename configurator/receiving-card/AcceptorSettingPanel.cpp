@@ -739,8 +739,14 @@ QSize AcceptorSettingPanel::getMaxLoadSize() const
         lists = screenBase() ? screenBase()->getRecvCardPosInoListInSend() : nullptr;
     else
         return QSize(kSmallest, kSmallest);
-    if (!lists || lists->isEmpty())
-        return QSize(kWithoutCards, kWithoutCards);
+    // Without a connection the current record holds the size, as a read-back or a
+    // file brought it: shown greyed, and taken back into the record at a send.
+    if (!lists || lists->isEmpty()) {
+        const UnitBoxPara* record = screenBase() ? screenBase()->getCurrentUnitboxPara() : nullptr;
+        if (!record || record->boxWidth == 0 || record->boxHeight == 0)
+            return QSize(kWithoutCards, kWithoutCards);
+        return QSize(record->boxWidth, record->boxHeight);
+    }
     QSize largest(kSmallest, kSmallest);
     for (const RecvCardPosInoListInSend& port : *lists) {
         for (const RecvCardPosInfo& card : port.recvCardList)

@@ -72,7 +72,8 @@ public:
 
     // The W1 grey levels the current clock allows.
     void refreshGrayLevelList();
-    // The largest receiving-card width and height of the active position list.
+    // The largest receiving-card width and height of the active position list;
+    // without one, the current record's.
     QSize getMaxLoadSize() const;
     // The field code of the chosen grey mode and grey level (GreyTiming::grayFieldCode).
     quint16 getGrayFieldCode() const;

@@ -205,6 +205,7 @@ MultiFuncCard</source><translation>搜索
     <message><source>Zerur</source><translation>错误</translation></message>
     <message><source>Please select PlayerBox!</source><translation>请选择播放盒！</translation></message>
     <message><source>The list is empty!</source><translation>列表为空！</translation></message>
+    <message><source>The player boxes' power is not switched in this working mode.</source><translation>此工作模式下不切换播放盒的电源。</translation></message>
 </context>
 <context>
     <name>PlayWinPrint</name>

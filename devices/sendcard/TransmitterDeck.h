@@ -242,6 +242,8 @@ public:
 
     // Picture quality: brightness, gamma, grey level, colour maxima and RGB order.
     void setBrightness(int brightness) override;
+    // The current record's: what was last sent, read back or loaded (full brightness until then).
+    int getBrightness() override { return m_current ? m_current->screen_brightness : 0; }
     void setGammaValue(int gamma) override;
     void setRedGammaValue(int gamma) override;
     int getRedGammaValue() override { return m_current ? m_current->redGamma : 0; }
@@ -307,7 +309,6 @@ public:
     void setParaSettingTestBColor(QColor) override;
     void setParaSettingTestPara(ParSettingParam) override {}
     int getAllParameter() override { return 0; }
-    int getBrightness() override { return 0; }
     int getFrameRate() override { return 0; }
     void setFrameRate(int) override {}
     int getGammaValue() override { return 0; }

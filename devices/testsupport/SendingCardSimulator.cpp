@@ -255,6 +255,8 @@ SendingCardSimulator::Answer SendingCardSimulator::answerOf(const Card& card, co
         const QByteArray acknowledge = replyFrame(card.address, kAcknowledge, kSearch, kData);
         if (payload.startsWith('\x01'))
             return {acknowledge, {SendingCardFrames::sendCardRecord(card.address, card.version, card.parameterBlock)}};
+        if (card.acknowledgesSearchOffOnly)
+            return {acknowledge, {}};
         return {acknowledge, {shortReplyFrame(card.address, kSearch)}};
     }
     case kRecvCardSearch:

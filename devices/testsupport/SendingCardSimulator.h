@@ -12,7 +12,8 @@
 // answers the frames addressed to it (its address or 0xF in the low nibble of
 // byte 4), in line order, from the cards' wire formats:
 //   0x80 search on: acknowledgement 0x98 and its record (versions, 105-byte block);
-//        search off: acknowledgement and the 9-byte answer 0x80;
+//        search off: acknowledgement and the 9-byte answer 0x80 (a card set so:
+//        the acknowledgement alone, which is all a card owes it);
 //   0x81 one-byte kind 1: one answer per receiving card with its own record image;
 //        kind 3 (one or three bytes): its port counts; three-byte kind 4: versions
 //        and positions; three-byte kind 6 or 7: one parameter set;
@@ -73,6 +74,7 @@ public:
         QByteArray rowTable = QByteArray(1024, 0);      // and of kind 3
         int unacknowledgedFirmwareBlock = -1;           // a firmware block (0xA1, 0xA9, 0xAF) it never answers
         bool answersProbeLate = false;
+        bool acknowledgesSearchOffOnly = false;
         Reply reply = Reply::Answer;
     };
 

@@ -944,9 +944,45 @@ TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettled
     ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 3, "a drag"));
 }
 
+std::string workingModeName(const ::testing::TestParamInfo<int>& mode)
+{
+    return QStringLiteral("WorkingMode%1").arg(mode.param).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(WorkingModes, BrightnessWindowTest, ::testing::Values(1, 2, 13),
-                         [](const ::testing::TestParamInfo<int>& mode) {
-                             return QStringLiteral("WorkingMode%1").arg(mode.param).toStdString();
-                         });
+                         workingModeName);
+
+// Working mode 1, the sending card at full brightness, as the program's record of it
+// holds: the window opens with the bar at 100 %, and a click right of its handle
+// sends a brightness near full, or nothing, never the floor that darkens the wall.
+// A click left of the handle after it, a step down, ends what the first could send.
+class BrightnessWindowOpensAtTheCardsTest : public BrightnessWindowTest {};
+
+TEST_P(BrightnessWindowOpensAtTheCardsTest, AClickRightOfTheHandleSendsNearFullBrightnessOrNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    ASSERT_NO_FATAL_FAILURE(startProgram(GetParam(), "KV-WX2", 2));
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    std::optional<DesktopUser::Handle> shown = handle();
+    ASSERT_TRUE(shown) << "no brightness bar";
+    user->snapshot(QStringLiteral("brightness-opened"));
+    EXPECT_FALSE(shown->roomAfter) << "the bar does not open at 100 %";
+    EXPECT_TRUE(shown->roomBefore);
+    cardGot.frames.clear();
+
+    user->click(QPoint(shown->place.right() + 4, shown->place.center().y()), kLeftButton);
+    shown = handle();
+    ASSERT_TRUE(shown);
+    user->click(QPoint(shown->place.left() - 4, shown->place.center().y()), kLeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !brightnessOf(0).isEmpty(); }, kLongWaitMs)) << "the step down sent nothing";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    const QList<int> sent = brightnessOf(0);
+    EXPECT_LE(sent.size(), 2) << "one frame a gesture at most";
+    for (const int value : sent)
+        EXPECT_GT(value * 10, kFullBrightness * 9) << "a brightness far below what the card had: " << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkingMode1, BrightnessWindowOpensAtTheCardsTest, ::testing::Values(1),
+                         workingModeName);
 
 } // namespace

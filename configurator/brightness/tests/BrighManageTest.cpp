@@ -69,7 +69,7 @@ CommMode commOf(WorkingMode mode)
 }
 
 // The hub in a player-box mode whose box list the test fills, as a search would.
-// In mode 2 the power calls send nothing, so the walk itself is what is seen.
+// The boxes' manager sends into a recording link, so the walk itself is what is seen.
 class BrighManageTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -110,10 +110,10 @@ protected:
         CentralHub::instance()->getLedScreenBase()->setSendCardList(list, false);
     }
 
-    // A window in mode 2 whose search found the three boxes.
-    void listThreeBoxes()
+    // A window in this mode whose search found the three boxes.
+    void listThreeBoxes(WorkingMode mode = WorkingPlayerBox)
     {
-        open(WorkingPlayerBox);
+        open(mode);
         answer(threeBoxes);
         timer.advance(kLoadMs);
     }
@@ -292,7 +292,7 @@ TEST_F(BrighManageTest, TheListShowsEachBoxWithItsBrightnessInPercentAndItsState
 
 TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
 {
-    listThreeBoxes();
+    listThreeBoxes(WorkingPlayerBoxW1);
     setChecked(1, false);
 
     window->btnOpenClicked();
@@ -315,7 +315,7 @@ TEST_F(BrighManageTest, OpenWalksTheCheckedBoxesOneStepEveryThreeSeconds)
 
 TEST_F(BrighManageTest, ShutDownSwitchesOffOnlyTheCheckedBoxes)
 {
-    open(WorkingPlayerBox);
+    open(WorkingPlayerBoxW1);
     answer({{"one", {198, 51, 100, 1}, 128, true}, {"two", {198, 51, 100, 2}, 255, true}, {"three", {198, 51, 100, 3}, 1, true}});
     timer.advance(kLoadMs);
     setChecked(1, false);
@@ -329,7 +329,7 @@ TEST_F(BrighManageTest, ShutDownSwitchesOffOnlyTheCheckedBoxes)
 
 TEST_F(BrighManageTest, ASecondActionWhileOneRunsIsIgnored)
 {
-    listThreeBoxes();
+    listThreeBoxes(WorkingPlayerBoxW1);
     window->btnOpenClicked();
     window->btnShutDownClicked();
     timer.advance(6 * kStepMs);
@@ -373,7 +373,7 @@ TEST_F(BrighManageTest, AnActionWithNoBoxToServeSaysWhyAndStartsNothing)
                  {"no box for the player's command", false, true, "The list is empty!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        open(WorkingPlayerBox);
+        open(WorkingPlayerBoxW1);
         if (c.playersCommand)
             window->markUnattended();
         answer(c.listed ? threeBoxes : std::vector<Box>{});
@@ -393,6 +393,54 @@ TEST_F(BrighManageTest, AnActionWithNoBoxToServeSaysWhyAndStartsNothing)
         }
         EXPECT_EQ(timer.pending(), 0);
         EXPECT_TRUE(window->form().btnOpen->isEnabled());
+    }
+}
+
+// In mode 2 the boxes' power is not switched: On and Off send nothing, start no
+// walk and change no row, and each says so once, not once a box. The operator is
+// told in a box; the player's command, on a fresh window of its own before its
+// list, is logged.
+TEST_F(BrighManageTest, InModeTwoOnAndOffSendNothingChangeNoRowAndSaySoOnce)
+{
+    const QString why = "The player boxes' power is not switched in this working mode.";
+    const struct {
+        const char* name;
+        void (BrighManage::*click)();
+    } actions[] = {{"On", &BrighManage::btnOpenClicked}, {"Off", &BrighManage::btnShutDownClicked}};
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        open(WorkingPlayerBox);
+        answer({{"one", {198, 51, 100, 1}, 128, true}, {"two", {198, 51, 100, 2}, 255, false}});
+        timer.advance(kLoadMs);
+        boxLink.frames.clear();
+        messages.shown.clear();
+        MessageLog log;
+        (window.get()->*action.click)();
+        timer.advance(6 * kStepMs);
+        EXPECT_EQ(column(ColumnState), QStringList({"On", "Off"})) << "what the boxes reported";
+        EXPECT_TRUE(boxLink.frames.isEmpty());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].title, "Zerur");
+        EXPECT_EQ(messages.shown[0].text, why);
+        EXPECT_TRUE(window->form().btnOpen->isEnabled()) << "no walk runs";
+
+        // The player's command, on a hidden window made for it.
+        window.reset();
+        CentralHub::destroyInstance();
+        messages.shown.clear();
+        open(WorkingPlayerBox);
+        window->hide();
+        window->markUnattended();
+        (window.get()->*action.click)();
+        answer(threeBoxes);
+        timer.advance(kLoadMs + 6 * kStepMs);
+        EXPECT_EQ(column(ColumnState), QStringList({"Off", "Off", "Off"}));
+        EXPECT_TRUE(payloadsWith(boxLink.frames, RecvCardCommands::kScreenPower).isEmpty());
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_EQ(log.lines().filter("power is not switched in working mode 2").size(), 1)
+            << log.lines().join("\n").toStdString();
+        window.reset();
+        CentralHub::destroyInstance();
     }
 }
 
@@ -500,7 +548,7 @@ TEST_F(BrighManageTest, ABoxTheNewSearchNoLongerFindsIsNamed)
 // and the walk goes on once the transport is done with it.
 TEST_F(BrighManageTest, ABusyTransportHoldsTheSendOnTheSameBox)
 {
-    listThreeBoxes();
+    listThreeBoxes(WorkingPlayerBoxW1);
     NetworkOpt* transport = CentralHub::instance()->getSocketLink()->networkOpt();
     CmdPackage frame;
     const uchar payload[2] = {0, 0};

@@ -179,8 +179,6 @@ TEST_F(BrighManageOnTheWire, EachActionReachesEveryCheckedBoxWithItsOwnFrame)
          kScreenPower, payloads({kOff}), ColumnState, "Off"},
         {"brightness 200", WorkingPlayerBoxW1, 3, false, [](BrighManage& w) { w.ScrollRelease(200); }, kBrightness,
          payloads({QByteArray("\x00\xC8", 2)}), ColumnBrightness, "78%"},
-        {"Open in mode 2", WorkingPlayerBox, 3, false, [](BrighManage& w) { w.btnOpenClicked(); }, kScreenPower,
-         payloads({}), ColumnState, "On"},
         {"the player's Open before the list", WorkingPlayerBoxW1, 3, true,
          [](BrighManage& w) {
              w.hide();
@@ -212,6 +210,30 @@ TEST_F(BrighManageOnTheWire, EachActionReachesEveryCheckedBoxWithItsOwnFrame)
         CentralHub::destroyInstance();
         boxes.clear();
     }
+}
+
+// In mode 2 the boxes' power is not switched: On and Off reach no box and change no
+// row, and each is said once, not once a box. A brightness after them, which every
+// box takes, marks the end of what they could have put on the wire.
+TEST_F(BrighManageOnTheWire, InModeTwoOnAndOffReachNoBoxChangeNoRowAndAreSaidOnceEach)
+{
+    open(WorkingPlayerBox, 3);
+    const QStringList states = column(ColumnState);
+    window->btnOpenClicked();
+    window->btnShutDownClicked();
+    EXPECT_EQ(timer.pending(), 0) << "no walk over the boxes";
+    EXPECT_EQ(column(ColumnState), states);
+    ASSERT_EQ(messages.shown.size(), 2);
+    for (const auto& shown : messages.shown)
+        EXPECT_EQ(shown.text, "The player boxes' power is not switched in this working mode.");
+
+    window->ScrollRelease(150);
+    runToTheEnd();
+    for (const auto& box : boxes) {
+        waitFor(*box, kBrightness, 1);
+        EXPECT_TRUE(payloadsAt(*box, kScreenPower).isEmpty());
+    }
+    EXPECT_EQ(column(ColumnState), states);
 }
 
 // In mode 2 each ticked box gets the brightness once, over its own link, and an

@@ -543,6 +543,15 @@ TEST_F(AcceptorSettingPanelTest, TheLoadSizeIsTheLargestCardOfTheConnection)
     EXPECT_EQ(ui().editloadW->value(), 128);
     EXPECT_EQ(ui().editloadH->value(), 128);
 
+    // Without a connection the current record holds the size (what a read-back brought).
+    UnitBoxPara* record = base()->getCurrentUnitboxPara();
+    record->boxWidth = 96;
+    record->boxHeight = 64;
+    panel->slotLoadSizeChange();
+    EXPECT_EQ(QSize(ui().editloadW->value(), ui().editloadH->value()), QSize(96, 64));
+    panel->setParaFromUI();
+    EXPECT_EQ(QSize(record->boxWidth, record->boxHeight), QSize(96, 64)) << "taken back unchanged";
+
     panel->updateUnitBoxList({});
     panel->updateUnitBoxList({portWithCard(64, 16)});
     panel->slotLoadSizeChange();
@@ -570,7 +579,9 @@ TEST_F(AcceptorSettingPanelTest, ARawEthernetPanelKeepsItsGroupsOnEveryTab)
     ui().tabWidget->setCurrentIndex(0);
     EXPECT_FALSE(ui().groupBox_save->isHidden());
     EXPECT_FALSE(ui().groupBox_senior->isHidden());
-    EXPECT_EQ(panel->getMaxLoadSize(), QSize(128, 128));
+    const UnitBoxPara* record = base()->getCurrentUnitboxPara();
+    EXPECT_EQ(panel->getMaxLoadSize(), QSize(record->boxWidth, record->boxHeight))
+        << "without a connection, the current record's";
 }
 
 TEST_F(AcceptorSettingPanelTest, ABoxRowChosenIsReported)

@@ -419,6 +419,23 @@ TEST_F(TransmitterDeckRecords, StoresOfGreyLevelColoursAndOrder)
     EXPECT_EQ(+list->at(1)->screen_output_mode, 0x84);
 }
 
+// A window that shows the brightness starts at what the cards have: full brightness
+// until a value is sent, then the value as the cards took it.
+TEST_F(TransmitterDeckRecords, TheBrightnessReadIsTheCurrentRecords)
+{
+    EXPECT_EQ(deck.getBrightness(), 255);
+    const struct {
+        int sent;
+        int read;
+    } cases[] = {{128, 128}, {0, 10}, {300, 255}};
+    for (const auto& c : cases) {
+        deck.setBrightness(c.sent);
+        EXPECT_EQ(deck.getBrightness(), c.read) << c.sent;
+    }
+    deck.getCurrentUnitboxPara()->screen_brightness = 64; // read back or loaded
+    EXPECT_EQ(deck.getBrightness(), 64);
+}
+
 TEST_F(TransmitterDeckRecords, PanelRecordGoesToTheCurrentAndListRecords)
 {
     QList<UnitBoxPara*>* list = listOfTwo();

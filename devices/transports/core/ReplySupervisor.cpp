@@ -92,7 +92,7 @@ void ReplySupervisor::slotReceFinish()
 
 void ReplySupervisor::tellAccount(int closing)
 {
-    // A card passed over on a command that does not count still missed it: no success then.
+    // A card passed over still missed the commands that count after it: no success then.
     if (m_silentCards.isEmpty() && m_missed.isEmpty()) {
         if (closing != NoCommand)
             reportClose(closing);
@@ -156,10 +156,14 @@ QString ReplySupervisor::silentAccount() const
     return lines.join(QLatin1Char('\n'));
 }
 
+// A search or a link test shows what answered in its own findings: one the cards
+// did not get is no failure of the batch.
 void ReplySupervisor::missed(int card, const QList<int>& commands)
 {
-    QList<int>& list = m_missed[card & kAnyCardNibble];
     for (const int command : commands) {
+        if (!failureCounts(command))
+            continue;
+        QList<int>& list = m_missed[card & kAnyCardNibble];
         if (!list.contains(command))
             list << command;
     }

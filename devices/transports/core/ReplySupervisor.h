@@ -64,7 +64,7 @@ public slots:
     QString abandon(const QString& why);
     // Told by the transport before it passes over or drops a card's frames: the
     // commands of the batch that this card (the low nibble of its address byte)
-    // does not get. They are told with the batch's account.
+    // does not get. Those that count are told with the batch's account.
     void missed(int card, const QList<int>& commands);
     // Called by the transport while it handles signalSendErr: it passes over the
     // card the frame went to, and the batch goes on with the next frame.

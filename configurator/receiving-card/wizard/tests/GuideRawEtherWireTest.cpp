@@ -1,7 +1,6 @@
 #include "BoxPhonyTypeTable.h"
 #include "GuideFixture.h"
-#include "HubOnRawVethFixture.h"
-#include "RawEtherCardSimulator.h"
+#include "HubWithRawCardFixture.h"
 #include "RegisterMatching.h"
 #include "RowPythonTable.h"
 #include "Step2Widget.h"
@@ -9,31 +8,19 @@
 #include "VaryDialog.h"
 #include "WaitUntil.h"
 
-#include <QImage>
-#include <QTimer>
-
-#include <cstring>
-#include <memory>
-
 namespace {
 
 const int kCardDeadlineMs = hangDeadlineMs();
 
 // The wizard on the hub in working mode 0: its raw-Ethernet transport at the local
-// end of a veth pair, a receiving card simulated at the other. Pictures are offered
-// to the transport every millisecond so that queued commands leave at once.
-class GuideRawEtherOnTheWire : public HubOnRawVethFixture, public GuideDriver {
+// end of a veth pair, a receiving card simulated at the other.
+class GuideRawEtherOnTheWire : public HubWithRawCardFixture, public GuideDriver {
 protected:
     void SetUp() override
     {
-        HubOnRawVethFixture::SetUp();
+        HubWithRawCardFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        manager->setIsGigoNet(false); // the pump below offers the pictures
-        cards = std::make_unique<RawEtherCardSimulator>(veth->peer(), QList<RawEtherCardSimulator::Card>{{}});
-        QObject::connect(&pump, &QTimer::timeout, [this] { link->slotSendScreenImage(&none); });
-        pump.start(1);
-
         link->setFindStart();
         manager->findRecvCard(3);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -46,24 +33,7 @@ protected:
     void TearDown() override
     {
         panel.reset();
-        pump.stop();
-        cards.reset();
-        HubOnRawVethFixture::TearDown();
-    }
-
-    // The register blocks the card got, once there are atLeast.
-    QList<recv_g_para_t> registerBlocks(int atLeast)
-    {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return cards->blocksOf(RawEtherCardSimulator::kRegisterBlock).size() >= atLeast; },
-            kCardDeadlineMs));
-        QList<recv_g_para_t> blocks;
-        for (const QByteArray& bytes : cards->blocksOf(RawEtherCardSimulator::kRegisterBlock)) {
-            recv_g_para_t block{};
-            std::memcpy(block.bytes, bytes.constData(), size_t(bytes.size()));
-            blocks.append(block);
-        }
-        return blocks;
+        HubWithRawCardFixture::TearDown();
     }
 
     // What a block says of the data and OE polarities.
@@ -78,10 +48,6 @@ protected:
     {
         return {block.word(recv_g_para_t::kScanCode), block.word(recv_g_para_t::kRowCode)};
     }
-
-    std::unique_ptr<RawEtherCardSimulator> cards;
-    QTimer pump;
-    QImage none;
 };
 
 bool operator==(const RegisterMatching::ScanCodes& a, const RegisterMatching::ScanCodes& b)

@@ -273,26 +273,42 @@ TEST_F(ReplySupervisorTest, FinishOfSendAndSaveIsSignalledWhenQuietAndToldOtherw
 }
 
 // A card passed over on a command that does not count (a search) still missed what
-// followed for it: the batch's close is no success then, whoever waits on it.
-TEST_F(ReplySupervisorTest, ABatchInWhichACardMissedCommandsIsNoSuccessThoughItsCloseWasAnswered)
+// followed for it that counts: the batch's close is no success then, whoever waits
+// on it, and the account names only what counts. A card that missed nothing that
+// counts leaves the batch a success.
+TEST_F(ReplySupervisorTest, ABatchInWhichACardMissedCommandsThatCountIsNoSuccessThoughItsCloseWasAnswered)
 {
-    for (bool quiet : {true, false}) {
-        SCOPED_TRACE(quiet ? "quiet" : "the operator's");
-        Supervisor s;
-        s.setQuietMode(quiet);
-        QSignalSpy sent(&s, &ReplySupervisor::signalSendOK);
-        QSignalSpy failed(&s, &ReplySupervisor::signalBatchFailed);
-        QSignalSpy told(&s, &ReplySupervisor::signalInformation);
-        Port port(s, {{0x8E, 1, 12}});
-        port.send(0, 1);
-        s.missed(3, {0x82});
-        s.slotReceEnter(0x8E, 0, 11, 0);
-        EXPECT_EQ(sent.count(), 0);
-        const QString account = quiet ? (failed.isEmpty() ? QString() : failed.at(0).at(0).toString())
-                                      : (told.isEmpty() ? QString() : told.at(0).at(1).toString());
-        EXPECT_TRUE(account.contains("0x82")) << account.toStdString();
-        EXPECT_FALSE(account.contains("Succeed")) << account.toStdString();
-        EXPECT_EQ(told.count() + failed.count(), 1);
+    const struct {
+        const char* what;
+        QList<int> missed;
+        bool success;
+    } rows[] = {{"a search and the send", {0x80, 0x8E}, false}, {"a search alone", {0x80}, true}};
+    for (const auto& row : rows) {
+        for (bool quiet : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.what << (quiet ? ", quiet" : ", the operator's"));
+            Supervisor s;
+            s.setQuietMode(quiet);
+            QSignalSpy sent(&s, &ReplySupervisor::signalSendOK);
+            QSignalSpy failed(&s, &ReplySupervisor::signalBatchFailed);
+            QSignalSpy told(&s, &ReplySupervisor::signalInformation);
+            Port port(s, {{0x8E, 1, 12}});
+            port.send(0, 1);
+            s.missed(3, row.missed);
+            s.slotReceEnter(0x8E, 0, 11, 0);
+            EXPECT_EQ(told.count() + failed.count() + sent.count(), 1);
+            if (row.success) {
+                EXPECT_TRUE(failed.isEmpty());
+                EXPECT_EQ(sent.count(), quiet ? 1 : 0);
+                if (!quiet)
+                    EXPECT_EQ(told.value(0).value(1).toString(), "Send Succeed!");
+                continue;
+            }
+            EXPECT_EQ(sent.count(), 0);
+            const QString account = quiet ? (failed.isEmpty() ? QString() : failed.at(0).at(0).toString())
+                                          : (told.isEmpty() ? QString() : told.at(0).at(1).toString());
+            EXPECT_TRUE(account.endsWith("\nNot sent to sending card 3: 0x8E")) << account.toStdString();
+            EXPECT_FALSE(account.contains("Succeed")) << account.toStdString();
+        }
     }
 }
 

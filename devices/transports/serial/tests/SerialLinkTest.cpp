@@ -674,6 +674,43 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
     }
 }
 
+// The sending cards at 0 and 2 acknowledge the end of a search and send nothing
+// more, which is all a card owes it: the batch ends without a word of failure,
+// to the operator or to a quiet batch's caller.
+TEST_F(SerialLinkTest, AnEndOfSearchTheCardsOnlyAcknowledgedIsNoFailure)
+{
+    QList<SendingCardSimulator::Card> cards;
+    for (uchar address : {uchar(0), uchar(2)}) {
+        SendingCardSimulator::Card one;
+        one.address = address;
+        one.acknowledgesSearchOffOnly = true;
+        cards << one;
+    }
+    ASSERT_NO_FATAL_FAILURE(putCards(cards));
+    open();
+    for (bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "the operator's");
+        link->comSend()->supervisor()->setQuiet(quiet);
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        QSignalSpy failed(link->comSend(), &ComSend::signalBatchFailed);
+        cardGot.frames.clear();
+        CmdPackage searchOff;
+        const uchar off = 0x00;
+        const int length = searchOff.build(0x80, &off, 1, CmdPackage::address(0x0F, 0), 0);
+        link->setStartPos(0);
+        ASSERT_EQ(link->sendPackage(searchOff.data(), uint(length), 0x80, 0, 0), 0);
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kDeadlineMs)) << "the batch does not end";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(payloadsWith(cardGot.frames, 0x80).isEmpty());
+        for (const QByteArray& payload : payloadsWith(cardGot.frames, 0x80))
+            EXPECT_EQ(payload, QByteArray(1, 0)) << "only the end of the search went out";
+        EXPECT_EQ(told.count(), 0) << (told.isEmpty() ? "" : told.at(0).at(1).toString().toStdString());
+        EXPECT_EQ(failed.count(), 0) << (failed.isEmpty() ? "" : failed.at(0).at(0).toString().toStdString());
+    }
+}
+
 // Every batch ends with one signal that says how it went, and its account is
 // told where someone hears it: the operator's in a message, a quiet batch's to
 // its caller, an unattended batch's to the log. A batch in which a card missed
