@@ -16,6 +16,7 @@
 #include "runtime/GenerateUid.h"
 #include "text/SimpleText.h"
 #include "video/VideoVlc.h"
+#include "weather/WeatherItem.h"
 
 #include <QDir>
 #include <QImage>
@@ -36,6 +37,7 @@ constexpr int kPictureKind = 11;
 constexpr int kSingleLineTextKind = 12;
 constexpr int kClockKind = 15;
 constexpr int kVideoKind = 21;
+constexpr int kWeatherKind = 28;
 
 QString writePicture()
 {
@@ -126,6 +128,16 @@ void addVideo(Act& act, const QRect& place, const QString& videoPath)
     videoWindow->addMaterial(video);
 }
 
+void addWeather(Act& act, const QRect& place, int seconds)
+{
+    ActContent* weatherWindow = addWindow(act, kMultimediaWindow, place);
+    auto* weather = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
+    NewMaterialDefaults::setWeather(weather->data(), place.size());
+    weather->data().dirctCityId = kWeatherPlace;
+    weather->data().timeLast = seconds;
+    weatherWindow->addMaterial(weather);
+}
+
 Act* addAct(DisplayDevice& device, const char* name)
 {
     Act* act = device.createAct(false);
@@ -154,6 +166,8 @@ void addScreen(Model& model, const Screen& screen, int number, const QString& pi
         addText(*act, screen.textWindow);
     if (!screen.clockWindow.isEmpty())
         addClock(*act, screen.clockWindow);
+    if (!screen.weatherWindow.isEmpty())
+        addWeather(*act, screen.weatherWindow, screen.weatherSeconds);
     if (!screen.secondActTextWindow.isEmpty())
         addText(*addAct(*device, "Second act"), screen.secondActTextWindow);
 }
