@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         const QString failure = desktop.open(home.path());
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        // The loopback of the test's own network namespace, where the service listens.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"link", "set", "lo", "up"}), 0);
         // After the test's own application, which the desktop makes.
         service = std::make_unique<LocalHttpServer>();
         ASSERT_NE(service->port(), 0);
@@ -65,7 +67,9 @@ protected:
         SavedSession::Screen screen{QPoint(0, 0), kScreenSize, QRect(), kTextWindow, QRect()};
         screen.weatherWindow = kWeatherWindow;
         screen.weatherSeconds = weatherSeconds;
-        const QString written = SavedSession::write(screen, QString());
+        // The screens' print area set, on an adapter this machine does not have: the
+        // player fills its frame block, and nothing is sent anywhere.
+        const QString written = SavedSession::write(screen, QStringLiteral("orvexa-none"));
         ASSERT_TRUE(written.isEmpty()) << written.toStdString();
         QSettings settings(home.path() + QStringLiteral("/.config/Unknown Organization/Orvexa.conf"),
                            QSettings::IniFormat);
@@ -119,11 +123,13 @@ TEST_F(WeatherServiceSystemTest, TheWallPlaysOnWhileTheRequestWaitsAndAQuitDoesN
     });
     ASSERT_NO_FATAL_FAILURE(startPlayer(3600));
     ASSERT_TRUE(waitUntil([&] { return weatherRequests() == 1; }, kLongWaitMs))
-        << "no weather request came\n" << output().constData();
+        << "no weather request came; the service was asked " << service->targets().join(' ').toStdString() << "\n"
+        << output().constData();
     waiting = true;
     const int distinct = block.distinctFrames();
     EXPECT_TRUE(waitUntil([&] { return block.distinctFrames() >= distinct + kFramesWhileWaiting; }, kLongWaitMs))
-        << "the wall stood still while the request waited: " << block.distinctFrames() - distinct << " new frames";
+        << "the wall stood still while the request waited: " << block.distinctFrames() - distinct
+        << " new frames of " << block.frames() << ", the block's state " << block.state();
     waiting = false;
     std::printf("longest time between frames while the request waited: %lld ms\n",
                 static_cast<long long>(longestGapMs.load()));
