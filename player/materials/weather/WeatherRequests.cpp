@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 
 namespace {
@@ -20,13 +21,15 @@ public:
         ready_.wait(lock, [this] { return receiver_ != nullptr; });
     }
 
+    // The job goes through a queue of its own, under a lock that ThreadSanitizer
+    // sees (it cannot see Qt's event queue); the event only wakes the thread.
     void post(WeatherRequests::Job job)
     {
         std::lock_guard<std::mutex> guard(mutex_);
         if (!receiver_)
             return;
-        QNetworkAccessManager* manager = manager_;
-        QMetaObject::invokeMethod(receiver_, [manager, job = std::move(job)] { job(*manager); }, Qt::QueuedConnection);
+        jobs_.push_back(std::move(job));
+        QMetaObject::invokeMethod(receiver_, [this] { runJobs(); }, Qt::QueuedConnection);
     }
 
     // Ends the event loop; what was in flight is dropped with the manager.
@@ -61,7 +64,21 @@ protected:
     }
 
 private:
+    void runJobs()
+    {
+        std::deque<WeatherRequests::Job> jobs;
+        QNetworkAccessManager* manager = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            jobs.swap(jobs_);
+            manager = manager_;
+        }
+        for (WeatherRequests::Job& job : jobs)
+            job(*manager);
+    }
+
     std::mutex mutex_;
+    std::deque<WeatherRequests::Job> jobs_;
     std::condition_variable ready_;
     QNetworkAccessManager* manager_ = nullptr;
     QObject* receiver_ = nullptr;
