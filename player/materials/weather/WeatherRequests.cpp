@@ -37,6 +37,9 @@ public:
     {
         quit();
         wait();
+        // Taking the lock the thread took last orders its last steps before the
+        // object goes, in a way ThreadSanitizer sees (it cannot see into QThread).
+        std::lock_guard<std::mutex> guard(mutex_);
     }
 
 protected:
