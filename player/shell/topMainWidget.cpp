@@ -58,6 +58,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -428,8 +429,11 @@ void topMainWidget::initFrame()
 void topMainWidget::initPanels()
 {
     createClassicBar();
-    // Weather materials reach the service only once the store has its city list.
-    WeatherDataTransfer::instance()->loadCityList(&m_ledSystem);
+    // Weather materials reach the service only once the store is connected; its
+    // city list comes when the service answers, holding neither the start nor a quit.
+    WeatherDataTransfer* weather = WeatherDataTransfer::instance();
+    weather->webClient().setService(WeatherService::fromSettings(QSettings()));
+    weather->loadCityListLater(&m_ledSystem);
     m_editWidget = new controlEditWidget(ui.widget_edit);
     m_editWidget->setAcceptDrops(false);
     ui.editLayout->addWidget(m_editWidget, 0, 0);

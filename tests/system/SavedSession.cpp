@@ -17,6 +17,7 @@
 #include "runtime/GenerateUid.h"
 #include "text/SimpleText.h"
 #include "video/VideoVlc.h"
+#include "weather/WeatherItem.h"
 
 #include <QDir>
 #include <QImage>
@@ -38,6 +39,7 @@ constexpr int kSingleLineTextKind = 12;
 constexpr int kClockKind = 15;
 constexpr int kVideoKind = 21;
 constexpr int kGifKind = 14;
+constexpr int kWeatherKind = 28;
 
 QString writePicture()
 {
@@ -138,6 +140,16 @@ void addGif(Act& act, const QRect& place, const QString& gifPath)
     gifWindow->addMaterial(gif);
 }
 
+void addWeather(Act& act, const QRect& place, int seconds)
+{
+    ActContent* weatherWindow = addWindow(act, kMultimediaWindow, place);
+    auto* weather = NewMaterialDefaults::make<WeatherItem>(kWeatherKind);
+    NewMaterialDefaults::setWeather(weather->data(), place.size());
+    weather->data().dirctCityId = kWeatherPlace;
+    weather->data().timeLast = seconds;
+    weatherWindow->addMaterial(weather);
+}
+
 Act* addAct(DisplayDevice& device, const char* name)
 {
     Act* act = device.createAct(false);
@@ -168,6 +180,8 @@ void addScreen(Model& model, const Screen& screen, int number, const QString& pi
         addText(*act, screen.textWindow);
     if (!screen.clockWindow.isEmpty())
         addClock(*act, screen.clockWindow);
+    if (!screen.weatherWindow.isEmpty())
+        addWeather(*act, screen.weatherWindow, screen.weatherSeconds);
     if (!screen.secondActTextWindow.isEmpty())
         addText(*addAct(*device, "Second act"), screen.secondActTextWindow);
 }

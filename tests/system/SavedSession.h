@@ -9,7 +9,8 @@
 
 // The files an earlier session of the user left in the home folder, and nothing
 // else: the default project (screens with a picture of known colours, a text, a
-// clock, a video and a GIF where their windows are given), the player's start settings (play at start), and the
+// clock, a video, a GIF and a weather material where their windows are given), the player's start settings (play at
+// start), and the
 // configurator's hardware configuration (working mode 0 on the adapter given,
 // print area of the screens' container). Written through the programs' own file
 // code where the test links it, the windows and materials filled as the player's
@@ -32,7 +33,12 @@ struct Screen {
     QRect secondActTextWindow{}; // a second act, of the text alone there, when not empty
     QRect gifWindow{};           // none when empty
     QString gifFile{};           // what the GIF window plays
+    QRect weatherWindow{};       // a weather material of the place kWeatherPlace there, when not empty
+    int weatherSeconds = 60;     // how long the weather material plays at each play
 };
+
+// The place the weather material asks the weather service about.
+constexpr char kWeatherPlace[] = "101010100";
 
 // Where the picture the screens show is kept.
 QString picturePath();

@@ -1,5 +1,7 @@
 #include "WeatherDataTransfer.h"
 
+#include "StagedAnswer.h"
+#include "WeatherFetch.h"
 #include "WeatherIconName.h"
 #include "WeatherItem.h"
 #include "archive/ProgramFolder.h"
@@ -68,16 +70,66 @@ WeatherDataTransfer* WeatherDataTransfer::instance()
     return store;
 }
 
+WeatherDataTransfer::~WeatherDataTransfer()
+{
+    if (provincesFetch_)
+        provincesFetch_->cancel();
+}
+
+void WeatherDataTransfer::connectService(const void* context)
+{
+    context_ = context;
+    serviceToken_ = &client_;
+}
+
 bool WeatherDataTransfer::loadCityList(const void* context)
 {
     if (!context)
         return false;
-    context_ = context;
-    serviceToken_ = &client_;
+    connectService(context);
     if (!withRetry([this] { return client_.cityList(&provincesSink_); }))
         return false;
     loadProvinces();
     return true;
+}
+
+void WeatherDataTransfer::loadCityListLater(const void* context)
+{
+    if (!context)
+        return;
+    connectService(context);
+    askProvinces(2);
+}
+
+void WeatherDataTransfer::askProvinces(int attempts)
+{
+    if (provincesFetch_)
+        provincesFetch_->cancel();
+    // Called on the requests' thread; the store takes the answer on its own, when it
+    // is still the one it waits for.
+    const int asked = ++provincesAsked_;
+    provincesFetch_ = client_.fetch({WeatherWebClient::cityListTarget()}, [this, asked, attempts] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, attempts] {
+                if (asked == provincesAsked_)
+                    provincesArrived(attempts - 1);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WeatherDataTransfer::provincesArrived(int attemptsLeft)
+{
+    std::vector<StagedAnswer> answers = provincesFetch_->takeAnswers();
+    provincesFetch_.reset();
+    if (answers.empty()) {
+        if (attemptsLeft > 0)
+            askProvinces(attemptsLeft);
+        return;
+    }
+    answers.front().handTo(provincesSink_);
+    loadProvinces();
 }
 
 QMap<QString, QString> WeatherDataTransfer::loadProvinces()

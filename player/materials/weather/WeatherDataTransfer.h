@@ -14,9 +14,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
+class WeatherFetch;
 class WeatherItem;
 
 // The player's one weather data store: the place hierarchy of the weather service
@@ -40,6 +42,10 @@ public:
     void setDialogs(dialogs::IDialogs* dialogs) { dialogs_ = dialogs; }
 
     bool loadCityList(const void* context);
+    // loadCityList without waiting, for the start: the province list is asked for
+    // off this thread (once more when the first request fails), and loadProvinces
+    // runs on this thread when it came. A silent service holds nothing meanwhile.
+    void loadCityListLater(const void* context);
     QMap<QString, QString> loadProvinces();
     QStringList provinceNames() const;
     QStringList cityNames() const;
@@ -65,12 +71,16 @@ public:
     std::string airValue(const std::string& key) const;
 
     WeatherDataTransfer();
+    ~WeatherDataTransfer() override;
 
 private:
     // A text field of the record.
     using TextField = std::string WeatherData::*;
 
     bool connected() const { return serviceToken_ != nullptr; }
+    void connectService(const void* context);
+    void askProvinces(int attempts);
+    void provincesArrived(int attemptsLeft);
     void fillProvinces();
     void loadCities(const std::string& provinceId, bool fetchWeather);
     void loadDistricts(const std::string& provinceId, const std::string& cityId, bool fetchWeather);
@@ -106,6 +116,8 @@ private:
     QMap<QString, QString> cities_;
     QMap<QString, QString> districts_;
     WeatherData* record_ = nullptr;
+    std::shared_ptr<WeatherFetch> provincesFetch_;
+    int provincesAsked_ = 0; // which request of the province list is awaited
     std::string provinceKey_;
     std::string cityKey_;
     std::string districtKey_;

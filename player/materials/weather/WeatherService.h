@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QSettings;
+
 // Where the weather web service is and how long a request may take. The host is a
 // setting so a site (or a test) can point the player at its own service; the path
 // "cws/" and port 8180 are the service's own.
@@ -12,4 +14,8 @@ struct WeatherService {
 
     // "http://<host>:<port>/cws/"
     std::string address() const;
+
+    // From the settings "weather/host", "weather/port" and "weather/timeoutMs"; a
+    // missing or unusable one keeps its default.
+    static WeatherService fromSettings(const QSettings& settings);
 };

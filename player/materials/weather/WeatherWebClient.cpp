@@ -3,13 +3,14 @@
 #include "HttpGet.h"
 #include "IKeyValue.h"
 #include "JsonNesting.h"
+#include "StagedAnswer.h"
+#include "WeatherFetch.h"
 
 #include <json/json.h>
 
 #include <QUrl>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -22,10 +23,6 @@ constexpr char kSuccess[] = "Sucess"; // the service's own spelling
 // hundred bytes each: such an answer is refused before it is parsed.
 constexpr int kMostNesting = 32;
 constexpr size_t kMostValues = 100000;
-
-// The most bytes of keys and values an answer hands its sink: no more than an answer
-// may bring, although an object's text is handed over at every level it lies under.
-constexpr size_t kMostFlattened = HttpGet::kDefaultMaxBytes;
 
 bool parseJson(const std::string& text, Json::Value& root)
 {
@@ -60,42 +57,6 @@ std::string scalarText(const Json::Value& value)
 {
     return value.isString() ? value.asString() : jsonText(value);
 }
-
-// What flattening hands the sink, held back until the whole answer is flattened:
-// an answer is taken whole or not at all, and flattening stops once the answer
-// would hand over more than kMostFlattened bytes, which refuses it.
-class StagedAnswer {
-public:
-    void setCount(int32_t count) { steps_.push_back({true, 0, count, {}, {}}); }
-    void put(int32_t level, int32_t index, const std::string& key, std::string value)
-    {
-        bytes_ += key.size() + value.size();
-        if (!isFull())
-            steps_.push_back({false, level, index, key, std::move(value)});
-    }
-    bool isFull() const { return bytes_ > kMostFlattened; }
-
-    void handTo(IKeyValue& sink)
-    {
-        for (Step& step : steps_) {
-            if (step.isCount)
-                sink.setCount(step.index);
-            else
-                sink.put(step.level, step.index, step.key, step.value);
-        }
-    }
-
-private:
-    struct Step {
-        bool isCount;
-        int32_t level;
-        int32_t index; // the count, for a count
-        std::string key;
-        std::string value;
-    };
-    std::vector<Step> steps_;
-    size_t bytes_ = 0;
-};
 
 // How deep an answer is walked: the service's answers are a few levels deep, and a
 // deeper one would cost its size again at each level.
@@ -139,11 +100,6 @@ void flatten(const Json::Value& value, int level, StagedAnswer& staged)
 
 } // namespace
 
-std::string WeatherService::address() const
-{
-    return "http://" + host + ":" + std::to_string(port) + "/cws/";
-}
-
 WeatherWebClient::WeatherWebClient(WeatherService service) : service_(std::move(service))
 {
 }
@@ -172,52 +128,70 @@ bool WeatherWebClient::isPlaceKey(const std::string& key)
 
 bool WeatherWebClient::forecast7d(IKeyValue* sink, const std::string& cityId) const
 {
-    return requestForCity(sink, "/api/1.0/weather/forecast7d", cityId);
+    return requestForCity(sink, kForecastPath, cityId);
 }
 
 bool WeatherWebClient::observe(IKeyValue* sink, const std::string& cityId) const
 {
-    return requestForCity(sink, "/api/1.0/weather/observe", cityId);
+    return requestForCity(sink, kObservePath, cityId);
 }
 
 bool WeatherWebClient::weatherIndex(IKeyValue* sink, const std::string& cityId) const
 {
-    return requestForCity(sink, "/api/1.0/weather/weatherindex", cityId);
+    return requestForCity(sink, kIndexPath, cityId);
 }
 
 bool WeatherWebClient::air(IKeyValue* sink, const std::string& cityId) const
 {
-    return requestForCity(sink, "/api/1.0/weather/air", cityId);
+    return requestForCity(sink, kAirPath, cityId);
 }
 
 bool WeatherWebClient::aqi(IKeyValue* sink, const std::string& cityId) const
 {
-    return requestForCity(sink, "/api/1.0/weather/aqi", cityId);
+    return requestForCity(sink, kAqiPath, cityId);
 }
 
 bool WeatherWebClient::alarmInfo(IKeyValue* sink, const std::string& cityId) const
 {
-    return requestForCity(sink, "/api/1.0/weather/alarminfo", cityId);
+    return requestForCity(sink, kAlarmPath, cityId);
 }
 
 bool WeatherWebClient::cityList(IKeyValue* sink, const std::string& firstKey, const std::string& secondKey) const
+{
+    const std::string target = cityListTarget(firstKey, secondKey);
+    return !target.empty() && request(sink, target);
+}
+
+std::string WeatherWebClient::cityListTarget(const std::string& firstKey, const std::string& secondKey)
 {
     std::string path = "/api/1.0/weather/citylist";
     for (const std::string* key : {&firstKey, &secondKey}) {
         if (key->empty())
             break;
         if (!isPlaceKey(*key))
-            return false;
+            return {};
         path += "/" + QUrl::toPercentEncoding(QString::fromStdString(*key)).toStdString();
     }
-    return request(sink, path);
+    return path;
+}
+
+std::string WeatherWebClient::cityTarget(const char* path, const std::string& cityId)
+{
+    if (!isPlaceKey(cityId))
+        return {};
+    return path + ("?cityId=" + QUrl::toPercentEncoding(QString::fromStdString(cityId)).toStdString());
 }
 
 bool WeatherWebClient::requestForCity(IKeyValue* sink, const char* path, const std::string& cityId) const
 {
-    if (!isPlaceKey(cityId))
-        return false;
-    return request(sink, path + ("?cityId=" + QUrl::toPercentEncoding(QString::fromStdString(cityId)).toStdString()));
+    const std::string target = cityTarget(path, cityId);
+    return !target.empty() && request(sink, target);
+}
+
+std::shared_ptr<WeatherFetch> WeatherWebClient::fetch(std::vector<std::string> targets,
+                                                      std::function<void()> done) const
+{
+    return WeatherFetch::start(service(), std::move(targets), std::move(done));
 }
 
 bool WeatherWebClient::request(IKeyValue* sink, const std::string& pathAndQuery) const
@@ -236,6 +210,15 @@ bool WeatherWebClient::request(IKeyValue* sink, const std::string& pathAndQuery)
 
 bool WeatherWebClient::acceptAnswer(const std::string& body, IKeyValue& sink)
 {
+    StagedAnswer staged;
+    if (!stageAnswer(body, staged))
+        return false;
+    staged.handTo(sink);
+    return true;
+}
+
+bool WeatherWebClient::stageAnswer(const std::string& body, StagedAnswer& staged)
+{
     std::string data;
     {
         Json::Value root;
@@ -250,10 +233,6 @@ bool WeatherWebClient::acceptAnswer(const std::string& body, IKeyValue& sink)
     if (!parseJson(data, answer))
         return false;
     data = std::string();
-    StagedAnswer staged;
     flatten(answer, 0, staged);
-    if (staged.isFull())
-        return false;
-    staged.handTo(sink);
-    return true;
+    return !staged.isFull();
 }

@@ -7,6 +7,10 @@ int WeatherData::serialize(ILedFile& archive, bool save)
     RecordStream s(archive, save);
     s.begin("WeatherData");
     s.field("name", name);
+    // The common part is not in the file: the material is known by its own name,
+    // in the log and the play log as in the editor.
+    if (!save)
+        MaterialBase::name = name;
     s.field("fontStr", fontStr);
     s.field("size", size);
     s.field("blod", blod);

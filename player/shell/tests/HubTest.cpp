@@ -31,6 +31,8 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QLocalSocket>
 #include <QMenu>
@@ -658,7 +660,9 @@ TEST_F(HubFixture, ConstructionAsksTheWeatherServiceForItsCityList)
     ASSERT_NE(service.port(), 0);
     WeatherWebClient& client = WeatherDataTransfer::instance()->webClient();
     const WeatherService standard = client.service();
-    client.setService({"127.0.0.1", service.port(), 2000});
+    // The service is where the user's settings say.
+    QSettings().setValue(QStringLiteral("weather/port"), service.port());
+    const auto forget = qScopeGuard([] { QSettings().remove(QStringLiteral("weather")); });
 
     topMainWidget::releaseInstance();
     hub = topMainWidget::instance();
@@ -666,5 +670,7 @@ TEST_F(HubFixture, ConstructionAsksTheWeatherServiceForItsCityList)
     hub->startSettings() = LEDGlobalData();
     hub->setDialogs(dialogs);
     hub->projectState()->setSaved(true);
+    // Asked without waiting for the answer.
+    EXPECT_TRUE(waitUntil([&] { return !service.targets().isEmpty(); }));
     EXPECT_EQ(service.targets().value(0), QStringLiteral("/cws//api/1.0/weather/citylist"));
 }

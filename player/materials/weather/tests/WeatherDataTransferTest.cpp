@@ -1,4 +1,5 @@
 #include "RecordingDialogs.h"
+#include "WaitUntil.h"
 #include "weather/WeatherDataTransfer.h"
 #include "weather/tests/WeatherAnswers.h"
 #include "weather/tests/WeatherServiceFixture.h"
@@ -43,6 +44,29 @@ TEST_F(WeatherDataTransferTest, LoadsProvincesCitiesAndDistrictsOfTheFirstPlace)
     EXPECT_EQ(store.districtNames(), QStringList({"北京", "海淀"}));
     // No material is attached yet, so no weather is asked for.
     EXPECT_EQ(server.targets(), QStringList({target("citylist"), target("citylist/01"), target("citylist/01/0101")}));
+}
+
+TEST_F(WeatherDataTransferTest, AtTheStartTheProvincesComeWithoutWaitingForTheService)
+{
+    store.loadCityListLater(&context);
+    EXPECT_TRUE(store.provinceNames().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !store.districtNames().isEmpty(); }));
+    EXPECT_EQ(store.provinceNames(), QStringList({"北京", "上海"}));
+    EXPECT_EQ(store.districtNames(), QStringList({"北京", "海淀"}));
+}
+
+TEST_F(WeatherDataTransferTest, AtTheStartASilentServiceIsAskedOnceMoreAndHoldsNothing)
+{
+    server.setSilent(true);
+    store.webClient().setService(service(kSilentTimeoutMs));
+    store.loadCityListLater(&context);
+    store.attachItem(item);
+    EXPECT_NE(item->sinks().service, nullptr) << "connected at once";
+    ASSERT_TRUE(waitUntil([&] { return server.targets().size() == 2; }));
+    // The second request given up too: nothing more is asked.
+    EXPECT_FALSE(waitUntil([&] { return server.targets().size() > 2; }, 4 * kSilentTimeoutMs));
+    EXPECT_EQ(server.targets(), QStringList({target("citylist"), target("citylist")}));
+    EXPECT_TRUE(store.provinceNames().isEmpty());
 }
 
 TEST_F(WeatherDataTransferTest, SelectingPlacesFillsTheAttachedRecord)

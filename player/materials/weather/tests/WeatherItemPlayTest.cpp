@@ -1,4 +1,6 @@
 #include "MaterialFactory.h"
+#include "MessageLog.h"
+#include "WaitUntil.h"
 #include "playback/tests/PlaybackFixture.h"
 #include "text/tests/TextFixture.h"
 #include "weather/WeatherDataTransfer.h"
@@ -46,6 +48,17 @@ protected:
         return item;
     }
 
+    // Lets the material start, waits with the engine's clock standing until its
+    // requests (on a thread of their own, in real time) ended, then runs the engine
+    // until the material has taken their answers.
+    bool answered(WeatherItem* item)
+    {
+        run(1);
+        const bool ended = waitUntil([item] { return !item->isFetching(); });
+        run(WeatherItem::kFetchPollMs);
+        return ended;
+    }
+
     // The texts a material would draw now.
     static QStringList drawnBy(WeatherItem* item)
     {
@@ -64,7 +77,7 @@ TEST_F(WeatherItemPlay, StartFetchesTheSixAnswersAndFramesShowThem)
     Act* act = addAct(false);
     WeatherItem* item = addWeather(addWindow(act, {0, 0, 1024, 128}), "101010100");
     ASSERT_EQ(screen->play(act), 0);
-    run(100);
+    ASSERT_TRUE(answered(item));
     QStringList asked;
     for (const char* path : {"forecast7d", "observe", "weatherindex", "air", "aqi", "alarminfo"})
         asked << target(std::string(path) + "?cityId=101010100");
@@ -79,10 +92,11 @@ TEST_F(WeatherItemPlay, FinishesOnTheFirstFrameAfterItsPlayTime)
     attach();
     Act* act = addAct(false);
     ActContent* window = addWindow(act, {0, 0, 1024, 128});
-    addWeather(window, "101010100", 3);
+    WeatherItem* weather = addWeather(window, "101010100", 3);
     SolidMaterial* after = addSolid(window, kGreen, 60000);
     ASSERT_EQ(screen->play(act), 0);
-    int ms = 0;
+    ASSERT_TRUE(answered(weather));
+    int ms = 1 + WeatherItem::kFetchPollMs;
     while (window->currentMaterial() != after && ms < 6000) {
         run(1);
         ++ms;
@@ -92,31 +106,81 @@ TEST_F(WeatherItemPlay, FinishesOnTheFirstFrameAfterItsPlayTime)
     EXPECT_LE(ms, 4026);
 }
 
-TEST_F(WeatherItemPlay, AServiceThatNeverAnswersLeavesWhatTheStoreHolds)
+TEST_F(WeatherItemPlay, AServiceThatNeverAnswersLeavesWhatTheStoreHoldsAndIsToldOnce)
 {
     root.config().mEnblelayerlog = true;
     attach();
     Act* act = addAct(false);
     WeatherItem* item = addWeather(addWindow(act, {0, 0, 1024, 128}), "101010100");
     ASSERT_EQ(screen->play(act), 0);
-    run(100);
+    ASSERT_TRUE(answered(item));
     ASSERT_TRUE(drawnBy(item).contains("晴"));
 
+    MessageLog log;
     server.setSilent(true);
     store.webClient().setService(service(100));
     Act* again = addAct(false);
     WeatherItem* second = addWeather(addWindow(again, {0, 0, 1024, 128}), "101010100");
+    // Named as a material read from its file is.
+    second->data().MaterialBase::name = second->data().name = "Weather at the door";
     ASSERT_EQ(screen->play(again), 0);
-    run(100);
+    ASSERT_TRUE(answered(second));
     // The first request given up at the limit, and no other made; the frames go on
     // with the old answers, and the play is logged as a failure.
     EXPECT_EQ(server.targets().size(), 1 + 6 + 1);
     EXPECT_TRUE(drawnBy(second).contains("晴"));
     EXPECT_EQ(second->data().iconName, "");
+    run(2 * WeatherItem::kFrameMs);
     second->finish();
     const std::vector<PlayLog> plays = second->takePlayLogs();
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_TRUE(plays[0].failed);
+    const QStringList told = log.lines().filter("the weather service does not answer");
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains("\"Weather at the door\"")) << told[0].toStdString();
+}
+
+TEST_F(WeatherItemPlay, FramesGoOnWhileTheServiceHoldsARequestAndAPlayOverBeforeItsAnswerFails)
+{
+    root.config().mEnblelayerlog = true;
+    server.setSilent(true);
+    // A limit no run reaches: only the play's end gives the request up.
+    store.webClient().setService(service(hangDeadlineMs(10)));
+    attach();
+    Act* act = addAct(false);
+    ActContent* window = addWindow(act, {0, 0, 1024, 128});
+    WeatherItem* item = addWeather(window, "101010100", 3);
+    SolidMaterial* after = addSolid(window, kGreen, 60000);
+    ASSERT_EQ(screen->play(act), 0);
+    run(1);
+    ASSERT_TRUE(waitUntil([&] { return server.targets().size() == 2; }));
+    const int framesBefore = sink.frames();
+    run(2 * WeatherItem::kFrameMs);
+    EXPECT_GE(sink.frames(), framesBefore + 2) << "no frame while the request waits";
+    EXPECT_TRUE(item->isFetching());
+    for (int ms = 0; window->currentMaterial() != after && ms < 3000; ++ms)
+        run(1);
+    ASSERT_EQ(window->currentMaterial(), after);
+    EXPECT_FALSE(item->isFetching());
+    const std::vector<PlayLog> plays = item->takePlayLogs();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_TRUE(plays[0].failed);
+    EXPECT_EQ(server.targets().size(), 2);
+}
+
+TEST_F(WeatherItemPlay, AStopAbandonsTheRequestInFlight)
+{
+    server.setSilent(true);
+    store.webClient().setService(service(hangDeadlineMs(10)));
+    attach();
+    Act* act = addAct(false);
+    WeatherItem* item = addWeather(addWindow(act, {0, 0, 1024, 128}), "101010100");
+    ASSERT_EQ(screen->play(act), 0);
+    run(1);
+    ASSERT_TRUE(waitUntil([&] { return server.targets().size() == 2; }));
+    screen->stopPlay();
+    run(1);
+    EXPECT_FALSE(item->isFetching());
 }
 
 TEST_F(WeatherItemPlay, TheMaterialThatStartedLastDecidesWhatBothShow)
@@ -125,11 +189,11 @@ TEST_F(WeatherItemPlay, TheMaterialThatStartedLastDecidesWhatBothShow)
     Act* act = addAct(false);
     WeatherItem* beijing = addWeather(addWindow(act, {0, 0, 512, 128}), "101010100");
     ASSERT_EQ(screen->play(act), 0);
-    run(100);
+    ASSERT_TRUE(answered(beijing));
     Act* other = addAct(false);
     WeatherItem* shanghai = addWeather(addWindow(other, {512, 0, 512, 128}), "101020100");
     ASSERT_EQ(screen->play(other), 0);
-    run(100);
+    ASSERT_TRUE(answered(shanghai));
     EXPECT_TRUE(drawnBy(shanghai).contains("雨"));
     EXPECT_TRUE(drawnBy(beijing).contains("雨"));
     EXPECT_FALSE(drawnBy(beijing).contains("晴"));

@@ -393,6 +393,7 @@ TEST_F(ArchiveXMLTest, WeatherKeepsItsSettingsButNotTheCommonPart)
     EXPECT_EQ(loaded.uid, "");
     EXPECT_EQ(loaded.MidAnimationTime, 1000);
     EXPECT_EQ(loaded.name, "Wetter");
+    EXPECT_EQ(loaded.MaterialBase::name, "Wetter") << "the material is known by its own name";
     EXPECT_EQ(loaded.dirctCityId, "101010100");
 }
 
