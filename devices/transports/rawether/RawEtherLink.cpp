@@ -78,6 +78,18 @@ int RawEtherLink::waitingCommands() const
     return m_imageThread->waitingCommands();
 }
 
+QString RawEtherLink::sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra)
+{
+    const int result = m_imageThread->sendCommandNow(data, length, command, card, extra);
+    if (result == PcapAdapter::Sent)
+        return {};
+    const QString why = problem(false);
+    if (!why.isEmpty())
+        return why;
+    return result == PcapAdapter::NotOpen ? QStringLiteral("no network adapter is open for sending")
+                                          : QStringLiteral("the network adapter refused the frame (%1)").arg(result);
+}
+
 int RawEtherLink::InitHardware()
 {
     return m_directory.enumerate();

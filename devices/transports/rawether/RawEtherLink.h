@@ -40,6 +40,7 @@ public:
     // missing, or while a card firmware update runs for any command but the update's own.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     int waitingCommands() const override;
+    QString sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
