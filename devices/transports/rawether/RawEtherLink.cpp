@@ -37,7 +37,12 @@ RawEtherLink::RawEtherLink(std::unique_ptr<INetInterfaceTable> interfaces,
     m_recvThread = new RecvPackageThread(m_adapter);
     connect(m_recvThread, &RecvPackageThread::sendFrameSignal, this, &RawEtherLink::sendNetFrameSignal);
     m_imageThread = new ImageSendThread(m_adapter);
-    connect(m_imageThread, &ImageSendThread::signalProcessRatio, this, &RawEtherLink::signalProcessRatio);
+    // The progress window locks every other window while it shows: the blocks of a
+    // card firmware update, whose own window follows them, do not put it up.
+    connect(m_imageThread, &ImageSendThread::signalProcessRatio, this, [this](int max, int ratio) {
+        if (!firmwareUpdateRuns())
+            emit signalProcessRatio(max, ratio);
+    });
     connect(m_imageThread, &ImageSendThread::signalProcessFinished, this, &RawEtherLink::signalProcessFinished);
 }
 

@@ -111,6 +111,7 @@ public slots:
 signals:
     // A received frame of length bytes waits in buffer A (buffer 0) or B (1).
     void sendNetFrameSignal(int length, int buffer);
+    // The progress of the queued commands; not while a card firmware update runs.
     void signalProcessRatio(int max, int ratio);
     void signalProcessFinished();
     void signalInformation(const QString& title, const QString& text);
