@@ -38,11 +38,20 @@ const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLeftButton = 1;
 const QRect kScreen(0, 0, 1280, 900);
 
-// The main window by its title as the first start shows it (in Chinese).
+// The windows and controls by their captions as the first start shows them (in
+// Chinese): the main window and its "Screen Config"; the hardware window and its
+// "Screen Setting"; the password window; a box's "OK".
 const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
+const QString kScreenConfig = QString::fromUtf8("显示屏配置");
+const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
+const QString kScreenSetting = QString::fromUtf8("显示屏设置");
+const QString kPasswordTitle = QString::fromUtf8("密码窗口");
+const char* const kAccessCode = "361";
+const QString kOk = QString::fromUtf8("确定");
 // The firmware window's list of adapters, by its label.
 const QString kNetworkCard = QString::fromUtf8("网卡：");
-// What the operator is told at the update's end.
+// What the operator is told: a send refused while the update runs, and the update's end.
+const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
 const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
 
 // The print area: each picture's send holds the transport for a while, as a real
@@ -103,6 +112,7 @@ protected:
     {
         if (x)
             EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
+        configurator.waitForFinished(kLongWaitMs);
         if (HasFailure())
             printLogEnd(QStringLiteral("QuenmarV5"), log());
     }
@@ -129,6 +139,24 @@ protected:
         const int begun = capture->picturesBegun();
         ASSERT_TRUE(waitUntil([&] { return capture->picturesBegun() > begun + 10; }, kLongWaitMs))
             << "no pictures on the wire";
+    }
+
+    // "Screen Config" in the main window, its "Screen Setting" and the access code:
+    // the parameter panel opens with what the receiving cards were last sent, and sends it.
+    void openParameterPanel()
+    {
+        ASSERT_TRUE(user->raiseWindow(kMainWindowTitle));
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickTextUntil(*main, kScreenConfig,
+                                         [this] { return user->shownWindow(kHardwareSettingTitle).has_value(); }));
+        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        ASSERT_TRUE(hardware);
+        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting,
+                                         [this] { return user->shownWindow(kPasswordTitle).has_value(); }));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
     }
 
     // The System menu, opened in the main window: whether it showed. The firmware
@@ -232,7 +260,8 @@ protected:
 };
 
 // While the blocks go out, one every two pictures, the window takes the user's
-// gestures: a menu opens; the bar follows the blocks the cards took; the end is told once the end
+// gestures: a menu opens, and the parameter panel's send to the receiving cards is
+// refused and told once; the bar follows the blocks the cards took; the end is told once the end
 // marker went out, and the pictures went on at their pace all along.
 TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWhenItsLastCommandLeft)
 {
@@ -248,6 +277,18 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     user->snapshot(QStringLiteral("raw-menu-during-update"));
     EXPECT_LT(blocksAtMenu, kBlocks - kBlocksInFlight) << "the menu opened only once the blocks were out";
     user->press(XK_Escape);
+
+    // The parameter panel opened: what it sends the receiving cards is refused, and told.
+    ASSERT_NO_FATAL_FAILURE(openParameterPanel());
+    const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
+    ASSERT_TRUE(refusal) << "the refusal is not told";
+    const int blocksAtRefusal = blocksAtPeer();
+    user->snapshot(QStringLiteral("raw-refused-during-update"));
+    EXPECT_LT(blocksAtRefusal, kBlocks - kBlocksInFlight) << "told only once the blocks were out";
+    // Its OK stands under its text, the first on the rows below.
+    const QRect box(QPoint(kScreen.left(), refusal->top()), QSize(kScreen.width(), kScreen.height() / 4));
+    ASSERT_TRUE(user->clickText(box, kOk)) << "the refusal has no OK";
+    ASSERT_TRUE(waitUntil([&] { return !user->shownText(kScreen, kRefusal).has_value(); }, kLongWaitMs));
 
     // The bar follows the blocks the cards took, as they rise: looked at from 10 %,
     // where no percentage it may show holds another one.
@@ -285,6 +326,9 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     EXPECT_EQ(commands.back().command, kMarker) << "the end marker comes last";
     // One block every two pictures: the pictures went on at their pace.
     EXPECT_GE(capture->picturesBegun() - picturesAtStart, 2 * kBlocks);
+    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "the refusal is told twice";
+    EXPECT_EQ(logText().count(QStringLiteral("sends nothing while a card firmware update runs")), 1)
+        << "the refusal is told once";
     EXPECT_EQ(logText().count(QStringLiteral("all %1 blocks and the end marker went out").arg(kBlocks)), 1);
     EXPECT_EQ(configurator.state(), QProcess::Running);
 }
