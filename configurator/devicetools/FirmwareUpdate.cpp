@@ -471,6 +471,8 @@ void FirmwareUpdate::slotUpdateFinished(int first, int second)
             showNotice(tr("Upgrade succeed!") + "\n"
                        + tr("Please do not power off, patiently waiting to send cards led lights flashing and then "
                             "the next step!"));
+        else
+            showNotice(tr("The firmware went out whole to the cards: %1 blocks and the end marker.").arg(second));
         m_form->pushButton_SelectFile->setEnabled(true);
     }
     enableActions(true);

@@ -1592,6 +1592,10 @@ password</source>
         <translation>升级成功！</translation>
     </message>
     <message>
+        <source>The firmware went out whole to the cards: %1 blocks and the end marker.</source>
+        <translation>固件已完整发送到卡：%1 个数据块及结束标记。</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>

@@ -25,8 +25,11 @@ public:
 
     // Commands the image thread keeps waiting; beyond it the second-oldest is dropped.
     static constexpr int kCommandQueueCapacity = 800;
-    // How many commands wait to go out.
+    // How many commands wait to go out; never waits for a picture being sent.
     virtual int waitingCommands() const = 0;
+    // Drops every waiting command and sends this one at once, for a program that
+    // ends with a command the cards still need: empty once it went out, else why not.
+    virtual QString sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra) = 0;
 
     // The adapter in use: its index among the capture devices and its name.
     virtual int getNetDevNum() const = 0;

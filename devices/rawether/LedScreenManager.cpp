@@ -101,7 +101,7 @@ void LedScreenManager::frameTick()
     const bool sending = m_workMode == LedScreenSendingImages || m_workMode == LedScreenQueryRunning;
     if (sending && m_gigabit)
         sendScreenImage();
-    releaseLinkOnceSent();
+    followUpdateOut();
     ++m_tickCount;
     if (m_workMode == LedScreenQueryRunning && m_tickCount >= 2) {
         m_tickCount = 0;

@@ -309,12 +309,15 @@ public:
     int getGammaValue() override { return 0; }
 
     // Firmware: the file, its header CRC mended in memory, goes to every card in
-    // 1024-byte blocks queued by a thread of its own; 1 once that thread runs, -1
+    // 1024-byte blocks queued by a thread of its own, the pictures going on to carry
+    // them (the update's thread tells the blocks as they leave); 1 once that thread runs, -1
     // (nothing queued) without a transport, for a file that cannot be read or is
     // shorter than its header, for one the transport's queue cannot carry whole,
     // or while an update is still being queued or going out.
     int firmwareUpdate(QString path) override;
-    // Stops a running update between two blocks and forgets its thread: 1, or 0 without one.
+    // Stops a running update between two blocks and forgets its thread: 1, or 0
+    // without one. An update whose commands had not all gone out is cut short: the
+    // log says so, and the cards get its end marker at once.
     virtual int firmwareUpdateStop();
     // The update's thread for the caller to connect to its signals; null before the first update.
     FirmwareUpdateThread* updateThread() const { return m_updateThread; }
@@ -425,9 +428,16 @@ private:
     QList<UnitBoxPara*>* unitBoxList();
     void deleteUnitBoxList();
     void stopUpdateThread();
+    void endUpdateRun();
     // The update's commands leave one per group of pictures, long after they were
-    // queued: the link stays marked as carrying the update until none waits.
-    void releaseLinkOnceSent();
+    // queued: read at each tick, without waiting for the picture being sent, they
+    // give the update's progress; the link stays marked as carrying the update, and
+    // the update's end is told, once none waits.
+    void followUpdateOut();
+    // Says the update is cut short and sends the cards its end marker at once, or says why it cannot.
+    void closeUpdateCutShort();
+    // Commands waiting in the transport, read without waiting for the picture being sent.
+    int transportWaiting() const;
 
     bool printAreaValid() const;
     // Whether every colour maximum is full, so that the picture's channels stay as they are.
@@ -513,6 +523,7 @@ private:
     int m_netDevNum = 0;
     dialogs::IDialogs* m_dialogs = nullptr;
     FirmwareUpdateThread* m_updateThread = nullptr;
+    bool m_updateInFlight = false; // started, its end marker not yet gone out
     bool m_updateDraining = false; // queued whole, its commands still waiting to go out
 
     // Positions.

@@ -25,7 +25,7 @@ int LedScreenManager::firmwareUpdate(QString path)
         qWarning() << "firmware update refused: the last one is still being queued";
         return -1;
     }
-    if (m_updateDraining) {
+    if (m_updateInFlight) {
         qWarning() << "firmware update refused: the last one is still going out";
         return -1;
     }
@@ -44,6 +44,11 @@ int LedScreenManager::firmwareUpdate(QString path)
         qDebug() << "firmware header CRC mended for" << path;
     nextUpdateThread()->setUpdate(m_link, image.bytes());
     m_link->setFirmwareUpdateRuns(true);
+    m_updateInFlight = true;
+    // The commands leave only between pictures.
+    if (m_workMode != LedScreenQueryRunning)
+        m_workMode = LedScreenSendingImages;
+    qInfo() << "card firmware update:" << blocks << "blocks of" << path << "go to the cards";
     m_updateThread->slotStartUpdate();
     return 1;
 }
@@ -57,7 +62,7 @@ FirmwareUpdateThread* LedScreenManager::nextUpdateThread()
             if (thread != m_updateThread)
                 return;
             m_updateDraining = true;
-            releaseLinkOnceSent();
+            followUpdateOut();
         });
     }
     return m_updateThread;
@@ -69,18 +74,54 @@ int LedScreenManager::firmwareUpdateStop()
         return 0;
     if (m_raw)
         m_raw->setFindStop();
+    endUpdateRun();
+    if (m_updateInFlight && !m_updateThread->takeWaiting(transportWaiting()))
+        closeUpdateCutShort();
     stopUpdateThread();
     return 1;
+}
+
+// The cards wait for the end marker of an update begun: without it they may keep
+// waiting for blocks that never come.
+void LedScreenManager::closeUpdateCutShort()
+{
+    qWarning().noquote() << QStringLiteral("card firmware update cut short after %1 of %2 blocks: the cards are sent "
+                                           "its end marker now")
+                                .arg(m_updateThread->blocksGone())
+                                .arg(m_updateThread->blocks());
+    if (!m_raw) {
+        qWarning() << "card firmware update: the end marker cannot be sent: the transport cannot send it at once";
+        return;
+    }
+    const auto marker = FirmwareUpdateThread::markerBlock(FirmwareUpdateThread::kEndMarker);
+    const QString why = m_raw->sendCommandNow(marker.data(), FirmwareUpdateThread::kBlockSize,
+                                              FirmwareUpdateThread::kMarkerCommand, kEveryCard,
+                                              FirmwareUpdateThread::kMarkerExtra);
+    if (why.isEmpty())
+        qInfo() << "card firmware update: its end marker went out";
+    else
+        qWarning().noquote() << "card firmware update: the end marker cannot be sent:" << why;
+}
+
+int LedScreenManager::transportWaiting() const
+{
+    return m_raw ? m_raw->waitingCommands() : 0;
+}
+
+void LedScreenManager::endUpdateRun()
+{
+    // Ended between two blocks, never while it holds the transport's queue, so
+    // the wait is one block's queueing at most; what it queued is counted whole.
+    m_updateThread->requestInterruption();
+    m_updateThread->wait();
 }
 
 void LedScreenManager::stopUpdateThread()
 {
     if (!m_updateThread)
         return;
-    // Ended between two blocks, never while it holds the transport's queue, so
-    // the wait is one block's queueing at most.
-    m_updateThread->requestInterruption();
-    m_updateThread->wait();
+    endUpdateRun();
+    m_updateInFlight = false;
     m_updateDraining = false;
     if (m_link)
         m_link->setFirmwareUpdateRuns(false);
@@ -88,11 +129,13 @@ void LedScreenManager::stopUpdateThread()
     m_updateThread = nullptr;
 }
 
-void LedScreenManager::releaseLinkOnceSent()
+void LedScreenManager::followUpdateOut()
 {
-    if (!m_updateDraining || (m_raw && m_raw->waitingCommands() > 0))
+    if (!m_updateDraining || !m_updateThread->takeWaiting(transportWaiting()))
         return;
+    m_updateInFlight = false;
     m_updateDraining = false;
     if (m_link)
         m_link->setFirmwareUpdateRuns(false);
+    qInfo() << "card firmware update: all" << m_updateThread->blocks() << "blocks and the end marker went out";
 }

@@ -6,6 +6,7 @@
 // switches a channel while the firmware window updates the sending card.
 #include "Crc16.h"
 #include "DesktopUser.h"
+#include "FirmwareWindow.h"
 #include "FrameLog.h"
 #include "MultiFunctionCardSimulator.h"
 #include "ProgramLog.h"
@@ -65,21 +66,12 @@ const QString kChannelThree = QString::fromUtf8("通道 3：");
 constexpr uchar kChannelThreeBit = 0x04;
 const QString kOpen = QString::fromUtf8("打开");
 
-// The main window's System menu and its Firmware Update, which is also the title
-// of the firmware window; its product "Send Card", "Find Card", "Select File",
-// the file window's title, "Update" and the rows beside it, "Num:" to "Progress:";
-// its notice of a finished update.
+// The firmware window's product "Send Card" and "Find Card"; its notice of a
+// finished update.
 // The refusal while an update runs; the power panel's status group and the
 // choice of manual control below it.
-const QString kSystemMenu = QString::fromUtf8("系统");
-const QString kFirmwareTitle = QString::fromUtf8("固件升级");
 const QString kProductSendCard = QString::fromUtf8("发送卡");
 const QString kFindCard = QString::fromUtf8("查找卡");
-const QString kSelectFile = QString::fromUtf8("选择文件");
-const QString kOpenImageTitle = QString::fromUtf8("打开图片文件");
-const QString kUpdate = QString::fromUtf8("升级");
-const QString kNumber = QString::fromUtf8("编号：");
-const QString kProgress = QString::fromUtf8("进度：");
 const QString kUpdateSucceeded = QString::fromUtf8("升级成功");
 const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
 const QString kNoticeTitle = QString::fromUtf8("提示");
@@ -299,17 +291,8 @@ protected:
     // The firmware window from the main window's System menu.
     void openFirmwareWindow()
     {
-        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
-        ASSERT_TRUE(main);
-        const std::optional<QRect> system = user->waitForText(*main, kSystemMenu);
-        ASSERT_TRUE(system);
-        const QRect menu(QPoint(main->left(), system->bottom() + 1), QPoint(main->right(), main->bottom()));
-        const int popups = user->shownPopups();
-        user->click(system->center(), 1);
-        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > popups; }, kLongWaitMs)) << "no System menu";
-        ASSERT_TRUE(user->clickTextUntil(menu, kFirmwareTitle, [this] { return user->shownWindow(kFirmwareTitle).has_value(); }));
-        const std::optional<QRect> shown = user->waitForWindow(kFirmwareTitle);
-        ASSERT_TRUE(shown);
+        const std::optional<QRect> shown = FirmwareWindow::open(*user, kMainWindowTitle);
+        ASSERT_TRUE(shown) << "no firmware window";
         firmware = *shown;
     }
 
@@ -323,26 +306,12 @@ protected:
         const QString cardLine = QStringLiteral("Card Addr = %1").arg(kSendCard);
         ASSERT_TRUE(user->clickTextUntil(firmware, kFindCard, [&] { return user->shownText(firmware, cardLine).has_value(); }))
             << "the sending card was not found";
-        ASSERT_TRUE(user->clickTextUntil(firmware, kSelectFile, [this] { return user->shownWindow(kOpenImageTitle).has_value(); }));
-        ASSERT_TRUE(user->focusWindow(kOpenImageTitle));
+        ASSERT_TRUE(user->clickTextUntil(firmware, FirmwareWindow::kSelectFile,
+                                         [this] { return user->shownWindow(FirmwareWindow::kOpenImageTitle).has_value(); }));
+        ASSERT_TRUE(user->focusWindow(FirmwareWindow::kOpenImageTitle));
         user->type(image);
         user->press(XK_Return);
-        ASSERT_TRUE(user->waitForNoWindow(kOpenImageTitle));
-    }
-
-    // "Update", beside the progress group's rows from "Num:" to "Progress:": the
-    // card kinds, the group's title and the warning hold the word too.
-    std::optional<QRect> updateButton() const
-    {
-        const std::optional<QRect> first = user->shownText(firmware, kNumber);
-        const std::optional<QRect> last = user->shownText(firmware, kProgress);
-        if (!first || !last)
-            return std::nullopt;
-        for (const QRect& shown : user->shownTexts(firmware, kUpdate)) {
-            if (shown.center().y() > first->top() && shown.center().y() < last->bottom())
-                return shown;
-        }
-        return std::nullopt;
+        ASSERT_TRUE(user->waitForNoWindow(FirmwareWindow::kOpenImageTitle));
     }
 
     // The firmware blocks the card holds from the frames that reached it since
@@ -530,7 +499,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, AChannelSwitchedDuringAFirmwareUpdateIsR
     sim->holdFirmwareBlocks(true);
     // Locked, its caption greyed, until the search is over.
     std::optional<QRect> update;
-    ASSERT_TRUE(waitUntil([&] { return (update = updateButton()).has_value(); }, kLongWaitMs)) << "no Update button";
+    ASSERT_TRUE(waitUntil([&] { return (update = FirmwareWindow::updateButton(*user, firmware)).has_value(); }, kLongWaitMs)) << "no Update button";
     QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
     const int beforeUpdate = got.frames.size();
     ASSERT_TRUE(user->clickUntil(update->center(), 1, [&] {

@@ -19,6 +19,10 @@ constexpr int kLeadingFrames = 4;
 constexpr int kHeaderLength = 14;
 constexpr int kPixelsPerFrame = 320;
 constexpr int kLeadingFrameLength = 1038;
+// A leading frame that carries a command: its mark and where its command stands.
+constexpr int kCommandMark = 0xC1;
+constexpr int kCommandAt = 9;
+constexpr int kFirmwareBlock = 0x40;
 constexpr int kReadTimeoutMs = 20;
 // Room for a few seconds of pictures, so a busy machine loses none.
 constexpr int kBufferBytes = 64 << 20;
@@ -69,6 +73,12 @@ std::vector<RowCapture::Picture> RowCapture::wholePictures() const
     return pictures_;
 }
 
+std::vector<RowCapture::Command> RowCapture::commands() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return commands_;
+}
+
 void RowCapture::capture(const QString& networkNamespace, const QString& interfaceName)
 {
     NetnsScope inside(networkNamespace);
@@ -108,6 +118,16 @@ void RowCapture::capture(const QString& networkNamespace, const QString& interfa
     pcap_close(handle);
 }
 
+void RowCapture::takeCommand(const unsigned char* data)
+{
+    const uint8_t command = data[kCommandAt];
+    const uint32_t extra = command == kFirmwareBlock
+                               ? uint32_t(data[10] | data[11] << 8 | data[12] << 16 | uint32_t(data[13]) << 24)
+                               : data[11];
+    std::lock_guard<std::mutex> guard(mutex_);
+    commands_.push_back({command, extra, data[kHeaderLength], picturesBegun_});
+}
+
 void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
 {
     ++frames_;
@@ -115,8 +135,11 @@ void RowCapture::takeFrame(const unsigned char* data, int length, int64_t nowMs)
     if (leading || (length >= kHeaderLength && data[0] == kRowFrameMark)) {
         ++transportFrames_;
         // The first of a picture's leading frames that came, whichever copy it is.
-        if (leading && !afterLeading_)
+        if (leading && !afterLeading_) {
+            if (data[0] == kCommandMark && data[kCommandAt] != 0)
+                takeCommand(data);
             ++picturesBegun_;
+        }
         afterLeading_ = leading;
     }
     if (leading) {

@@ -17,6 +17,7 @@
 // size came, each in its turn; a picture with a frame the capture lost (a busy
 // machine may drop some) is left out, never joined with the next one. Its pixels
 // are blue, green and red bytes (PrintPicture); each whole one may be judged as it comes.
+// The commands that lead pictures are kept, each once, as the cards take them.
 class RowCapture {
 public:
     struct Picture {
@@ -24,6 +25,13 @@ public:
         uint64_t key;
         int64_t firstRowMs; // when its first row frame came
         bool right;         // what the judge said of it; true without one
+    };
+    // A command the sending hardware got: the first copy that came of its four.
+    struct Command {
+        uint8_t command;
+        uint32_t extra;     // all 32 bits for a firmware block (0x40), else the low byte
+        uint8_t firstByte;  // of its 1024-byte block
+        int picturesBefore; // pictures begun before it
     };
     // Says whether a whole picture is right; called on the capture's thread.
     using Judge = std::function<bool(const QByteArray& picture)>;
@@ -48,10 +56,13 @@ public:
     // Pictures whose leading frames came, whole or not: the pictures sent, but for
     // those the capture lost from their first frame to their last.
     int picturesBegun() const { return picturesBegun_; }
+    // The commands that came, oldest first.
+    std::vector<Command> commands() const;
 
 private:
     void capture(const QString& networkNamespace, const QString& interfaceName);
     void takeFrame(const unsigned char* data, int length, int64_t nowMs);
+    void takeCommand(const unsigned char* data);
 
     const QSize print_;
     const Judge judge_;
@@ -63,6 +74,7 @@ private:
     QString error_;
     bool ready_ = false;
     std::vector<Picture> pictures_;
+    std::vector<Command> commands_;
     // The picture being received (capture thread only).
     QByteArray current_;
     // The row frame it takes next, counted from the picture's first; -1 when it

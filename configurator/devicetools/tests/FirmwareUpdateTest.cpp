@@ -51,6 +51,8 @@ constexpr int kLostBlockWaitMs = 2000;
 const QString kSucceeded = QStringLiteral(
     "Upgrade succeed!\nPlease do not power off, patiently waiting to send cards led lights flashing and then the "
     "next step!");
+// The end of a raw-Ethernet update, with its block count.
+const QString kRawSent = QStringLiteral("The firmware went out whole to the cards: %1 blocks and the end marker.");
 
 // The window makes the raw-Ethernet transport, which looks for adapters: the
 // process moves into a network namespace of its own first.
@@ -456,21 +458,34 @@ TEST_F(FirmwareUpdateCardsTest, TheCardMonitorsAutoRefreshPausesWhileAnUpdateRun
     monitor.stopAutoRefresh();
 }
 
-TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWithoutANotice)
+// On raw Ethernet the blocks leave between pictures long after they were queued:
+// the bar follows them as the transport sends them, the window stays locked and
+// the link busy until the end marker went out, and then the end is told once.
+TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSaysSo)
 {
     FakeRawLink link;
     LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
     manager->setupCommunicationInterface(&link);
     selectFile(writeImage(firmwareImage(3000, 1, 0x0A, 0x1F)));
+    // Three blocks: six commands, none gone yet.
+    link.waiting = 6;
 
     widget<QPushButton>("pushButton_Update")->click();
     ASSERT_NE(manager->updateThread(), nullptr);
     EXPECT_TRUE(link.firmwareUpdateRuns()) << "the link carries the update: its other senders wait";
     ASSERT_TRUE(manager->updateThread()->wait(kDeadlineMs));
+    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << "the pictures carry the blocks";
+    link.waiting = 3;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, kDeadlineMs)) << "the bar follows the blocks gone";
+    EXPECT_EQ(widget<QProgressBar>("progressBar_UpdateProgress")->maximum(), 3);
+    EXPECT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the update still runs";
+    EXPECT_TRUE(link.firmwareUpdateRuns());
+    EXPECT_TRUE(notices.shown.isEmpty()) << "no end told before the last command went out";
+
+    link.waiting = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QPushButton>("pushButton_Close")->isEnabled(); }, kDeadlineMs));
     EXPECT_FALSE(link.firmwareUpdateRuns()) << "and no longer once it ended";
-
-    EXPECT_TRUE(notices.shown.isEmpty());
+    EXPECT_EQ(notices.texts(), QStringList{kRawSent.arg(3)});
     EXPECT_EQ(progress(), 0);
     EXPECT_EQ(text("label_CardNum"), "0");
     EXPECT_EQ(text("label_CardSoftVersion"), "1.a.1f");
@@ -491,7 +506,7 @@ TEST_F(FirmwareUpdateTest, EveryFinishIsToldByItsResultAndEndsWithTheBarAtZero)
         {true, -3, 0, {"Upgrade failed! Count: 3"}},
         {true, 0, 0, {"Upgrade failed!"}},
         {true, 96, 96, {kSucceeded}},
-        {false, 96, 96, {}},
+        {false, 96, 96, {kRawSent.arg(96)}},
         {false, 0, 0, {"Upgrade failed!"}},
     };
     for (const Case& c : cases) {

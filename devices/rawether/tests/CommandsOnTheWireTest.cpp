@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -34,6 +36,12 @@ protected:
         RawVethFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        start();
+    }
+
+    // The transport open on the local end and the manager bound to it, as a program starts them.
+    void start()
+    {
         auto system = std::make_shared<FakeSystem>();
         system->devices = {{veth->localInterface(), "veth"}};
         link = std::make_unique<RawEtherLink>(std::make_unique<SystemNetInterfaceTable>(veth->sysfsRoot()),
@@ -43,6 +51,14 @@ protected:
         desktop->answer = false;
         manager = std::make_unique<LedScreenManager>(SystemClock::instance(), std::move(desktop), block);
         manager->setupCommunicationInterface(link.get());
+    }
+
+    // Ends them as the hub does at a quit: the update stopped while the transport is there.
+    void quit()
+    {
+        manager->firmwareUpdateStop();
+        link.reset();
+        manager.reset();
     }
 
     void TearDown() override
@@ -267,20 +283,27 @@ TEST_F(CommandsOnTheWireTest, TheUpdateThreadTakesOnlyTheAnswersOfItsCard)
     link->setFindStop();
 }
 
-TEST_F(CommandsOnTheWireTest, AFirmwareImageReachesEveryCardInBlocks)
+// A firmware file of size bytes with identity 1, 2, 3 and its header's CRC right, written into dir.
+QByteArray writeFirmware(const QTemporaryDir& dir, int size, QString& path)
 {
-    QTemporaryDir dir;
-    QByteArray image(3000, '\0');
+    QByteArray image(size, '\0');
     for (int i = 20; i < image.size(); ++i)
         image[i] = char(i * 13);
     image[9] = 1, image[10] = 2, image[12] = 3;
-    const uint16_t crc = Crc16::GetCRC(image.constData() + 20, 2980);
+    const uint16_t crc = Crc16::GetCRC(image.constData() + 20, size_t(size - 20));
     image[18] = char(crc), image[19] = char(crc >> 8);
-    const QString path = dir.filePath("card.bin");
+    path = dir.filePath("card.bin");
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(image);
-    file.close();
+    if (file.open(QIODevice::WriteOnly))
+        file.write(image);
+    return image;
+}
+
+TEST_F(CommandsOnTheWireTest, AFirmwareImageReachesEveryCardInBlocks)
+{
+    QTemporaryDir dir;
+    QString path;
+    const QByteArray image = writeFirmware(dir, 3000, path);
 
     ASSERT_EQ(manager->firmwareUpdate(path), 1);
     ASSERT_TRUE(manager->updateThread()->wait(hangDeadlineMs()));
@@ -301,6 +324,48 @@ TEST_F(CommandsOnTheWireTest, AFirmwareImageReachesEveryCardInBlocks)
     EXPECT_EQ(uchar(commands[5].payload[0]), 0);
     EXPECT_EQ(commands[2].payload, image.left(1024));
     EXPECT_EQ(commands[4].payload.left(952), image.mid(2048));
+}
+
+// The program quits in the middle of an update while pictures go out, again and
+// again: the update's thread still queueing or its blocks going out. Each time the
+// cards get the end marker at once, and nothing is left running.
+TEST_F(CommandsOnTheWireTest, AQuitDuringAnUpdateSendsTheEndMarkerWhilePicturesGoOut)
+{
+    QTemporaryDir dir;
+    QString path;
+    writeFirmware(dir, 200 * 1024, path);
+    QImage picture = LinkCapture::patternedPicture(8, 2);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_EQ(manager->firmwareUpdate(path), 1);
+        std::atomic<bool> quitting{false};
+        RawEtherLink* sender = link.get();
+        std::thread pictures([&] {
+            while (!quitting) {
+                sender->slotSendScreenImage(&picture);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        // Read as they come, so that the pictures cannot crowd the marker out of the peer's buffer.
+        int markers = 0;
+        std::thread peer([&] {
+            for (const QByteArray& frame : LinkCapture::frames(veth->peer(), 1 << 20, 500)) {
+                if (frame.size() >= 1038 && uchar(frame[0]) == 0xC1 && uchar(frame[9]) == 0x43 && frame[14] == 0)
+                    ++markers;
+            }
+        });
+        if (round % 2 == 1) {
+            EXPECT_TRUE(manager->updateThread()->wait(hangDeadlineMs()));
+            QCoreApplication::sendPostedEvents(manager.get());
+        }
+        manager->firmwareUpdateStop();
+        quitting = true;
+        pictures.join();
+        quit();
+        peer.join();
+        EXPECT_EQ(markers, 4) << "the end marker's four copies";
+        start();
+    }
 }
 
 } // namespace

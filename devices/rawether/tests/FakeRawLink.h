@@ -39,6 +39,13 @@ public:
         return 0;
     }
     int waitingCommands() const override { return waiting; }
+    // Recorded as a queued command is, or refused with the reason the test sets.
+    QString sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra) override
+    {
+        if (!cannotSendNow.isEmpty())
+            return cannotSendNow;
+        return sendPackage(data, length, command, card, extra) == 0 ? QString() : QStringLiteral("refused");
+    }
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
@@ -69,6 +76,7 @@ public:
     void setImageThreadUnLocked() override { ++unlocks; }
 
     std::atomic<int> waiting{0}; // the commands the test says are still queued
+    QString cannotSendNow;        // why sendCommandNow fails, when set
     std::mutex commandMutex;
     std::vector<Command> commands;
     std::vector<QByteArray> payloads; // what each command carried, as given

@@ -1,6 +1,7 @@
 #include "Crc16.h"
 #include "FirmwareUpdateThread.h"
 #include "ManagerFixture.h"
+#include "MessageLog.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
@@ -53,10 +54,13 @@ protected:
     // listen to it from the start of the next one; forgets what that one queued.
     FirmwareUpdateThread* primedThread()
     {
+        link.waiting = 0;
         EXPECT_EQ(manager->firmwareUpdate(write(firmware(100, true))), 1);
         FirmwareUpdateThread* thread = manager->updateThread();
         if (thread)
             waitForThread(thread);
+        // Its end heard: every command went out.
+        QCoreApplication::sendPostedEvents(manager.get());
         link.commands.clear();
         link.payloads.clear();
         return thread;
@@ -68,9 +72,10 @@ protected:
         std::vector<Report> finished;
     };
 
-    // Runs an update on the primed thread to its end; the reports arrive queued,
-    // as the configuration program takes them.
-    Reports runUpdate(const QString& path)
+    // Runs an update on the primed thread: the thread queues its commands, then the
+    // manager's ticks find waitingAtTicks in the transport, one after the other.
+    // The reports arrive queued, as the configuration program takes them.
+    Reports runUpdate(const QString& path, const std::vector<int>& waitingAtTicks = {0})
     {
         FirmwareUpdateThread* thread = manager->updateThread();
         if (!thread)
@@ -83,10 +88,16 @@ protected:
             manager.get(), record(reports.progress), Qt::QueuedConnection);
         const QMetaObject::Connection finished = QObject::connect(thread, &FirmwareUpdateThread::updateFinished,
             manager.get(), record(reports.finished), Qt::QueuedConnection);
+        link.waiting = waitingAtTicks.front();
         EXPECT_EQ(manager->firmwareUpdate(path), 1);
         EXPECT_EQ(manager->updateThread(), thread) << "the thread is reused";
         waitForThread(thread);
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(manager.get());
+        for (int waiting : waitingAtTicks) {
+            link.waiting = waiting;
+            manager->frameTick();
+            QCoreApplication::sendPostedEvents(manager.get());
+        }
         QObject::disconnect(progress);
         QObject::disconnect(finished);
         return reports;
@@ -100,7 +111,8 @@ TEST_F(FirmwareUpdateTest, A3000ByteFileGoesOutAsThreeBlocksBetweenMarkers)
     const QByteArray original = firmware(3000, false);
     primedThread();
     const QString path = write(original);
-    const Reports reports = runUpdate(path);
+    // Queued, and none has gone out yet.
+    const Reports reports = runUpdate(path, {6});
 
     ASSERT_EQ(link.commands, (std::vector<Command>{{0x42, 255, 1, 1024}, {0x43, 255, 1, 1024}, {0x40, 255, 0, 1024},
                                  {0x40, 255, 1024, 1024}, {0x40, 255, 2048, 1024}, {0x43, 255, 1, 1024}}));
@@ -120,10 +132,21 @@ TEST_F(FirmwareUpdateTest, A3000ByteFileGoesOutAsThreeBlocksBetweenMarkers)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original) << "the file itself is never written";
-    ASSERT_EQ(reports.progress.size(), 3);
-    EXPECT_EQ(reports.progress[0], (Report{0, 3}));
-    EXPECT_EQ(reports.progress[2], (Report{2, 3}));
-    EXPECT_EQ(reports.finished, (std::vector<Report>{{1, 1}}));
+    EXPECT_TRUE(reports.progress.empty()) << "nothing told as queued";
+    EXPECT_TRUE(reports.finished.empty()) << "no end before its commands went out";
+}
+
+// The bar follows the blocks as the transport sends them, counted by what still
+// waits there (commands queued before the update go out first), and the end is
+// told once the end marker went out, never earlier.
+TEST_F(FirmwareUpdateTest, TheProgressAndTheEndFollowTheCommandsAsTheyLeave)
+{
+    primedThread();
+    // Three blocks: six commands, behind two queued before them.
+    const Reports reports = runUpdate(write(firmware(3000, true)), {8, 8, 6, 4, 3, 2, 1, 1, 0, 0});
+    EXPECT_EQ(reports.progress, (std::vector<Report>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(reports.finished, (std::vector<Report>{{3, 3}}));
+    EXPECT_FALSE(link.firmwareUpdateRuns());
 }
 
 TEST_F(FirmwareUpdateTest, FilesThatCannotGoWholeAreRefusedBeforeAnythingIsQueued)
@@ -147,6 +170,7 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     runUpdate(write(firmware(2048 + 1, true)));
     EXPECT_EQ(link.commands.size(), 6u);
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+    EXPECT_EQ(link.commands.size(), 6u) << "an update whose commands all went out is not cut short";
     EXPECT_EQ(manager->updateThread(), nullptr);
     EXPECT_EQ(link.findStops, 1);
 
@@ -161,6 +185,7 @@ TEST_F(FirmwareUpdateTest, StoppingForgetsTheThreadAndTheNextUpdateMakesANewOne)
     EXPECT_EQ(manager->firmwareUpdate(write(firmware(500, true))), 1);
     EXPECT_EQ(manager->updateThread(), next);
     waitForThread(next);
+    QCoreApplication::sendPostedEvents(manager.get());
     QCoreApplication::sendPostedEvents(&listener);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(manager->firmwareUpdateStop(), 1);
@@ -186,6 +211,38 @@ TEST_F(FirmwareUpdateTest, TheLinkCarriesTheUpdateUntilItsCommandsHaveGoneOut)
     EXPECT_TRUE(waitUntil([&] { return !link.firmwareUpdateRuns(); })) << "not freed once its blocks went out";
     EXPECT_EQ(manager->firmwareUpdate(path), 1);
     waitForThread(manager->updateThread());
+}
+
+// A stop while the update's commands still wait, as at a quit, cuts it short: the
+// log says so with the blocks gone, and the cards get the end marker at once, or
+// the log says why they cannot.
+TEST_F(FirmwareUpdateTest, AStopBeforeTheLastCommandLeftCutsTheUpdateShortAndSendsTheEndMarker)
+{
+    const struct {
+        const char* what;
+        QString cannot;
+    } cases[] = {{"sent at once", QString()}, {"cannot be sent", QStringLiteral("the adapter has no link")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        primedThread();
+        MessageLog log;
+        link.cannotSendNow = c.cannot;
+        // Three blocks: one has gone out.
+        runUpdate(write(firmware(3000, true)), {6, 3});
+        link.commands.clear();
+        link.payloads.clear();
+        EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+        EXPECT_TRUE(log.mentions("card firmware update cut short after 1 of 3 blocks")) << log.lines().join('\n').toStdString();
+        EXPECT_FALSE(link.firmwareUpdateRuns());
+        if (c.cannot.isEmpty()) {
+            ASSERT_EQ(link.commands, (std::vector<Command>{{0x43, 255, 1, 1024}}));
+            EXPECT_EQ(link.payloads[0], QByteArray(1024, '\0')) << "the end marker";
+            EXPECT_TRUE(log.mentions("its end marker went out"));
+        } else {
+            EXPECT_TRUE(link.commands.empty());
+            EXPECT_TRUE(log.mentions("the end marker cannot be sent: " + c.cannot));
+        }
+    }
 }
 
 TEST_F(FirmwareUpdateTest, AGivenAnswerIsTakenOnlyFromTheCard)

@@ -29,9 +29,14 @@ CommandQueue::Progress CommandQueue::retireOldest()
         m_entries.pop_front();
         return {false, m_total, m_total - waiting};
     }
+    clear();
+    return {true, 0, 0};
+}
+
+void CommandQueue::clear()
+{
     m_entries.clear();
     m_total = 0;
-    return {true, 0, 0};
 }
 
 void CommandQueue::dropSecondOldest()

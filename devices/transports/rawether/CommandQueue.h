@@ -41,6 +41,8 @@ public:
 
     // Takes the oldest command out once it was sent and tells the progress.
     Progress retireOldest();
+    // Forgets every waiting command and the count for the progress report.
+    void clear();
 
 private:
     void dropSecondOldest();

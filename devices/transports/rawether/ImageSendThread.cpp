@@ -44,13 +44,24 @@ int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command,
         qCDebug(lcRawEther, "command 0x%02x refused: no payload", command);
         return -1;
     }
+    m_waiting = m_commands.size();
     return 0;
 }
 
-int ImageSendThread::waitingCommands()
+int ImageSendThread::sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra)
 {
     std::lock_guard<std::mutex> locker(m_runMutex);
-    return m_commands.size();
+    if (!m_commands.isEmpty())
+        qCInfo(lcRawEther, "%d waiting commands dropped for command 0x%02x", m_commands.size(), command);
+    m_commands.clear();
+    m_waiting = 0;
+    if (!m_enabled || !m_adapter.isOpen())
+        return PcapAdapter::NotOpen;
+    if (!m_commands.push(data, length, command, card, extra))
+        return PcapAdapter::NoData;
+    CommandFrame::build(m_commands.oldest(), m_frame);
+    m_commands.clear();
+    return sendLeadingCopies();
 }
 
 void ImageSendThread::takePicture(const QImage* picture)
@@ -151,7 +162,7 @@ void ImageSendThread::sendPicture()
     // A command counts as sent only once its copies left; until then it stays
     // first in the queue for a later run (a link that is down keeps the adapter
     // open, and its sends fail).
-    if (sendLeadingCopies() && command)
+    if (sendLeadingCopies() == PcapAdapter::Sent && command)
         reportCommandSent();
     sendRows();
 }
@@ -169,20 +180,22 @@ bool ImageSendThread::prepareCommand()
     return true;
 }
 
-bool ImageSendThread::sendLeadingCopies()
+int ImageSendThread::sendLeadingCopies()
 {
     for (int copy = 0; copy < CommandFrame::kCopies; ++copy) {
         CommandFrame::setCopyNumber(m_frame, copy);
         const bool last = copy == CommandFrame::kCopies - 1;
-        if (noteSendResult(m_adapter.sendFrame(m_frame, CommandFrame::kLength, last), last) != PcapAdapter::Sent)
-            return false;
+        const int result = noteSendResult(m_adapter.sendFrame(m_frame, CommandFrame::kLength, last), last);
+        if (result != PcapAdapter::Sent)
+            return result;
     }
-    return true;
+    return PcapAdapter::Sent;
 }
 
 void ImageSendThread::reportCommandSent()
 {
     const CommandQueue::Progress progress = m_commands.retireOldest();
+    m_waiting = m_commands.size();
     if (progress.finished)
         emit signalProcessFinished();
     else

@@ -36,7 +36,13 @@ public:
 
     // Queues a command for a later run: 0, or -1 when its payload is missing.
     int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
-    int waitingCommands();
+    // Read without the run's lock: a caller never waits for a picture being sent.
+    int waitingCommands() const { return m_waiting.load(); }
+    // Drops every waiting command and sends this one at once, after the run in
+    // progress: for a program that ends with a command the cards still need.
+    // PcapAdapter::Sent once its four copies left, else why not (NotOpen before
+    // the adapter was opened, or while it is disabled).
+    int sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra);
 
     // Copies picture and starts a run, unless a run is in progress or the exit flag
     // is set. The picture of the last run, unchanged (the same cacheKey()), is not
@@ -73,8 +79,8 @@ private:
     void finishRun();
     void sendPicture();
     bool prepareCommand();
-    // The command frame four times, the last one flushed: whether all of them left.
-    bool sendLeadingCopies();
+    // The command frame four times, the last one flushed: Sent once all of them left, else the failing send's result.
+    int sendLeadingCopies();
     void reportCommandSent();
     void sendRows();
     void sendRowsOf(const PixelRows& rows);
@@ -86,6 +92,7 @@ private:
     std::shared_ptr<IPictureRows> m_rows; // the picture of the run when set, read as it is sent
     qint64 m_packedKey = 0; // of the picture in m_picture, 0 for none
     CommandQueue m_commands;
+    std::atomic<int> m_waiting{0}; // m_commands' size, written under m_runMutex
     std::mutex m_runMutex; // held for a whole run and while a command is queued
     uchar m_frame[CommandFrame::kLength] = {};
     int m_pace = 0;

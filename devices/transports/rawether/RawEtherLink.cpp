@@ -37,7 +37,12 @@ RawEtherLink::RawEtherLink(std::unique_ptr<INetInterfaceTable> interfaces,
     m_recvThread = new RecvPackageThread(m_adapter);
     connect(m_recvThread, &RecvPackageThread::sendFrameSignal, this, &RawEtherLink::sendNetFrameSignal);
     m_imageThread = new ImageSendThread(m_adapter);
-    connect(m_imageThread, &ImageSendThread::signalProcessRatio, this, &RawEtherLink::signalProcessRatio);
+    // The progress window locks every other window while it shows: the blocks of a
+    // card firmware update, whose own window follows them, do not put it up.
+    connect(m_imageThread, &ImageSendThread::signalProcessRatio, this, [this](int max, int ratio) {
+        if (!firmwareUpdateRuns())
+            emit signalProcessRatio(max, ratio);
+    });
     connect(m_imageThread, &ImageSendThread::signalProcessFinished, this, &RawEtherLink::signalProcessFinished);
 }
 
@@ -76,6 +81,18 @@ bool RawEtherLink::refusedWhileFirmwareUpdates(uchar command)
 int RawEtherLink::waitingCommands() const
 {
     return m_imageThread->waitingCommands();
+}
+
+QString RawEtherLink::sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra)
+{
+    const int result = m_imageThread->sendCommandNow(data, length, command, card, extra);
+    if (result == PcapAdapter::Sent)
+        return {};
+    const QString why = problem(false);
+    if (!why.isEmpty())
+        return why;
+    return result == PcapAdapter::NotOpen ? QStringLiteral("no network adapter is open for sending")
+                                          : QStringLiteral("the network adapter refused the frame (%1)").arg(result);
 }
 
 int RawEtherLink::InitHardware()

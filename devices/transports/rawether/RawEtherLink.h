@@ -41,6 +41,7 @@ public:
     // missing, or while a card firmware update runs for any command but the update's own.
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     int waitingCommands() const override;
+    QString sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
@@ -110,6 +111,7 @@ public slots:
 signals:
     // A received frame of length bytes waits in buffer A (buffer 0) or B (1).
     void sendNetFrameSignal(int length, int buffer);
+    // The progress of the queued commands; not while a card firmware update runs.
     void signalProcessRatio(int max, int ratio);
     void signalProcessFinished();
     void signalInformation(const QString& title, const QString& text);

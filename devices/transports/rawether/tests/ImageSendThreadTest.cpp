@@ -1,4 +1,5 @@
 #include "AdapterOnVethTest.h"
+#include "IPictureRows.h"
 #include "ImageSendThread.h"
 #include "LinkCapture.h"
 #include "PcapAdapter.h"
@@ -12,6 +13,12 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSignalSpy>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +238,92 @@ TEST_F(ImageSendOverVethTest, AQueuedCommandLeadsThe26thPictureFourTimes)
         }
     }
     EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+}
+
+// A picture read while it is sent, held still until the test lets it go: a run in
+// flight, holding the transport's lock, as a big picture does on a busy link.
+class RowsHeldWhileRead : public IPictureRows {
+public:
+    bool read(const std::function<void(const PixelRows&)>&) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_reading = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_released; });
+        return false;
+    }
+    bool waitUntilRead()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(hangDeadlineMs()), [this] { return m_reading; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_reading = false;
+    bool m_released = false;
+};
+
+// The count of waiting commands is read while a picture is being sent, without
+// waiting for it (the window's thread reads it at every tick), and follows the
+// commands as they leave.
+TEST_F(ImageSendOverVethTest, TheWaitingCommandsAreCountedWhileAPictureIsBeingSent)
+{
+    const uchar payload[4] = {1, 2, 3, 4};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(thread.queueCommand(payload, sizeof payload, 0x40, 0xFF, uint(i)), 0);
+    const auto rows = std::make_shared<RowsHeldWhileRead>();
+    thread.takeRows(rows);
+    ASSERT_TRUE(rows->waitUntilRead());
+    // Read on a thread of its own: a read that waited for the run would hang the test, not fail it.
+    std::future<int> counted = std::async(std::launch::async, [this] { return thread.waitingCommands(); });
+    const bool answered = counted.wait_for(std::chrono::milliseconds(hangDeadlineMs())) == std::future_status::ready;
+    rows->release();
+    ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+    ASSERT_TRUE(answered) << "the count waited for the picture being sent";
+    EXPECT_EQ(counted.get(), 3);
+
+    const QImage picture = LinkCapture::patternedPicture(2, 1);
+    std::vector<int> counts;
+    for (int run = 0; run < 2 * ImageSendThread::kRunsPerCommand && thread.waitingCommands() > 0; ++run) {
+        send(picture);
+        if (counts.empty() || counts.back() != thread.waitingCommands())
+            counts.push_back(thread.waitingCommands());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{3, 2, 1, 0}));
+}
+
+// A program that ends with a command the cards still need sends it at once: the
+// commands still waiting are dropped, the command leaves four times without a
+// picture. Before the adapter opens it cannot, and says so.
+TEST_F(ImageSendOverVethTest, ACommandSentNowLeavesAtOnceAndDropsTheWaitingOnes)
+{
+    const uchar payload[4] = {1, 2, 3, 4};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(thread.queueCommand(payload, sizeof payload, 0x40, 0xFF, uint(i)), 0);
+    const uchar marker[1] = {0};
+    ASSERT_EQ(thread.sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1), PcapAdapter::Sent);
+    EXPECT_EQ(thread.waitingCommands(), 0);
+    const std::vector<QByteArray> frames = LinkCapture::frames(link.peer(), 4);
+    ASSERT_EQ(frames.size(), 4u);
+    for (int copy = 0; copy < 4; ++copy) {
+        EXPECT_EQ(uchar(frames[size_t(copy)][9]), 0x43);
+        EXPECT_EQ(frames[size_t(copy)][1], copy);
+    }
+    EXPECT_TRUE(LinkCapture::quiet(link.peer()));
+
+    PcapAdapter notYetOpen;
+    ImageSendThread early{notYetOpen};
+    ASSERT_EQ(early.queueCommand(payload, sizeof payload, 0x40, 0xFF, 0), 0);
+    EXPECT_EQ(early.sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1), PcapAdapter::NotOpen);
+    EXPECT_EQ(early.waitingCommands(), 0);
 }
 
 // The transport's diagnostics, switched on for one test and kept.

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -266,6 +267,35 @@ TEST_F(RawEtherLinkOverVethTest, TheWatchOpensTheGigabitAdapter)
     uchar mac[6];
     link->getLocalHostMac(mac);
     EXPECT_EQ(QByteArray(reinterpret_cast<char*>(mac), 6), veth.localAddress());
+}
+
+// The progress window, which locks the other windows, follows the queued commands,
+// but not the blocks of a card firmware update: the update's window follows them.
+TEST_F(RawEtherLinkOverVethTest, AFirmwareUpdatesCommandsPutUpNoProgress)
+{
+    link->networkDevicesOpen(0);
+    QSignalSpy ratio(link.get(), &RawEtherLink::signalProcessRatio);
+    QSignalSpy finished(link.get(), &RawEtherLink::signalProcessFinished);
+    const uchar payload[2] = {1, 2};
+    QImage picture(2, 1, QImage::Format_RGB32);
+    const auto sendAll = [&](int ratios) {
+        return processEventsUntil([&] {
+            link->slotSendScreenImage(&picture);
+            return ratio.count() >= ratios && finished.count() > 0;
+        });
+    };
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update ? "an update's blocks" : "other commands");
+        ratio.clear();
+        finished.clear();
+        link->setFirmwareUpdateRuns(update);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(link->sendPackage(payload, 2, 0x40, 0xFF, uint(i)), 0);
+        ASSERT_TRUE(sendAll(update ? 0 : 2)) << "the commands did not go out";
+        EXPECT_EQ(ratio.count(), update ? 0 : 2);
+        EXPECT_EQ(finished.count(), 1) << "the end hides the progress window whatever showed it";
+    }
+    link->setFirmwareUpdateRuns(false);
 }
 
 TEST_F(RawEtherLinkOverVethTest, ReceivesFramesOf128To1488BytesNotItsOwnAsCopies)

@@ -1,0 +1,356 @@
+// A receiving-card firmware update on raw Ethernet with the built configurator as a
+// user works it, under an X server of the test's own: its adapter is the local end
+// of a veth pair, and a capture at the far end stands in for the sending hardware,
+// counting each command the cards take. The configurator sends the desktop's print
+// area meanwhile, and the update's blocks ride on those pictures.
+#include "DesktopUser.h"
+#include "FirmwareWindow.h"
+#include "PrivateNamespaces.h"
+#include "ProgramLog.h"
+#include "RowCapture.h"
+#include "SavedSession.h"
+#include "ShownText.h"
+#include "StartedProcesses.h"
+#include "TemporaryHome.h"
+#include "TemporaryRuntimeDir.h"
+#include "VethTestbed.h"
+#include "WaitUntil.h"
+#include "XvfbServer.h"
+
+#include "Crc16.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtEndian>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
+constexpr int kLeftButton = 1;
+const QRect kScreen(0, 0, 1280, 900);
+
+// The windows and controls by their captions as the first start shows them (in
+// Chinese): the main window and its "Screen Config"; the hardware window and its
+// "Screen Setting"; the password window; a box's "OK".
+const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
+const QString kScreenConfig = QString::fromUtf8("显示屏配置");
+const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
+const QString kScreenSetting = QString::fromUtf8("显示屏设置");
+const QString kPasswordTitle = QString::fromUtf8("密码窗口");
+const char* const kAccessCode = "361";
+const QString kOk = QString::fromUtf8("确定");
+// The firmware window's list of adapters, by its label.
+const QString kNetworkCard = QString::fromUtf8("网卡：");
+// What the operator is told: a send refused while the update runs, and the update's end.
+const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
+const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
+
+// The print area: each picture's send holds the transport for a while, as a real
+// screen's does, and the update's blocks ride on them.
+const SavedSession::Screen kPrint{QPoint(0, 0), QSize(320, 160), QRect(), QRect(), QRect()};
+// Enough blocks, one every two pictures, for the user's steps below.
+constexpr int kBlocks = 300;
+constexpr uint8_t kBlock = 0x40;
+constexpr uint8_t kStart = 0x42;
+constexpr uint8_t kMarker = 0x43;
+// Blocks that may leave between a look at the screen and the capture's count of
+// them: the capture may lag that far behind the sender on a busy machine.
+constexpr int kBlocksInFlight = 5;
+
+// A receiving-card image of blocks 1024-byte blocks whose header holds its body's check value.
+QByteArray firmwareImage(int blocks)
+{
+    constexpr int kHeader = 20;
+    QByteArray image(blocks * 1024, 0);
+    for (int i = kHeader; i < image.size(); ++i)
+        image[i] = char(i * 7);
+    image[9] = 1;
+    image[10] = 2;
+    qToLittleEndian<quint16>(Crc16::GetCRC(image.constData() + kHeader, size_t(image.size() - kHeader)),
+                             image.data() + 18);
+    return image;
+}
+
+class RawFirmwareRoadSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ShownText::ensureApplication();
+        const QString reason = systemTestUnavailableReason();
+        if (!reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        ASSERT_TRUE(QFileInfo(program()).isExecutable()) << program().toStdString();
+        ASSERT_TRUE(runtime.isValid());
+        QFile::setPermissions(runtime.filePath(QString()),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        x = std::make_unique<XvfbServer>(kScreen.width(), kScreen.height());
+        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+        user = std::make_unique<DesktopUser>(x->display());
+        ASSERT_TRUE(user->isConnected());
+        bed = std::make_unique<VethTestbed>();
+        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
+        // Working mode 0 on the veth's local end, as an earlier session of the user saved it.
+        const QString failure = SavedSession::write({kPrint}, bed->localInterface(), false, SavedSession::Start::Stopped);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        QFile file(imagePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(firmwareImage(kBlocks)), kBlocks * 1024);
+        capture = std::make_unique<RowCapture>(bed->peerNamespace(), bed->peerInterface(), kPrint.size);
+        ASSERT_TRUE(capture->waitUntilCapturing()) << capture->error().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (x)
+            EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
+        configurator.waitForFinished(kLongWaitMs);
+        if (HasFailure())
+            printLogEnd(QStringLiteral("QuenmarV5"), log());
+    }
+
+    static QString program() { return kProgramDir + QStringLiteral("/QuenmarV5"); }
+    QString imagePath() const { return home.path(QStringLiteral("card.kvcode")); }
+    QString log() const { return home.path(QStringLiteral("QuenmarV5.log")); }
+    QString logText() const
+    {
+        QFile file(log());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    // The configurator on its own in the local end's namespace, sending the desktop's print area.
+    void startProgram()
+    {
+        configurator.setProcessEnvironment(x->clientEnvironment());
+        configurator.setProcessChannelMode(QProcess::MergedChannels);
+        configurator.setStandardOutputFile(log());
+        configurator.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"),
+                                                  bed->localNamespace(), program()});
+        ASSERT_TRUE(configurator.waitForStarted(kLongWaitMs));
+        ASSERT_TRUE(user->waitForWindow(kMainWindowTitle)) << "no main window";
+        const int begun = capture->picturesBegun();
+        ASSERT_TRUE(waitUntil([&] { return capture->picturesBegun() > begun + 10; }, kLongWaitMs))
+            << "no pictures on the wire";
+    }
+
+    // "Screen Config" in the main window, its "Screen Setting" and the access code:
+    // the parameter panel opens with what the receiving cards were last sent, and sends it.
+    void openParameterPanel()
+    {
+        ASSERT_TRUE(user->raiseWindow(kMainWindowTitle));
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickTextUntil(*main, kScreenConfig,
+                                         [this] { return user->shownWindow(kHardwareSettingTitle).has_value(); }));
+        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        ASSERT_TRUE(hardware);
+        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting,
+                                         [this] { return user->shownWindow(kPasswordTitle).has_value(); }));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
+    }
+
+    // The System menu, opened in the main window: whether it showed. The firmware
+    // window may lie over it: a person brings it to the front first.
+    bool openSystemMenu()
+    {
+        user->raiseWindow(kMainWindowTitle);
+        return FirmwareWindow::openSystemMenu(*user, kMainWindowTitle);
+    }
+
+    // The firmware window from the System menu: the adapter chosen in its list, as
+    // the user does, and the image chosen.
+    void openFirmwareWindow()
+    {
+        const std::optional<QRect> shown = FirmwareWindow::open(*user, kMainWindowTitle);
+        ASSERT_TRUE(shown) << "no firmware window";
+        firmware = *shown;
+        user->snapshot(QStringLiteral("raw-firmware-window"));
+        ASSERT_NO_FATAL_FAILURE(chooseAdapter());
+        ASSERT_TRUE(user->clickTextUntil(firmware, FirmwareWindow::kSelectFile, [this] {
+            return user->shownWindow(FirmwareWindow::kOpenImageTitle).has_value();
+        }));
+        ASSERT_TRUE(user->focusWindow(FirmwareWindow::kOpenImageTitle));
+        user->type(imagePath());
+        user->press(XK_Return);
+        ASSERT_TRUE(user->waitForNoWindow(FirmwareWindow::kOpenImageTitle));
+        user->snapshot(QStringLiteral("raw-firmware-ready"));
+    }
+
+    // The list of adapters under "Network Card:" opened, and the veth's local end
+    // taken from it.
+    void chooseAdapter()
+    {
+        const std::optional<QRect> label = user->waitForText(firmware, kNetworkCard);
+        ASSERT_TRUE(label) << "no list of adapters";
+        const int popups = user->shownPopups();
+        // The list spans the row under its label.
+        user->click(QPoint(label->left() + 4 * label->width(), label->bottom() + 2 * label->height()), kLeftButton);
+        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() > popups; }, kLongWaitMs)) << "the list does not open";
+        user->snapshot(QStringLiteral("raw-adapter-list"));
+        // The open list lies over the window, and may cover the list's own line.
+        const QVector<QRect> shown = user->shownTexts(kScreen, bed->localInterface());
+        ASSERT_FALSE(shown.isEmpty()) << "the list holds no " << bed->localInterface().toStdString();
+        user->click(shown.last().center(), kLeftButton);
+        ASSERT_TRUE(waitUntil([&] { return user->shownPopups() == popups; }, kLongWaitMs)) << "the list stays open";
+        ASSERT_TRUE(user->waitForText(firmware, bed->localInterface())) << "the adapter is not chosen";
+    }
+
+    // "Update", clicked until the update's start reaches the cards.
+    void startUpdate()
+    {
+        std::optional<QRect> update;
+        ASSERT_TRUE(waitUntil([&] { return (update = FirmwareWindow::updateButton(*user, firmware)).has_value(); }, kLongWaitMs)) << "no Update";
+        ASSERT_TRUE(user->clickUntil(update->center(), kLeftButton, [this] { return count(kStart) > 0; }))
+            << "the update did not start";
+    }
+
+    int count(uint8_t command, int firstByte = -1) const
+    {
+        int found = 0;
+        for (const RowCapture::Command& c : capture->commands())
+            found += c.command == command && (firstByte < 0 || c.firstByte == firstByte) ? 1 : 0;
+        return found;
+    }
+
+    // The blocks the cards took, each once.
+    int blocksAtPeer() const
+    {
+        std::set<uint32_t> offsets;
+        for (const RowCapture::Command& c : capture->commands()) {
+            if (c.command == kBlock)
+                offsets.insert(c.extra);
+        }
+        return int(offsets.size());
+    }
+
+    // Whether the progress bar, right of "Progress:", shows a share of the blocks
+    // between from and to (as its percentage).
+    bool barShowsBetween(int from, int to) const
+    {
+        const std::optional<QRect> label = FirmwareWindow::progressLabel(*user, firmware);
+        if (!label)
+            return false;
+        const QRect row(QPoint(label->right() + 1, label->top() - label->height()),
+                        QPoint(firmware.right(), label->bottom() + label->height()));
+        for (int percent = std::max(0, from * 100 / kBlocks); percent <= std::min(100, to * 100 / kBlocks + 1); ++percent) {
+            if (user->shownText(row, QStringLiteral("%1%").arg(percent)))
+                return true;
+        }
+        return false;
+    }
+
+    TemporaryHome home;
+    TemporaryRuntimeDir runtime;
+    std::unique_ptr<XvfbServer> x;
+    std::unique_ptr<DesktopUser> user;
+    std::unique_ptr<VethTestbed> bed;
+    std::unique_ptr<RowCapture> capture;
+    QProcess configurator;
+    QRect firmware;
+};
+
+// While the blocks go out, one every two pictures, the window takes the user's
+// gestures: a menu opens, and the parameter panel's send to the receiving cards is
+// refused and told once; the bar follows the blocks the cards took; the end is told once the end
+// marker went out, and the pictures went on at their pace all along.
+TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWhenItsLastCommandLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+    const int picturesAtStart = capture->picturesBegun();
+    ASSERT_NO_FATAL_FAILURE(startUpdate());
+    ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() > 0; }, kLongWaitMs)) << "no block reached the cards";
+
+    // A menu opens while blocks still wait.
+    ASSERT_TRUE(openSystemMenu()) << "the System menu does not open during the update";
+    const int blocksAtMenu = blocksAtPeer();
+    user->snapshot(QStringLiteral("raw-menu-during-update"));
+    EXPECT_LT(blocksAtMenu, kBlocks - kBlocksInFlight) << "the menu opened only once the blocks were out";
+    user->press(XK_Escape);
+
+    // The parameter panel opened: what it sends the receiving cards is refused, and told.
+    ASSERT_NO_FATAL_FAILURE(openParameterPanel());
+    const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
+    ASSERT_TRUE(refusal) << "the refusal is not told";
+    const int blocksAtRefusal = blocksAtPeer();
+    user->snapshot(QStringLiteral("raw-refused-during-update"));
+    EXPECT_LT(blocksAtRefusal, kBlocks - kBlocksInFlight) << "told only once the blocks were out";
+    // Its OK stands under its text, the first on the rows below.
+    const QRect box(QPoint(kScreen.left(), refusal->top()), QSize(kScreen.width(), kScreen.height() / 4));
+    ASSERT_TRUE(user->clickText(box, kOk)) << "the refusal has no OK";
+    ASSERT_TRUE(waitUntil([&] { return !user->shownText(kScreen, kRefusal).has_value(); }, kLongWaitMs));
+
+    // The bar follows the blocks the cards took, as they rise: looked at from 10 %,
+    // where no percentage it may show holds another one.
+    ASSERT_TRUE(user->raiseWindow(FirmwareWindow::kTitle));
+    ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() >= kBlocks / 10 + kBlocksInFlight; }, kLongWaitMs));
+    for (int look = 1; look <= 3; ++look) {
+        SCOPED_TRACE(testing::Message() << "look " << look);
+        const int from = blocksAtPeer();
+        ASSERT_LT(from, kBlocks - 3 * kBlocksInFlight) << "the blocks went out before the bar was looked at";
+        // The blocks that leave while the bar is looked at may show.
+        ASSERT_TRUE(barShowsBetween(from - kBlocksInFlight, from + 3 * kBlocksInFlight))
+            << "the bar does not show the " << from << " blocks the cards took";
+        user->snapshot(QStringLiteral("raw-bar-%1").arg(look));
+        ASSERT_TRUE(waitUntil([&] { return blocksAtPeer() >= from + kBlocks / 10; }, kLongWaitMs));
+    }
+
+    // The end is told once the end marker left.
+    std::optional<QRect> told;
+    ASSERT_TRUE(waitUntil([&] { return (told = user->shownText(kScreen, kUpdateSent)).has_value(); }, 4 * kLongWaitMs))
+        << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
+    const int blocksAtEnd = blocksAtPeer();
+    user->snapshot(QStringLiteral("raw-update-ended"));
+    EXPECT_GE(blocksAtEnd, kBlocks - kBlocksInFlight) << "the end was told while blocks still waited";
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "no end marker";
+    EXPECT_EQ(blocksAtPeer(), kBlocks);
+    EXPECT_EQ(count(kStart), 1);
+    EXPECT_EQ(count(kMarker, 1), 1) << "one begin marker";
+    EXPECT_EQ(count(kMarker, 0), 1) << "one end marker";
+    const std::vector<RowCapture::Command> all = capture->commands();
+    const auto start = std::find_if(all.begin(), all.end(), [](const RowCapture::Command& c) { return c.command == kStart; });
+    EXPECT_TRUE(std::all_of(start, all.end(), [](const RowCapture::Command& c) {
+        return c.command == kStart || c.command == kBlock || c.command == kMarker;
+    })) << "a command beside the update's went out during it";
+    const std::vector<RowCapture::Command> commands = capture->commands();
+    EXPECT_EQ(commands.back().command, kMarker) << "the end marker comes last";
+    // One block every two pictures: the pictures went on at their pace.
+    EXPECT_GE(capture->picturesBegun() - picturesAtStart, 2 * kBlocks);
+    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "the refusal is told twice";
+    EXPECT_EQ(logText().count(QStringLiteral("sends nothing while a card firmware update runs")), 1)
+        << "the refusal is told once";
+    EXPECT_EQ(logText().count(QStringLiteral("all %1 blocks and the end marker went out").arg(kBlocks)), 1);
+    EXPECT_EQ(configurator.state(), QProcess::Running);
+}
+
+// A quit in the middle of an update: the log says the update is cut short, and the
+// cards get the end marker they wait for.
+TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMarker)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+    ASSERT_NO_FATAL_FAILURE(startUpdate());
+    ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() >= 10; }, kLongWaitMs)) << "no blocks reached the cards";
+
+    configurator.terminate();
+    ASSERT_TRUE(configurator.waitForFinished(kLongWaitMs)) << "the quit hangs";
+    const int blocks = blocksAtPeer();
+    EXPECT_LT(blocks, kBlocks);
+    EXPECT_TRUE(logText().contains(QStringLiteral("card firmware update cut short after"))) << "the cut is not told";
+    EXPECT_TRUE(logText().contains(QStringLiteral("its end marker went out")));
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "the cards got no end marker";
+    EXPECT_EQ(count(kMarker, 0), 1);
+    EXPECT_EQ(capture->commands().back().command, kMarker) << "the end marker comes after the last block";
+}
+
+} // namespace
