@@ -158,6 +158,30 @@ TEST_F(SaveThroughLink, ALinkInAFolderOfASharedGroupIsNotFollowed)
     }
 }
 
+// Another user puts a file at the name while the save is open, in a sticky folder
+// of theirs: the rename is refused, and the reason names that file and its owner.
+TEST_F(SaveThroughLink, AFilePlantedBeforeTheCommitIsNamedWithItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user";
+    // Root renames over anyone's file in a sticky folder: this thread gives that up.
+    constexpr __u32 kPastTheStickyBit = 1u << CAP_FOWNER;
+    ASSERT_EQ(::chown(encoded(shared()), kOtherUser, kOtherUser), 0);
+    const QString planted = shared() + QStringLiteral("/report.xlsx");
+    const WithoutCapabilities asAUser(kPastTheStickyBit);
+    CheckedSaveFile file(planted);
+    ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+    file.device().write(kSaved);
+    ASSERT_TRUE(writeFileBytes(planted, kEarlier));
+    ASSERT_EQ(::chown(encoded(planted), kOtherUser, kOtherUser), 0);
+
+    EXPECT_FALSE(file.commit());
+    const QString error = file.errorString();
+    EXPECT_TRUE(error.contains(planted) && error.contains(QStringLiteral("uid %1").arg(kOtherUser)))
+        << error.toStdString();
+    EXPECT_EQ(fileBytes(planted), kEarlier);
+}
+
 // The reason a save fails where the folder refuses it: its name and the permission,
 // when the save begins and when it ends.
 TEST_F(SaveThroughLink, AFolderThatRefusesTheSaveIsNamedWithThePermission)
