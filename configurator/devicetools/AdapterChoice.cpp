@@ -86,7 +86,9 @@ void explainEmptyList(QComboBox* list, const RawEtherLink* link)
     const QString reason = link->noAdapterReason();
     showPlaceholder(list, reason);
     list->setToolTip(reason);
-    qWarning().noquote() << reason;
+    // The link says it itself where it looked for an adapter to take.
+    if (link->adapterProblem() != reason)
+        qWarning().noquote() << reason;
 }
 
 void askForChoice(QComboBox* list)
