@@ -94,7 +94,12 @@ void explainEmptyList(QComboBox* list, const RawEtherLink* link)
 void askForChoice(QComboBox* list)
 {
     if (list->count() > 0 && list->currentIndex() < 0)
-        showPlaceholder(list, QCoreApplication::translate("AdapterChoice", "Choose the adapter of the LED hardware"));
+        showPlaceholder(list, choiceNeeded());
+}
+
+QString choiceNeeded()
+{
+    return QCoreApplication::translate("AdapterChoice", "Choose the adapter of the LED hardware");
 }
 
 } // namespace AdapterChoice
