@@ -86,13 +86,20 @@ void explainEmptyList(QComboBox* list, const RawEtherLink* link)
     const QString reason = link->noAdapterReason();
     showPlaceholder(list, reason);
     list->setToolTip(reason);
-    qWarning().noquote() << reason;
+    // The link says it itself where it looked for an adapter to take.
+    if (link->adapterProblem() != reason)
+        qWarning().noquote() << reason;
 }
 
 void askForChoice(QComboBox* list)
 {
     if (list->count() > 0 && list->currentIndex() < 0)
-        showPlaceholder(list, QCoreApplication::translate("AdapterChoice", "Choose the adapter of the LED hardware"));
+        showPlaceholder(list, choiceNeeded());
+}
+
+QString choiceNeeded()
+{
+    return QCoreApplication::translate("AdapterChoice", "Choose the adapter of the LED hardware");
 }
 
 } // namespace AdapterChoice

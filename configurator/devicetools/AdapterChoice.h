@@ -26,5 +26,7 @@ int adapterInUse(const RawEtherLink* link);
 void explainEmptyList(QComboBox* list, const RawEtherLink* link);
 // A list of adapters with none chosen asks for the adapter of the LED hardware.
 void askForChoice(QComboBox* list);
+// What a window says when a gesture needs an adapter and none is chosen.
+QString choiceNeeded();
 
 } // namespace AdapterChoice

@@ -233,6 +233,10 @@ void FirmwareUpdate::clearCardLabels()
 void FirmwareUpdate::slotFindCard()
 {
     qDebug() << "FirmwareUpdate::slotFindCard, product" << m_productMode;
+    if (m_productMode == WorkingRawEthernet && m_form->comboBox_NetworkCardSelect->currentIndex() < 0) {
+        dialogs().information(this, tr("Zerur"), AdapterChoice::choiceNeeded());
+        return;
+    }
     const dialogs::NestedLoopDeletion::Loop search(m_deletion);
     clearCardLabels();
     // An update leaves the bar at its block count; the search steps it in percent.

@@ -239,12 +239,18 @@ void SearchMultiFuncCard::startProgress(int findType)
 
 void SearchMultiFuncCard::slotStartSearchMulFuncCard()
 {
-    const RawEtherLink* link = m_hub->getRawEtherLink();
-    if (m_hub->getCommunicationMode() == CommRawEthernet
-        && (!link
-            || !AdapterDirectory::isGigabitClass(link->getCurrectNetcardStatus(m_form->comboBox_SelectNet->currentIndex())))) {
-        m_dialogs->information(nullptr, tr("Zerur"), tr("Network anomalies, please check the network!"));
-        return;
+    if (m_hub->getCommunicationMode() == CommRawEthernet) {
+        const RawEtherLink* link = m_hub->getRawEtherLink();
+        const int adapter = m_form->comboBox_SelectNet->currentIndex();
+        // Without a chosen adapter nothing would go out and the search would find nothing.
+        if (adapter < 0) {
+            m_dialogs->information(nullptr, tr("Zerur"), AdapterChoice::choiceNeeded());
+            return;
+        }
+        if (!link || !AdapterDirectory::isGigabitClass(link->getCurrectNetcardStatus(adapter))) {
+            m_dialogs->information(nullptr, tr("Zerur"), tr("Network anomalies, please check the network!"));
+            return;
+        }
     }
     startProgress(kFindCards);
 }

@@ -53,10 +53,14 @@ bool CheckedSaveFile::open(QIODevice::OpenMode mode)
     return plantedMeanwhile.isEmpty() || fail(plantedMeanwhile);
 }
 
-// Qt's own words where the folder tells nothing better ("Unknown error" for a
-// rename the folder refuses).
+// What another user put at the name meanwhile, else what the folder tells; Qt's
+// own words only where neither tells anything ("Unknown error" for a rename the
+// folder refuses).
 QString CheckedSaveFile::failure() const
 {
+    const QString refused = SaveTarget::refusal(file_.fileName());
+    if (!refused.isEmpty())
+        return refused;
     const QString why = SaveTarget::whyNotWritten(file_.fileName());
     return why.isEmpty() ? file_.errorString() : why;
 }

@@ -7,8 +7,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,15 +31,64 @@ QString ownerOf(const struct stat& st)
     return QStringLiteral("user %1").arg(QString::fromStdString(ipc::userName(st.st_uid)));
 }
 
+// Large enough for the entries of a local group or user.
+constexpr size_t kEntryBuffer = 16384;
+
+// This user's login name; empty when unknown.
+std::string ownName()
+{
+    std::vector<char> buffer(kEntryBuffer);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return {};
+    return found->pw_name;
+}
+
+// Whether an account other than this user has gid as its primary group; when the
+// accounts cannot all be read, it may.
+bool anotherHasAsPrimaryGroup(gid_t gid)
+{
+    std::vector<char> buffer(kEntryBuffer);
+    passwd entry {};
+    passwd* found = nullptr;
+    bool another = false;
+    int result = 0;
+    ::setpwent();
+    while (!another && (result = ::getpwent_r(&entry, buffer.data(), buffer.size(), &found)) == 0 && found)
+        another = found->pw_gid == gid && found->pw_uid != ::geteuid();
+    ::endpwent();
+    return another || (result != 0 && result != ENOENT);
+}
+
+// A group of this user alone: it is this user's, is listed with no other member
+// and is no other account's primary group. Unsure counts as shared.
+bool isPersonalGroup(gid_t gid)
+{
+    std::vector<char> buffer(kEntryBuffer);
+    group entry {};
+    group* found = nullptr;
+    const std::string me = ownName();
+    if (me.empty() || ::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    bool listed = false;
+    for (char** member = found->gr_mem; *member; ++member) {
+        if (me != *member)
+            return false;
+        listed = true;
+    }
+    return (listed || gid == ::getegid()) && !anotherHasAsPrimaryGroup(gid);
+}
+
 // Whether users other than this one may make, remove or rename names in folder:
-// it is writable by all, by a group other than this user's own, or belongs to
+// it is writable by all, by a group that is not this user's alone, or belongs to
 // another user (root aside), who may make it so.
 bool othersWriteInto(const QString& folder)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
         return false;
-    return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid())
+    return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && !isPersonalGroup(st.st_gid))
         || (st.st_uid != ::geteuid() && st.st_uid != 0);
 }
 

@@ -493,6 +493,30 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
 }
 
+// In the namespace no adapter is listed, so none is chosen: "Find Card" on raw
+// Ethernet is refused with the reason, each time, and sends nothing.
+TEST_F(FirmwareUpdateTest, RawEthernetFindCardWithoutAChosenAdapterIsRefused)
+{
+    FakeRawLink link;
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(&link);
+    ASSERT_EQ(widget<QComboBox>("comboBox_NetworkCardSelect")->currentIndex(), -1);
+    int waits = 0;
+    window->setEventWait([&](int) { ++waits; });
+    for (int gesture = 1; gesture <= 2; ++gesture) {
+        widget<QPushButton>("pushButton_FindCard")->setEnabled(true);
+        widget<QPushButton>("pushButton_FindCard")->click();
+        ASSERT_EQ(chooser.shown.size(), gesture);
+        EXPECT_EQ(chooser.shown.last().kind, dialogs::RecordingDialogs::Kind::Information);
+        EXPECT_EQ(chooser.shown.last().text, "Choose the adapter of the LED hardware");
+    }
+    EXPECT_EQ(waits, 0) << "no search";
+    EXPECT_EQ(link.findStarts, 0);
+    EXPECT_TRUE(link.commands.empty());
+    EXPECT_TRUE(link.opened.empty()) << "no adapter opened";
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+}
+
 TEST_F(FirmwareUpdateTest, EveryFinishIsToldByItsResultAndEndsWithTheBarAtZero)
 {
     struct Case {

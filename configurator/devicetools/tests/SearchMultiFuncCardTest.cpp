@@ -7,6 +7,7 @@
 #include "RecordingDialogs.h"
 #include "SendSettingDialog.h"
 
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +153,20 @@ TEST_F(SearchTest, SendCardModeWithoutSendingCardsRefusesTheCardSearch)
     });
     search->sendSettingPanel()->findChild<QPushButton*>("pBtn_searchFuncCard")->click();
     EXPECT_EQ(shown, "Find Device|SendCard table can not be empty.");
+    EXPECT_EQ(search->progressDialog(), nullptr) << "no search";
+}
+
+// No adapter chosen: the search is refused with the reason, each time, and starts nothing.
+TEST_F(SearchTest, RawEthernetSearchWithoutAChosenAdapterIsRefused)
+{
+    openSearch(CommRawEthernet);
+    ASSERT_EQ(child<QComboBox>("comboBox_SelectNet")->currentIndex(), -1);
+    for (int gesture = 1; gesture <= 2; ++gesture) {
+        child<QPushButton>("pBtn_searchFuncCard")->click();
+        ASSERT_EQ(recorded.shown.size(), gesture);
+        EXPECT_EQ(recorded.shown.last().kind, dialogs::RecordingDialogs::Kind::Information);
+        EXPECT_EQ(recorded.shown.last().text, "Choose the adapter of the LED hardware");
+    }
     EXPECT_EQ(search->progressDialog(), nullptr) << "no search";
 }
 

@@ -142,18 +142,31 @@ int RawEtherLink::getValidNetcardCount() const
 
 QString RawEtherLink::noAdapterReason() const
 {
-    if (m_directory.validCount() > 0)
+    return noAdapterText(true);
+}
+
+QString RawEtherLink::noAdapterText(bool translated) const
+{
+    const char* source = noAdapterSource();
+    if (!source)
         return {};
+    const QString text = translated ? tr(source) : QString::fromLatin1(source);
+    return text.contains(QLatin1String("%1")) ? text.arg(m_directory.ethernetCount()) : text;
+}
+
+const char* RawEtherLink::noAdapterSource() const
+{
+    if (m_directory.validCount() > 0)
+        return nullptr;
     if (m_directory.deviceCount() < 0)
-        return tr("No network adapter: the adapters cannot be listed for sending (this program needs the right to "
-                  "capture and send raw frames).");
+        return QT_TR_NOOP("No network adapter: the adapters cannot be listed for sending (this program needs the right "
+                          "to capture and send raw frames).");
     if (m_directory.deviceCount() == 0)
-        return tr("No network adapter: none can be opened for sending (this program needs the right to capture and "
-                  "send raw frames).");
+        return QT_TR_NOOP("No network adapter: none can be opened for sending (this program needs the right to "
+                          "capture and send raw frames).");
     if (m_directory.ethernetCount() == 0)
-        return tr("No network adapter: this computer has no Ethernet adapter.");
-    return tr("No network adapter: of the Ethernet adapters here (%1), none is up and reaches 100 Mbit/s.")
-        .arg(m_directory.ethernetCount());
+        return QT_TR_NOOP("No network adapter: this computer has no Ethernet adapter.");
+    return QT_TR_NOOP("No network adapter: of the Ethernet adapters here (%1), none is up and reaches 100 Mbit/s.");
 }
 
 int RawEtherLink::getNetIndex(int i) const
@@ -230,6 +243,8 @@ QString RawEtherLink::adapterProblem() const
 
 QString RawEtherLink::problem(bool translated) const
 {
+    if (m_told == Told::NoneListed)
+        return noAdapterText(translated);
     const char* source = problemSource(m_told);
     if (!source)
         return {};
@@ -256,6 +271,7 @@ const char* RawEtherLink::problemSource(Told state)
                           "capture and send raw frames): nothing is sent.");
     case Told::Nothing:
     case Told::Sending:
+    case Told::NoneListed:
         break;
     }
     return nullptr;
@@ -337,8 +353,13 @@ void RawEtherLink::takeTheOnlyAdapterWithLink()
         tell(Told::NothingChosen);
         return;
     }
-    if (withLink.size() > 1 || m_directory.findValid(withLink.first()) < 0) {
+    if (withLink.size() > 1) {
         tell(Told::ChoiceNeeded);
+        return;
+    }
+    // Its link alone does not list it: the list of adapters to choose from may be empty.
+    if (m_directory.findValid(withLink.first()) < 0) {
+        tell(noAdapterSource() ? Told::NoneListed : Told::ChoiceNeeded);
         return;
     }
     m_chosen = withLink.first();

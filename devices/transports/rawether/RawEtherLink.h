@@ -121,7 +121,17 @@ private:
     bool refusedWhileFirmwareUpdates(uchar command);
 
     // What the link last said of the chosen adapter.
-    enum class Told { Nothing, Sending, NothingChosen, ChoiceNeeded, Missing, NotEthernet, LinkDown, CannotOpen };
+    enum class Told {
+        Nothing,
+        Sending,
+        NothingChosen,
+        ChoiceNeeded,
+        NoneListed, // nothing chosen, and no adapter can be listed to choose from
+        Missing,
+        NotEthernet,
+        LinkDown,
+        CannotOpen
+    };
 
     // Opens the chosen adapter while it can carry frames, closes it while it cannot.
     void followChosenAdapter();
@@ -135,6 +145,9 @@ private:
     // Why nothing goes out, in the window's language or in English; empty while sending.
     QString problem(bool translated) const;
     static const char* problemSource(Told state);
+    // Why no adapter is listed, in the window's language or in English; empty while one is.
+    QString noAdapterText(bool translated) const;
+    const char* noAdapterSource() const;
     void adoptAdapterInUse();
 
     PcapAdapter m_adapter;

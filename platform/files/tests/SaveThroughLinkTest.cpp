@@ -124,6 +124,64 @@ TEST_F(SaveThroughLink, ThisUsersLinkIsFollowedOnlyInAFolderOfItsOwn)
     EXPECT_TRUE(isLink(inHome)) << "the link stays, leading to the saved file";
 }
 
+// A folder its group may write into is this user's own only where the group is
+// this user's alone: nogroup is also the primary group of nobody.
+TEST_F(SaveThroughLink, ALinkInAFolderOfASharedGroupIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to take another group as its own";
+    constexpr gid_t kSharedGroup = 65534;
+    const struct {
+        const char* what;
+        gid_t folderGroup; // and this process's effective group
+        bool followed;
+    } cases[] = {
+        {"root's own group", 0, true},
+        {"a group nobody has too", kSharedGroup, false},
+    };
+    const QString inHome = home() + QStringLiteral("/report.xlsx");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFileBytes(homeFile(), kEarlier));
+        plantLink(homeFile(), inHome);
+        ASSERT_EQ(::chown(encoded(home()), 0, c.folderGroup), 0) << std::strerror(errno);
+        ASSERT_EQ(::chmod(encoded(home()), 0770), 0);
+        ASSERT_EQ(::setegid(c.folderGroup), 0) << std::strerror(errno);
+        QString error;
+        const bool written = CheckedSaveFile::write(inHome, kSaved, &error);
+        ASSERT_EQ(::setegid(0), 0);
+        EXPECT_EQ(written, c.followed) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(fileBytes(homeFile()), c.followed ? kSaved : kEarlier) << c.what;
+        if (!c.followed) {
+            EXPECT_TRUE(error.contains(inHome) && error.contains(home())) << c.what << ": " << error.toStdString();
+        }
+        QFile::remove(inHome);
+    }
+}
+
+// Another user puts a file at the name while the save is open, in a sticky folder
+// of theirs: the rename is refused, and the reason names that file and its owner.
+TEST_F(SaveThroughLink, AFilePlantedBeforeTheCommitIsNamedWithItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user";
+    // Root renames over anyone's file in a sticky folder: this thread gives that up.
+    constexpr __u32 kPastTheStickyBit = 1u << CAP_FOWNER;
+    ASSERT_EQ(::chown(encoded(shared()), kOtherUser, kOtherUser), 0);
+    const QString planted = shared() + QStringLiteral("/report.xlsx");
+    const WithoutCapabilities asAUser(kPastTheStickyBit);
+    CheckedSaveFile file(planted);
+    ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+    file.device().write(kSaved);
+    ASSERT_TRUE(writeFileBytes(planted, kEarlier));
+    ASSERT_EQ(::chown(encoded(planted), kOtherUser, kOtherUser), 0);
+
+    EXPECT_FALSE(file.commit());
+    const QString error = file.errorString();
+    EXPECT_TRUE(error.contains(planted) && error.contains(QStringLiteral("uid %1").arg(kOtherUser)))
+        << error.toStdString();
+    EXPECT_EQ(fileBytes(planted), kEarlier);
+}
+
 // The reason a save fails where the folder refuses it: its name and the permission,
 // when the save begins and when it ends.
 TEST_F(SaveThroughLink, AFolderThatRefusesTheSaveIsNamedWithThePermission)

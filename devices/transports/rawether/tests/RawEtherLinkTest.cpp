@@ -171,30 +171,40 @@ TEST_F(RawEtherLinkTest, AnAdapterIsTakenUnchosenOnlyWhereItIsTheOneEthernetAdap
     constexpr int kUp = NetIfRecord::OperOperational;
     const struct {
         const char* what;
-        int firstStatus; // orvxnone0, gigabit
-        int secondStatus; // orvxnone1, 100 Mbit/s
+        int firstStatus; // orvxnone0
+        qint64 firstSpeed;
+        int secondStatus; // orvxnone1
         qint64 secondSpeed;
+        bool captureRight; // the adapters can be listed for sending
         QString chosen; // empty: none ever was
         const char* sendsOn; // empty: none
         const char* told;
     } cases[] = {
-        {"no adapter with a link", kDown, kDown, kGigabit / 10, "", "", "none has a link"},
-        {"one with a link, listed second", kDown, kUp, kGigabit / 10, "", "orvxnone1", "is taken"},
-        {"one gigabit, one slower with a link", kUp, kUp, kGigabit / 10, "", "", "adapter of the LED hardware"},
-        {"one gigabit, one 10 Mbit/s with a link", kUp, kUp, kGigabit / 100, "", "", "adapter of the LED hardware"},
-        {"the only link too slow to be listed", kDown, kUp, kGigabit / 100, "", "", "adapter of the LED hardware"},
-        {"the chosen one missing, one other with a link", kDown, kUp, kGigabit / 10, "orvxnone7", "orvxnone7",
-         "is missing"},
-        {"the chosen one listed second, both with a link", kUp, kUp, kGigabit / 10, "orvxnone1", "orvxnone1",
-         "cannot be opened"},
+        {"no adapter with a link", kDown, kGigabit, kDown, kGigabit / 10, true, "", "", "none has a link"},
+        {"one with a link, listed second", kDown, kGigabit, kUp, kGigabit / 10, true, "", "orvxnone1", "is taken"},
+        {"one gigabit, one slower with a link", kUp, kGigabit, kUp, kGigabit / 10, true, "", "",
+         "adapter of the LED hardware"},
+        {"one gigabit, one 10 Mbit/s with a link", kUp, kGigabit, kUp, kGigabit / 100, true, "", "",
+         "adapter of the LED hardware"},
+        {"the only link too slow to be listed", kDown, kGigabit, kUp, kGigabit / 100, true, "", "",
+         "adapter of the LED hardware"},
+        {"the only link too slow to be listed, none listed", kDown, kGigabit / 100, kUp, kGigabit / 100, true, "", "",
+         "of the Ethernet adapters here (2), none is up and reaches 100 Mbit/s"},
+        {"one with a link, no right to capture", kDown, kGigabit, kUp, kGigabit / 10, false, "", "",
+         "cannot be listed for sending"},
+        {"the chosen one missing, one other with a link", kDown, kGigabit, kUp, kGigabit / 10, true, "orvxnone7",
+         "orvxnone7", "is missing"},
+        {"the chosen one listed second, both with a link", kUp, kGigabit, kUp, kGigabit / 10, true, "orvxnone1",
+         "orvxnone1", "cannot be opened"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The loopback and a tunnel have links too, but are no Ethernet adapters.
-        system->interfaces = {loopback(), ethernet("orvxnone0", 1, kGigabit, c.firstStatus),
+        system->interfaces = {loopback(), ethernet("orvxnone0", 1, c.firstSpeed, c.firstStatus),
                               ethernet("orvxnone1", 2, c.secondSpeed, c.secondStatus),
                               notEthernet("orvxtun0", NetIfRecord::TypeOther)};
         system->devices = {{"lo", ""}, {"orvxnone0", "first"}, {"orvxnone1", "second"}, {"orvxtun0", ""}};
+        system->devicesReadable = c.captureRight;
         auto link = makeLink(system);
         MessageLog log;
         link->setLoadNetDevName(c.chosen);
@@ -211,7 +221,10 @@ TEST_F(RawEtherLinkTest, AnAdapterIsTakenUnchosenOnlyWhereItIsTheOneEthernetAdap
         if (!*c.sendsOn) {
             EXPECT_TRUE(link->adapterProblem().contains(c.told)) << link->adapterProblem().toStdString();
         }
+        EXPECT_FALSE(log.lines().join('\n').contains("Display Settings") && !link->getValidNetcardCount())
+            << "no list to choose from";
     }
+    system->devicesReadable = true;
     system->interfaces.clear();
     auto link = makeLink(system);
     EXPECT_EQ(link->getNetIndex(0), -1) << "no device stands in for a missing adapter";
