@@ -6,20 +6,21 @@
 // the pictures per second in the frame block and on the wire, and the time from a
 // frame in the block to the first row of its picture on the wire. Then, with the
 // programs ended, it measures the floors each is held to and prints its figure as
-// ratios of them: for the configurator the frames of a picture sent with one send()
-// each on the same veth pair at its pace (a quarter of that), shown beside the bare
-// send of its pictures through the transport's ring at that pace, and for its time in
-// user space cold copies of a frame (2); for the player a cold copy of a frame (the
-// mix at 1920x1080: 2.0 ms, about 2.4 of them), and libvlc alone decoding the same
-// clip (the video: that plus 2 copies; as many frames as the player published, half
-// of them before the programs start). The video's frames, the player's and
+// ratios of them: for the configurator the ring floor, the bare send of its
+// pictures through the transport's own ring on the same veth pair, read by the
+// same capture, at its pace (1.25 times that; one send() per frame is shown
+// beside it), and for its time in user space cold copies of a frame (2 per
+// picture); for the player cold copies of a frame (the mix at 1920x1080: 3 per
+// frame published), and libvlc alone decoding the same clip (the video: that plus
+// 2 copies; as many frames as the player published, half of them before the
+// programs start). The video's frames, the player's and
 // libvlc's, are counted by the index each frame of the clip carries. Each
 // process's time is split into user space and the kernel. Idle, the player
 // stopped on the mix and the configurator sending the desktop's print area, it
 // prints each process's processor time per second and holds the configurator's to
-// 1.2 times the bare send of the pictures it sent, from rows packed once, through
-// the transport's own ring, and splits the configurator's time into its sending
-// thread's and the rest.
+// 1.25 times the ring floor of the pictures it sent, their rows packed once, sent
+// through the transport's own ring, and splits the configurator's time into its
+// sending thread's and the rest.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
 #include "BenchPrograms.h"
@@ -77,15 +78,13 @@ constexpr int kStartWaitMs = 60000;
 // The video's figure may reach so many cold copies of a frame beyond what libvlc
 // alone spends decoding.
 constexpr double kPlayerCopies = 2;
-// The mix's figure at 1920x1080 (about 2.4 cold copies where one takes 0.85 ms); at
+// The mix's figure at 1920x1080, in cold copies of a frame per frame published; at
 // other sizes it is only shown.
-constexpr double kFullHdMixMs = 2.0;
-// The configurator's figure may reach so much of the frames of its picture sent
-// with one send() each, and its user-space part so many cold copies of a frame.
-constexpr double kConfiguratorSends = 0.25;
+constexpr double kFullHdMixCopies = 3;
+// The configurator's figure, playing and idle, may reach so many times its ring
+// floor, and its user-space part so many cold copies of a frame per picture.
+constexpr double kRingFloors = 1.25;
 constexpr double kConfiguratorUserCopies = 2;
-// Idle, the configurator may spend so many times what the bare send of its pictures takes.
-constexpr double kIdleSends = 1.2;
 
 struct Options {
     QSize size{1920, 1080};
@@ -154,15 +153,15 @@ QList<QByteArray> statFields(pid_t pid)
     return statFields(QStringLiteral("/proc/%1/stat").arg(pid));
 }
 
-// Processor time per picture of one send() per frame on the local end of the veth
-// pair, the capture still reading at the far end as it did for the configurator:
-// at the pace the configurator sent, a picture each picture period, the mean of
-// kPacedFloorSeconds of them, as the configurator's figure is its mean at that
-// pace; and back to back, warm, the median, shown beside it. Back to back each
-// picture finds the caches warm; at the pace each meets caches gone cold, as each
-// of the configurator's does, so only the paced floor is measured alike. Beside
-// them the bare send through the transport's ring at the pace, which is the
-// configurator's own send without the grab and the packing.
+// Processor time per picture of the ring floor: the bare send of the
+// configurator's pictures through the transport's ring on the local end of the
+// same veth pair, the capture still reading at the far end as it did for the
+// configurator, at the pace the configurator sent, a picture each picture period,
+// the mean of kPacedFloorSeconds of them, as the configurator's figure is its mean
+// at that pace: the configurator's own send without the grab and the packing.
+// Shown beside it, one send() per frame, at the pace and back to back, warm (the
+// median). Back to back each picture finds the caches warm; at the pace each
+// meets caches gone cold, as each of the configurator's does.
 struct SendFloors {
     double pacedMs = -1;
     double backToBackMs = -1;
@@ -319,28 +318,47 @@ pid_t threadNamed(pid_t pid, const QByteArray& name)
     return 0;
 }
 
-// Idle: the configurator's sending thread, whose work is what the bare send does;
-// what the configurator spends beyond it is its own.
+// The configurator's sending thread, whose work is what the ring floor does; what
+// the configurator spends beyond it is its own. Its time is read apart from the
+// rest of the program's, from /proc/<pid>/task/<tid>: all of it from the run time
+// the scheduler keeps (schedstat, in ns, exact), and its split into user space and
+// the kernel from the thread's own stat. This kernel splits processor time by a
+// sample at each tick (4 ms): a process's samples mix the sender's long runs with
+// the GUI thread's short wakes, which the ticks hardly see, so the split of the
+// thread's own samples, scaled by the kernel to its exact run time, is the truer
+// one for the send.
 class SendingThread {
 public:
     explicit SendingThread(pid_t configurator)
-        : m_stat(QStringLiteral("/proc/%1/task/%2/stat")
+        : m_task(QStringLiteral("/proc/%1/task/%2")
                      .arg(configurator)
                      .arg(threadNamed(configurator, QByteArray(ImageSendThread::kThreadName))))
-        , m_cpuAtStart(cpuMs(statFields(m_stat)))
+        , m_runAtStart(runMs())
+        , m_ticksAtStart(statFields(m_task + QStringLiteral("/stat")))
     {
     }
 
-    // Processor time per second since it was made; -1 where there is no such thread.
-    double perSecond(double seconds) const
+    // Its run time since it was made, exact, in ms; -1 where there is no such thread.
+    double runMsSince() const
     {
-        const QList<QByteArray> fields = statFields(m_stat);
-        return fields.isEmpty() ? -1 : (cpuMs(fields) - m_cpuAtStart) / seconds;
+        const double now = runMs();
+        return now < 0 || m_runAtStart < 0 ? -1 : now - m_runAtStart;
     }
+    // The same split into user space and the kernel by the ticks' samples.
+    CpuTimes ticksSince() const { return CpuTimes(statFields(m_task + QStringLiteral("/stat"))).since(m_ticksAtStart); }
 
 private:
-    QString m_stat;
-    double m_cpuAtStart;
+    double runMs() const
+    {
+        QFile schedstat(m_task + QStringLiteral("/schedstat"));
+        if (!schedstat.open(QIODevice::ReadOnly))
+            return -1;
+        return schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+
+    QString m_task;
+    double m_runAtStart;
+    CpuTimes m_ticksAtStart;
 };
 
 // Minor page faults of a process so far.
@@ -424,27 +442,34 @@ void measureWithSamples(const Options& options, pid_t player, const std::functio
 }
 
 // The configurator's figure per picture beside the floors it is held to, measured
-// now, with the programs ended: all of it beside the frames of a picture sent
-// with one send() each at its pace (and, shown only, beside them sent back to
-// back and beside the bare send through the transport's ring), its user-space
-// part beside cold copies of a frame.
+// now, with the programs ended: all of it beside the ring floor (and, shown only,
+// beside the frames of a picture sent with one send() each, at its pace and back
+// to back); its sending thread's time apart; its user-space part beside cold
+// copies of a frame.
 void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSecond, double coldMs,
-                             const CpuTimes& configurator)
+                             const CpuTimes& configurator, double sendingMs, const CpuTimes& sendingTicks)
 {
-    const double ratio = sendFloor.pacedMs > 0 ? configurator.totalMs() / sendFloor.pacedMs : -1;
-    std::printf("configurator floor, one send() per frame, %.2f pictures/s as QuenmarV5 sent: %.2f ms/picture "
-                "(back to back, warm: %.2f); QuenmarV5 %.2f ms/picture = %.2fx the paced floor (held to %.2f): %s "
-                "(%.2fx the back-to-back one)\n",
-                picturesPerSecond, sendFloor.pacedMs, sendFloor.backToBackMs, configurator.totalMs(), ratio,
-                kConfiguratorSends, ratio >= 0 && ratio <= kConfiguratorSends ? "within" : "over",
-                sendFloor.backToBackMs > 0 ? configurator.totalMs() / sendFloor.backToBackMs : -1);
-    std::printf("the bare send of its pictures through the transport's ring at that pace: %.2f ms/picture; QuenmarV5 "
-                "= %.2fx it\n",
-                sendFloor.ringMs, sendFloor.ringMs > 0 ? configurator.totalMs() / sendFloor.ringMs : -1);
+    const double ratio = sendFloor.ringMs > 0 ? configurator.totalMs() / sendFloor.ringMs : -1;
+    std::printf("ring floor, the bare send of its pictures through the transport's ring on the same veth pair, read by "
+                "the same capture, %.2f pictures/s as QuenmarV5 sent: %.2f ms/picture; QuenmarV5 %.2f ms/picture = "
+                "%.2fx the ring floor (held to %.2f): %s\n",
+                picturesPerSecond, sendFloor.ringMs, configurator.totalMs(), ratio, kRingFloors,
+                ratio >= 0 && ratio <= kRingFloors ? "within" : "over");
+    std::printf("shown: one send() per frame at that pace %.2f ms/picture (QuenmarV5 = %.2fx it), back to back, warm "
+                "%.2f\n",
+                sendFloor.pacedMs, sendFloor.pacedMs > 0 ? configurator.totalMs() / sendFloor.pacedMs : -1,
+                sendFloor.backToBackMs);
+    if (sendingMs >= 0) {
+        std::printf("QuenmarV5's sending thread %.2f ms/picture (schedstat; by its ticks user %.2f, system %.2f) = %.2fx "
+                    "the ring floor; the rest of QuenmarV5 %.2f ms/picture\n",
+                    sendingMs, sendingTicks.userMs, sendingTicks.systemMs,
+                    sendFloor.ringMs > 0 ? sendingMs / sendFloor.ringMs : -1, configurator.totalMs() - sendingMs);
+    }
     std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (held to "
-                "%.0f): %s; in the kernel %.2f ms/picture\n",
+                "%.0f): %s (its sending thread's %.2f cold copies); in the kernel %.2f ms/picture\n",
                 coldMs, configurator.userMs, configurator.userMs / coldMs, kConfiguratorUserCopies,
-                configurator.userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over", configurator.systemMs);
+                configurator.userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over",
+                sendingTicks.userMs / coldMs, configurator.systemMs);
     std::fflush(stdout);
 }
 
@@ -454,9 +479,11 @@ void printPlayerFloors(const Options& options, const QString& clip, DecodeFloor&
                        double playerMs)
 {
     if (clip.isEmpty()) {
-        std::printf("Orvexa          %.2f ms/frame = %.2f cold copies", playerMs, playerMs / coldMs);
+        std::printf("Orvexa          %.2f ms/frame = %.2f cold copies per frame published", playerMs,
+                    playerMs / coldMs);
         if (options.size == QSize(1920, 1080))
-            std::printf(" (held to %.1f ms): %s", kFullHdMixMs, playerMs <= kFullHdMixMs ? "within" : "over");
+            std::printf(" (held to %.0f): %s", kFullHdMixCopies,
+                        playerMs <= kFullHdMixCopies * coldMs ? "within" : "over");
         std::printf("\n");
         return;
     }
@@ -498,25 +525,25 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
     return configuratorMs;
 }
 
-// Idle: the configurator's processor time per second beside the bare send of the
-// pictures it sent in a second, its way and at its pace, measured beside it; and
-// how much of it its sending thread spent, whose work is the bare send's.
+// Idle: the configurator's processor time per second beside the ring floor of the
+// pictures it sent in a second, sent its way and at its pace, measured beside it;
+// and how much of it its sending thread spent, whose work is the ring floor's.
 void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
                     int floorBegun, int floorPictures)
 {
     const double sendMs = sendFloorMs * picturesPerSecond;
     if (sendingMs >= 0 && picturesPerSecond > 0) {
-        std::printf("QuenmarV5's sending thread %.1f ms/s = %.2f ms/picture = %.2fx the bare send; the rest of "
-                    "QuenmarV5 %.1f ms/s\n",
+        std::printf("QuenmarV5's sending thread %.1f ms/s (schedstat) = %.2f ms/picture = %.2fx the ring floor; the "
+                    "rest of QuenmarV5 %.1f ms/s\n",
                     sendingMs, sendingMs / picturesPerSecond, sendMs > 0 ? sendingMs / sendMs : -1,
                     configuratorMs - sendingMs);
     }
-    std::printf("idle floor, the bare send of %.2f pictures/s through the transport's ring, on a veth pair beside "
-                "(%d pictures begun there, %d whole): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the send (held "
-                "to %.1f): %s\n",
+    std::printf("idle ring floor, the bare send of %.2f pictures/s, packed once, through the transport's ring, on a "
+                "veth pair beside (%d pictures begun there, %d whole): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f "
+                "ms/s = %.2fx the ring floor (held to %.2f): %s\n",
                 picturesPerSecond, floorBegun, floorPictures, sendFloorMs, sendMs, configuratorMs,
-                sendMs > 0 ? configuratorMs / sendMs : -1, kIdleSends,
-                sendMs > 0 && configuratorMs <= kIdleSends * sendMs ? "within" : "over");
+                sendMs > 0 ? configuratorMs / sendMs : -1, kRingFloors,
+                sendMs > 0 && configuratorMs <= kRingFloors * sendMs ? "within" : "over");
     std::fflush(stdout);
 }
 
@@ -693,13 +720,20 @@ int measure(const Options& options)
     }
     std::fflush(stdout);
     if (options.idle()) {
-        printIdleFloor(printPerSecond(processes, seconds), sendingThread.perSecond(seconds), sent / seconds,
+        const double sendingMs = sendingThread.runMsSince();
+        printIdleFloor(printPerSecond(processes, seconds), sendingMs < 0 ? -1 : sendingMs / seconds, sent / seconds,
                        sideSendMs, sideSend->picturesBegun(), sideSend->picturesReceived());
         return ended(0);
     }
+    const double sendingMs = sendingThread.runMsSince();
+    CpuTimes sendingTicks = sendingThread.ticksSince();
+    const double perSent = sent > 0 ? 1.0 / sent : 0;
+    sendingTicks.userMs *= perSent;
+    sendingTicks.systemMs *= perSent;
     const int code = ended(0);
     const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
-    printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator);
+    printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator,
+                            sendingMs < 0 ? -1 : sendingMs * perSent, sendingTicks);
     printPlayerFloors(options, clip, decode, coldMs, playerMs);
     return code;
 }

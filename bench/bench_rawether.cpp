@@ -5,8 +5,10 @@
 // the screen manager's frame tick, which takes the player's frame out of the
 // shared block and hands it over, against one plain copy of a frame; and the
 // user-space part of the configurator's road from the frame block to the
-// transmit ring, against one copy of a frame out of the caches. The veth
-// benchmarks need root (network namespaces).
+// transmit ring, against one copy of a frame out of the caches; and the idle
+// tick, the same desktop picture offered again unchanged, against the bare send
+// of its packed frames through the ring. The veth benchmarks need root (network
+// namespaces).
 #include "FrameBlockRows.h"
 #include "FrameBlockWriter.h"
 #include "FrameCopyFloor.h"
@@ -19,6 +21,7 @@
 #include "PerRowSendFloor.h"
 #include "PictureBuffer.h"
 #include "ProcessorTime.h"
+#include "RingSendFloor.h"
 #include "RowSlicer.h"
 #include "SendQueue.h"
 #include "VethTestbed.h"
@@ -184,6 +187,42 @@ void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter:
     }
 }
 
+// The idle tick: the desktop unchanged, its picture (the same cacheKey()) offered
+// again at every tick, as the configurator offers it when nothing is drawn. Its
+// processor time per picture beside the ring floor of that picture: its packed
+// frames sent through the transport's own ring, measured right after on the same
+// veth pair (x_ring_floor). packs counts the pictures packed: one, the first.
+void BM_IdleTick(benchmark::State& state, int width, int height)
+{
+    VethBench veth;
+    if (!veth.up(state))
+        return;
+    PcapAdapter adapter(PcapAdapter::Transmit::Ring);
+    if (adapter.open(veth.bed.localInterface()) != 0) {
+        state.SkipWithError("cannot open the veth end");
+        return;
+    }
+    ImageSendThread thread(adapter);
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(0x123456);
+    thread.takePicture(&picture);
+    thread.waitUntilIdle(-1);
+    const double began = processCpuMs();
+    for (auto _ : state) {
+        thread.takePicture(&picture);
+        thread.waitUntilIdle(-1);
+    }
+    const double perPicture = (processCpuMs() - began) / static_cast<double>(state.iterations());
+    reportFrames(state, framesOfPicture(width, height));
+    state.counters["packs"] = thread.picturesPacked();
+    RingSendFloor floor(veth.bed.localInterface(), width, height);
+    if (floor.isOpen()) {
+        const double floorMs = medianThreadCpuMs(30, [&floor] { floor.sendPicture(); });
+        state.counters["ring_floor_ms"] = floorMs;
+        state.counters["x_ring_floor"] = perPicture / floorMs;
+    }
+}
+
 // The floor: the same frames, prebuilt, sent one send() each on a plain packet socket.
 void BM_RawSocketBaseline(benchmark::State& state, int width, int height)
 {
@@ -302,6 +341,12 @@ int main(int argc, char** argv)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     // Processor time of the whole process: the image thread sends, the main thread waits.
+    for (const QSize& size : {QSize(512, 512), QSize(1920, 1080)}) {
+        const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        benchmark::RegisterBenchmark(("BM_IdleTick/" + name).c_str(), BM_IdleTick, size.width(), size.height())
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+    }
     for (const QSize& size : {QSize(1024, 512), QSize(1920, 1080)}) {
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
         benchmark::RegisterBenchmark(("BM_SendPicture/" + name).c_str(), BM_SendPicture, size.width(), size.height(),

@@ -11,21 +11,29 @@
 # second on the wire and the time from a frame in the block to the first row of its
 # picture (median, p99). Then, with the programs
 # ended, the floors each is held to, measured in the same run, and its figure as
-# ratios of them: the configurator within a quarter of the picture's frames sent
-# with one send() each on the same veth pair at the pace it sent (and, shown only,
-# beside them sent back to back, and the bare send of its pictures through the
-# transport's ring at that pace), its time in user space within 2 cold
-# copies of a frame; the player's mix at 1920x1080 within 2.0 ms (about 2.4 cold
-# copies of a frame), at other sizes shown in cold copies; the video within libvlc
+# ratios of them. The configurator within 1.25 times its ring floor: the cheapest
+# bare send of the same pictures, their rows packed once and sent through the
+# transport's own transmit ring, on the same veth pair, read by the same capture,
+# at the pace it sent (one send() per frame is shown beside it); its time in user
+# space within 2 cold copies of a frame per picture. The configurator's sending
+# thread is read apart: its run time exactly from /proc/<pid>/task/<tid>/schedstat,
+# its split into user space and the kernel from that thread's own
+# /proc/<pid>/task/<tid>/stat, as this kernel splits time by a sample at each
+# 4 ms tick, which the process's figure mixes with the GUI thread's short wakes.
+# The player's mix at 1920x1080 within 3 cold copies of a frame per frame
+# published, at other sizes shown in cold copies; the video within libvlc
 # alone decoding the same clip plus 2 cold copies, libvlc measured for as long
 # as the player, half before the programs start and half after; both per frame of
 # the clip, counted by the index each frame carries. Idle (the player
 # stopped on the mix, the configurator sending the desktop's print area), each
-# process's processor time per second, the configurator's within 1.2 times the
-# bare send of the pictures it sent: their rows, packed once, through the
-# transport's own transmit ring, from a process and a session of its own as the
-# configurator's; and what the configurator's sending thread, whose
-# work that send is, spent of it, beside what the rest of the program spent.
+# process's processor time per second, the configurator's within 1.25 times the
+# ring floor of the pictures it sent, sent from a process and a session of its own
+# as the configurator's, on a veth pair beside; and what the configurator's
+# sending thread, whose work that send is, spent of it, beside what the rest of
+# the program spent.
+#
+# Without --program and --size it runs each program (mix, video, idle) at
+# 1920x1080 and at 512x512, and ends with the ratios of every case.
 #
 #   bench/program-road.sh [--runs N] [--build DIR] [--programs DIR] [--size WxH] [--program mix|video|idle] [--seconds N] [--settle N]
 #
@@ -70,9 +78,30 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "needs root for its veth pair and namespaces" >&2
   exit 2
 fi
+cases="-"
+case " $* " in
+  *" --program "*|*" --size "*) ;;
+  *) cases="1920x1080:mix 1920x1080:video 1920x1080:idle 512x512:mix 512x512:video 512x512:idle" ;;
+esac
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 run=1
 while [ "$run" -le "$runs" ]; do
-  echo "== run $run of $runs ($(uptime | sed 's/.*load/load/'))"
-  "$here/../tests/system/in-private-namespaces.sh" "$driver" "$@"
+  for case in $cases; do
+    if [ "$case" = - ]; then
+      echo "== run $run of $runs ($(uptime | sed 's/.*load/load/'))" | tee -a "$log"
+      "$here/../tests/system/in-private-namespaces.sh" "$driver" "$@" | tee -a "$log" || true
+      continue
+    fi
+    size=${case%%:*}
+    program=${case#*:}
+    echo "== run $run of $runs, $program at $size ($(uptime | sed 's/.*load/load/'))" | tee -a "$log"
+    "$here/../tests/system/in-private-namespaces.sh" "$driver" "$@" --size "$size" --program "$program" \
+      | tee -a "$log" || true
+  done
   run=$((run + 1))
 done
+if [ "$cases" != - ]; then
+  echo "== the ratios against the floors"
+  grep -E "^== run|held to" "$log"
+fi
