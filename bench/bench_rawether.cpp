@@ -156,30 +156,52 @@ void reportFrames(benchmark::State& state, int framesPerPicture)
                                                     benchmark::Counter::kIsRate);
 }
 
+// The image thread sending pictures on a veth pair of the benchmark's own.
+struct SenderOnVeth {
+    explicit SenderOnVeth(PcapAdapter::Transmit transmit) : adapter(transmit) {}
+
+    bool up(benchmark::State& state)
+    {
+        if (!veth.up(state))
+            return false;
+        if (adapter.open(veth.bed.localInterface()) != 0) {
+            state.SkipWithError("cannot open the veth end");
+            return false;
+        }
+        return true;
+    }
+
+    // The process's processor time per picture, offered and sent at each iteration;
+    // written again before each where written is set, as a new frame is.
+    double msPerPicture(benchmark::State& state, QImage& picture, bool written)
+    {
+        const double began = processCpuMs();
+        for (auto _ : state) {
+            if (written)
+                picture.bits();
+            thread.takePicture(&picture);
+            thread.waitUntilIdle(-1);
+        }
+        reportFrames(state, framesOfPicture(picture.width(), picture.height()));
+        return (processCpuMs() - began) / static_cast<double>(state.iterations());
+    }
+
+    VethBench veth;
+    PcapAdapter adapter;
+    ImageSendThread thread{adapter};
+};
+
 void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter::Transmit transmit)
 {
-    VethBench veth;
-    if (!veth.up(state))
+    SenderOnVeth sender(transmit);
+    if (!sender.up(state))
         return;
-    PcapAdapter adapter(transmit);
-    if (adapter.open(veth.bed.localInterface()) != 0) {
-        state.SkipWithError("cannot open the veth end");
-        return;
-    }
-    ImageSendThread thread(adapter);
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(0x123456);
-    const double began = processCpuMs();
-    for (auto _ : state) {
-        // Written again, as a new frame is: packed at every run, not sent as packed before.
-        picture.bits();
-        thread.takePicture(&picture);
-        thread.waitUntilIdle(-1);
-    }
-    const double perPicture = (processCpuMs() - began) / static_cast<double>(state.iterations());
-    reportFrames(state, framesOfPicture(width, height));
+    // Packed at every run, not sent as packed before.
+    const double perPicture = sender.msPerPicture(state, picture, true);
     // The floor on the same veth pair, right after: the ratio is of one run.
-    const PerRowSendFloor floor(veth.bed.localInterface(), width, height);
+    const PerRowSendFloor floor(sender.veth.bed.localInterface(), width, height);
     if (floor.isOpen()) {
         const double floorMs = floor.medianCpuMs();
         state.counters["floor_ms"] = floorMs;
@@ -194,28 +216,16 @@ void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter:
 // veth pair (x_ring_floor). packs counts the pictures packed: one, the first.
 void BM_IdleTick(benchmark::State& state, int width, int height)
 {
-    VethBench veth;
-    if (!veth.up(state))
+    SenderOnVeth sender(PcapAdapter::Transmit::Ring);
+    if (!sender.up(state))
         return;
-    PcapAdapter adapter(PcapAdapter::Transmit::Ring);
-    if (adapter.open(veth.bed.localInterface()) != 0) {
-        state.SkipWithError("cannot open the veth end");
-        return;
-    }
-    ImageSendThread thread(adapter);
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(0x123456);
-    thread.takePicture(&picture);
-    thread.waitUntilIdle(-1);
-    const double began = processCpuMs();
-    for (auto _ : state) {
-        thread.takePicture(&picture);
-        thread.waitUntilIdle(-1);
-    }
-    const double perPicture = (processCpuMs() - began) / static_cast<double>(state.iterations());
-    reportFrames(state, framesOfPicture(width, height));
-    state.counters["packs"] = thread.picturesPacked();
-    RingSendFloor floor(veth.bed.localInterface(), width, height);
+    sender.thread.takePicture(&picture);
+    sender.thread.waitUntilIdle(-1);
+    const double perPicture = sender.msPerPicture(state, picture, false);
+    state.counters["packs"] = sender.thread.picturesPacked();
+    RingSendFloor floor(sender.veth.bed.localInterface(), width, height);
     if (floor.isOpen()) {
         const double floorMs = medianThreadCpuMs(30, [&floor] { floor.sendPicture(); });
         state.counters["ring_floor_ms"] = floorMs;
