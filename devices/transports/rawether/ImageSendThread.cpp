@@ -110,8 +110,10 @@ void ImageSendThread::start(const QImage& picture)
     // The picture packed last, unchanged (its cache key the same: the desktop
     // where nothing was drawn), goes out again as it is packed.
     const qint64 key = picture.cacheKey();
-    if (key == 0 || key != m_packedKey)
+    if (key == 0 || key != m_packedKey) {
         m_packedKey = m_picture.copyFrom(picture) ? key : 0;
+        ++m_packs;
+    }
     start();
 }
 
@@ -219,8 +221,10 @@ void ImageSendThread::sendRowsOf(const PixelRows& rows)
 {
     // Without a transmit ring the adapter packs the rows into the picture buffer,
     // which is the run's own until it ends.
-    if (rows.width > 0 && rows.height > 0)
+    if (rows.width > 0 && rows.height > 0) {
+        ++m_packs;
         noteSendResult(m_adapter.sendRows(rows, m_picture), true);
+    }
 }
 
 int ImageSendThread::noteSendResult(int result, bool flushed)

@@ -67,6 +67,10 @@ public:
     // A disabled run sends nothing, not even a command.
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
+    // Pictures packed so far, from a picture or from rows; an unchanged picture
+    // offered again is not packed again and does not count.
+    int picturesPacked() const { return m_packs; }
+
 signals:
     void signalProcessRatio(int max, int ratio);
     void signalProcessFinished();
@@ -91,6 +95,7 @@ private:
     PictureBuffer m_picture;
     std::shared_ptr<IPictureRows> m_rows; // the picture of the run when set, read as it is sent
     qint64 m_packedKey = 0; // of the picture in m_picture, 0 for none
+    std::atomic<int> m_packs{0};
     CommandQueue m_commands;
     std::atomic<int> m_waiting{0}; // m_commands' size, written under m_runMutex
     std::mutex m_runMutex; // held for a whole run and while a command is queued
