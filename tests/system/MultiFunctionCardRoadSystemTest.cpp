@@ -4,8 +4,8 @@
 // finds the card, switches a power channel and reads the monitor, closes the
 // window, starts the program again and does the same with the card it kept; and
 // switches a channel while the firmware window updates the sending card.
-#include "Crc16.h"
 #include "DesktopUser.h"
+#include "FirmwareImage.h"
 #include "FirmwareWindow.h"
 #include "FrameLog.h"
 #include "MultiFunctionCardSimulator.h"
@@ -87,20 +87,6 @@ constexpr uchar kReadSensors = 0xC9;
 const QString kHumidity = QStringLiteral("5139");
 
 using Card = MultiFunctionCardSimulator::Card;
-
-// A receiving-card image of blocks 1024-byte blocks whose header holds its body's check value.
-QByteArray firmwareImage(int blocks)
-{
-    constexpr int kHeader = 20;
-    QByteArray image(blocks * 1024, 0);
-    for (int i = kHeader; i < image.size(); ++i)
-        image[i] = char(i * 13);
-    image[9] = 1;
-    image[10] = 2;
-    qToLittleEndian<quint16>(Crc16::GetCRC(image.constData() + kHeader, size_t(image.size() - kHeader)),
-                             image.data() + 18);
-    return image;
-}
 
 class MultiFunctionCardRoadSystemTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // counting each command the cards take. The configurator sends the desktop's print
 // area meanwhile, and the update's blocks ride on those pictures.
 #include "DesktopUser.h"
+#include "FirmwareImage.h"
 #include "FirmwareWindow.h"
 #include "PrivateNamespaces.h"
 #include "ProgramLog.h"
@@ -17,12 +18,9 @@
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 
-#include "Crc16.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QtEndian>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -65,20 +63,6 @@ constexpr uint8_t kMarker = 0x43;
 // Blocks that may leave between a look at the screen and the capture's count of
 // them: the capture may lag that far behind the sender on a busy machine.
 constexpr int kBlocksInFlight = 5;
-
-// A receiving-card image of blocks 1024-byte blocks whose header holds its body's check value.
-QByteArray firmwareImage(int blocks)
-{
-    constexpr int kHeader = 20;
-    QByteArray image(blocks * 1024, 0);
-    for (int i = kHeader; i < image.size(); ++i)
-        image[i] = char(i * 7);
-    image[9] = 1;
-    image[10] = 2;
-    qToLittleEndian<quint16>(Crc16::GetCRC(image.constData() + kHeader, size_t(image.size() - kHeader)),
-                             image.data() + 18);
-    return image;
-}
 
 class RawFirmwareRoadSystemTest : public ::testing::Test {
 protected:
