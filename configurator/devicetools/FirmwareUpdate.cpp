@@ -367,10 +367,15 @@ int FirmwareUpdate::startManagerUpdate(const QString& path)
     qDebug() << "FirmwareUpdate::startManagerUpdate" << path << "product" << m_productMode;
     if (m_productMode == WorkingRawEthernet) {
         LedScreenManager* manager = m_hub->getLedScreenManager();
+        const LedScreenMode before = manager->getWorkMode();
         manager->setWorkMode(LedScreenFirmwareBusy);
         // The raw thread only queues frames and may finish before firmwareUpdate returns.
         followThread(manager->nextUpdateThread());
-        return manager->firmwareUpdate(path);
+        const int result = manager->firmwareUpdate(path);
+        // Refused, the pictures (and an update still going out between them) go on as they went.
+        if (result < 0)
+            manager->setWorkMode(before);
+        return result;
     }
     TransmitterDeck* deck = m_hub->getTransmitterDeck();
     if (m_form->radioButton_RecvCard_Select->isChecked())
@@ -402,8 +407,11 @@ void FirmwareUpdate::followThread(Thread* thread)
 void FirmwareUpdate::reportRefusal(int result)
 {
     if (m_productMode == WorkingRawEthernet) {
-        showNotice(result == kNoCardResult ? tr("There are none receiving card!")
-                                           : tr("Receiving card's version is wrong!"));
+        if (result == LedScreenManager::kUpdateStillGoingOut)
+            showNotice(tr("A firmware update is still going out to the cards."));
+        else
+            showNotice(result == kNoCardResult ? tr("There are none receiving card!")
+                                               : tr("Receiving card's version is wrong!"));
         return;
     }
     // -1 also stands for a single card that does not match: the list tells them apart.

@@ -1580,6 +1580,10 @@ password</source>
         <translation>没有接收卡！</translation>
     </message>
     <message>
+        <source>A firmware update is still going out to the cards.</source>
+        <translation>上一次固件升级仍在发往接收卡。</translation>
+    </message>
+    <message>
         <source>There are none send card!</source>
         <translation>没有发送卡！</translation>
     </message>

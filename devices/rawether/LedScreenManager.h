@@ -313,8 +313,9 @@ public:
     // them (the update's thread tells the blocks as they leave); 1 once that thread runs, -1
     // (nothing queued) without a transport, for a file that cannot be read or is
     // shorter than its header, for one the transport's queue cannot carry whole,
-    // or while an update is still being queued or going out.
+    // or kUpdateStillGoingOut while an update is still being queued or going out.
     int firmwareUpdate(QString path) override;
+    static constexpr int kUpdateStillGoingOut = -2;
     // Stops a running update between two blocks and forgets its thread: 1, or 0
     // without one. An update whose commands had not all gone out is cut short: the
     // log says so, and the cards get its end marker at once.

@@ -23,20 +23,21 @@ int LedScreenManager::firmwareUpdate(QString path)
     }
     if (m_updateThread && m_updateThread->isRunning()) {
         qWarning() << "firmware update refused: the last one is still being queued";
-        return -1;
+        return kUpdateStillGoingOut;
     }
     if (m_updateInFlight) {
         qWarning() << "firmware update refused: the last one is still going out";
-        return -1;
+        return kUpdateStillGoingOut;
     }
     FirmwareImage image;
     if (!image.load(path)) {
         qWarning().noquote() << "firmware update refused:" << image.error();
         return -1;
     }
-    // Beyond the queue's capacity the transport would drop blocks from the middle of the image.
+    // Beyond the queue's capacity the transport would drop blocks from the middle of
+    // the image: the commands already waiting take their room first.
     const int blocks = image.blockCount(FirmwareUpdateThread::kBlockSize);
-    if (blocks > IRawEtherControl::kCommandQueueCapacity - kQueueReserve) {
+    if (blocks > IRawEtherControl::kCommandQueueCapacity - kQueueReserve - transportWaiting()) {
         qWarning() << "firmware update refused:" << blocks << "blocks do not fit the transport's queue";
         return -1;
     }

@@ -493,6 +493,31 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
 }
 
+// A second Update while the first update's blocks still go out, as from the window
+// opened again, is refused as such, and the first one's pictures go on carrying
+// its blocks.
+TEST_F(FirmwareUpdateTest, RawEthernetUpdateWhileOneGoesOutIsRefusedAndTheFirstGoesOn)
+{
+    FakeRawLink link;
+    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
+    manager->setupCommunicationInterface(&link);
+    selectFile(writeImage(firmwareImage(3000, 1, 0x0A, 0x1F)));
+    link.waiting = 6;
+    widget<QPushButton>("pushButton_Update")->click();
+    ASSERT_NE(manager->updateThread(), nullptr);
+    ASSERT_TRUE(manager->updateThread()->wait(kDeadlineMs));
+
+    widget<QPushButton>("pushButton_Update")->setEnabled(true);
+    widget<QPushButton>("pushButton_Update")->click();
+    EXPECT_EQ(notices.texts(), QStringList{"A firmware update is still going out to the cards."});
+    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << "the pictures still carry the first one's blocks";
+    EXPECT_TRUE(link.firmwareUpdateRuns());
+
+    link.waiting = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link.firmwareUpdateRuns(); }, kDeadlineMs)) << "the first one ends";
+    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
+}
+
 // In the namespace no adapter is listed, so none is chosen: "Find Card" on raw
 // Ethernet is refused with the reason, each time, and sends nothing.
 TEST_F(FirmwareUpdateTest, RawEthernetFindCardWithoutAChosenAdapterIsRefused)

@@ -155,6 +155,10 @@ TEST_F(FirmwareUpdateTest, FilesThatCannotGoWholeAreRefusedBeforeAnythingIsQueue
     EXPECT_EQ(manager->firmwareUpdate(write(QByteArray(19, 'x'))), -1) << "shorter than its header";
     // Blocks beyond what the transport's queue keeps would be dropped from the middle.
     EXPECT_EQ(manager->firmwareUpdate(write(firmware(790 * 1024, true))), -1);
+    // The commands already waiting take their room first.
+    link.waiting = IRawEtherControl::kCommandQueueCapacity - 50;
+    EXPECT_EQ(manager->firmwareUpdate(write(firmware(100 * 1024, true))), -1) << "behind 750 waiting commands";
+    link.waiting = 0;
     EXPECT_EQ(manager->updateThread(), nullptr);
 
     LedScreenManager unbound(clock, std::make_unique<FakeDesktop>(), block);
@@ -205,7 +209,8 @@ TEST_F(FirmwareUpdateTest, TheLinkCarriesTheUpdateUntilItsCommandsHaveGoneOut)
     // Its end heard, then the manager's ticks for a while.
     QCoreApplication::sendPostedEvents(manager.get());
     EXPECT_FALSE(waitUntil([&] { return !link.firmwareUpdateRuns(); }, 300)) << "freed while its blocks still wait";
-    EXPECT_EQ(manager->firmwareUpdate(path), -1) << "a second update behind the first one's blocks";
+    EXPECT_EQ(manager->firmwareUpdate(path), LedScreenManager::kUpdateStillGoingOut)
+        << "a second update behind the first one's blocks";
 
     link.waiting = 0;
     EXPECT_TRUE(waitUntil([&] { return !link.firmwareUpdateRuns(); })) << "not freed once its blocks went out";
