@@ -4,7 +4,6 @@
 #include "UnixSignalNotifier.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -31,11 +30,11 @@ QuitSignals::~QuitSignals() = default;
 
 int QuitSignals::exec()
 {
-    QTimer::singleShot(0, this, [this] {
-        stage_ = Stage::Looping;
-        if (asked_)
-            emit quitAsked();
-    });
+    // Looping from here: a signal is only ever taken inside the loop below, and one
+    // taken in its first pass must be a quit of the program, not of a start-up box.
+    stage_ = Stage::Looping;
+    if (asked_)
+        QMetaObject::invokeMethod(this, [this] { emit quitAsked(); }, Qt::QueuedConnection);
     const int code = QCoreApplication::exec();
     stage_ = Stage::Ended;
     return code;
