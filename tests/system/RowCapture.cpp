@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <pcap/pcap.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstring>
@@ -90,8 +91,12 @@ void RowCapture::capture(const QString& networkNamespace, const QString& interfa
         pcap_set_immediate_mode(handle, 1);
         pcap_set_buffer_size(handle, kBufferBytes);
         pcap_set_timeout(handle, kReadTimeoutMs);
-        if (pcap_activate(handle) < 0) {
+        // A blocking read may not return while no frame comes, whatever its
+        // time-out: the loop below waits on the descriptor itself, and sees the stop.
+        const bool active = pcap_activate(handle) >= 0;
+        if (!active)
             std::strncpy(errors, pcap_geterr(handle), sizeof errors - 1);
+        if (!active || pcap_setnonblock(handle, 1, errors) < 0) {
             pcap_close(handle);
             handle = nullptr;
         }
@@ -106,13 +111,16 @@ void RowCapture::capture(const QString& networkNamespace, const QString& interfa
     }
     if (!handle)
         return;
+    pollfd readable = {pcap_get_selectable_fd(handle), POLLIN, 0};
     while (!stop_) {
         pcap_pkthdr* header = nullptr;
         const unsigned char* data = nullptr;
         const int got = pcap_next_ex(handle, &header, &data);
         if (got == 1)
             takeFrame(data, static_cast<int>(header->caplen), nowMs());
-        else if (got < 0)
+        else if (got == 0)
+            poll(&readable, 1, kReadTimeoutMs);
+        else
             break;
     }
     pcap_close(handle);

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <pcap/pcap.h>
+#include <poll.h>
 
 #include <gtest/gtest.h>
 
@@ -409,6 +410,8 @@ TEST_F(RawEtherLinkOverVethTest, ACaptureOnTheSendingAdapterSeesEveryRow)
     pcap_set_timeout(capture, 100);
     ASSERT_EQ(pcap_activate(capture), 0) << pcap_geterr(capture);
     ASSERT_EQ(pcap_setdirection(capture, PCAP_D_OUT), 0) << pcap_geterr(capture);
+    // A blocking read may not return while no frame comes: a lost frame would hang the test.
+    ASSERT_EQ(pcap_setnonblock(capture, 1, error), 0) << error;
     link->networkDevicesOpen(0);
     QImage picture = LinkCapture::patternedPicture(700, 3);
     link->slotSendScreenImage(&picture);
@@ -416,11 +419,15 @@ TEST_F(RawEtherLinkOverVethTest, ACaptureOnTheSendingAdapterSeesEveryRow)
     const size_t expected = size_t(LinkCapture::framesOfPicture(700, 3));
     std::vector<QByteArray> frames;
     QDeadlineTimer deadline(hangDeadlineMs());
+    pollfd readable = {pcap_get_selectable_fd(capture), POLLIN, 0};
     while (frames.size() < expected && !deadline.hasExpired()) {
         pcap_pkthdr* header = nullptr;
         const u_char* data = nullptr;
-        if (pcap_next_ex(capture, &header, &data) == 1)
+        const int got = pcap_next_ex(capture, &header, &data);
+        if (got == 1)
             frames.emplace_back(reinterpret_cast<const char*>(data), int(header->caplen));
+        else if (got == 0)
+            poll(&readable, 1, 100);
     }
     pcap_close(capture);
     ASSERT_EQ(frames.size(), expected);
