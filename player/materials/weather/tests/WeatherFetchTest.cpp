@@ -5,6 +5,8 @@
 #include "weather/tests/WeatherAnswers.h"
 #include "weather/tests/WeatherServiceFixture.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +17,16 @@
 namespace {
 
 const std::string kCity = "101010100";
+
+// The application goes before the process exits, as a program's does: its end
+// stops the requests' thread, whose last requests are still in flight, while Qt's
+// network globals are still there.
+class ApplicationEnd : public ::testing::Environment {
+public:
+    void TearDown() override { delete QCoreApplication::instance(); }
+};
+
+const auto* const kApplicationEnd = ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
 
 class WeatherFetchTest : public ::testing::Test, public WeatherServiceFixture {
 protected:
@@ -125,8 +137,9 @@ TEST_F(WeatherFetchTest, MaterialsStoppedOrDeletedWithRequestsInFlight)
             const int asked = int(server.targets().size());
             item->start();
             // Now and then after a request has come to the service.
-            if (round % 4 == 1)
+            if (round % 4 == 1) {
                 EXPECT_TRUE(waitUntil([&] { return int(server.targets().size()) > asked; }));
+            }
             if (round % 2 == 0)
                 item->stop(); // the play ends
             else
