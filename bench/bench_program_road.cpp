@@ -296,11 +296,6 @@ struct CpuTimes {
     }
 };
 
-double cpuMs(const QList<QByteArray>& fields)
-{
-    return CpuTimes(fields).totalMs();
-}
-
 double cpuMs(pid_t pid)
 {
     return CpuTimes(pid).totalMs();
@@ -556,8 +551,6 @@ int measure(const Options& options)
     }
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
-    QFile::setPermissions(runtime.filePath(QString()),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString clip;
     // Long enough to play through the whole measure.
     const int clipSeconds = options.clipSeconds > 0 ? options.clipSeconds : options.settleSeconds + options.seconds + 30;

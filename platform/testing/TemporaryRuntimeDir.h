@@ -5,6 +5,7 @@
 
 // Points XDG_RUNTIME_DIR at a temporary folder while it lives, as a fresh login
 // would: local sockets and presence locks of a test stay apart from everybody's.
+// The folder is its owner's alone (QTemporaryDir makes it so), as a login's is.
 class TemporaryRuntimeDir {
 public:
     TemporaryRuntimeDir() : saved_(qgetenv("XDG_RUNTIME_DIR"))

@@ -3,6 +3,7 @@
 #include "ScrollBarHandle.h"
 #include "ShownText.h"
 #include "WaitUntil.h"
+#include "XvfbServer.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -90,6 +91,18 @@ DesktopUser::~DesktopUser()
 {
     if (display_)
         XCloseDisplay(display_);
+}
+
+QString DesktopUser::atNewScreen(int width, int height, std::unique_ptr<XvfbServer>& x,
+                                 std::unique_ptr<DesktopUser>& user)
+{
+    x = std::make_unique<XvfbServer>(width, height);
+    if (x->display().isEmpty())
+        return x->error();
+    user = std::make_unique<DesktopUser>(x->display());
+    if (!user->isConnected())
+        return QStringLiteral("no connection to the X server at ") + x->display();
+    return QString();
 }
 
 std::optional<QRect> DesktopUser::shownWindow(const QString& title) const

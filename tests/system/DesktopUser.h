@@ -7,7 +7,10 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class XvfbServer;
 
 typedef struct _XDisplay Display;
 
@@ -21,6 +24,11 @@ public:
     DesktopUser& operator=(const DesktopUser&) = delete;
 
     bool isConnected() const { return display_ != nullptr; }
+
+    // For a fixture's set-up: a new X server of the size and a user at it. Empty
+    // when both are up, else why not.
+    static QString atNewScreen(int width, int height, std::unique_ptr<XvfbServer>& x,
+                               std::unique_ptr<DesktopUser>& user);
 
     // What shows now.
 

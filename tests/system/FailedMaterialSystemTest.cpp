@@ -5,7 +5,7 @@
 #include "GifFiles.h"
 #include "PlayerStart.h"
 #include "SavedSession.h"
-#include "UserDesktop.h"
+#include "UserDesktopTest.h"
 #include "WaitUntil.h"
 #include "archive/DataFolder.h"
 
@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -82,18 +81,8 @@ QList<LoggedPlay> loggedPlays(const QString& folder)
     return plays;
 }
 
-class FailedMaterialSystemTest : public ::testing::Test {
+class FailedMaterialSystemTest : public UserDesktopTest {
 protected:
-    void SetUp() override
-    {
-        const QString reason = UserDesktop::unavailableReason();
-        if (!reason.isEmpty())
-            GTEST_SKIP() << reason.toStdString();
-        ASSERT_TRUE(home.isValid());
-        const QString failure = desktop.open(home.path());
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-
     // The processor time the player takes over the measure's time.
     static double processorMsOver(pid_t pid)
     {
@@ -102,8 +91,6 @@ protected:
         return processorMs(pid) - before;
     }
 
-    QTemporaryDir home;
-    UserDesktop desktop;
 };
 
 TEST_F(FailedMaterialSystemTest, APictureRemovedWhileItPlaysIsLoggedOncePerPlayAndCostsNoMore)
@@ -234,8 +221,9 @@ TEST_F(FailedMaterialSystemTest, AGifCutInItsFirstFrameIsOneFailedPlayPerPlayPer
         EXPECT_NE(play.result, 0) << "a play of a GIF that showed nothing logged as a success, at " << play.started;
         // Whole seconds of the log: a held period of 10 s is at least 9 of them.
         EXPECT_GE(play.stopped - play.started, kGifFailedPlayS - 1) << "play " << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(play.started, gifPlays[i - 1].stopped) << "play " << i << " overlaps the one before";
+        }
     }
     const qint64 stretch = gifPlays.last().started - gifPlays.first().started;
     EXPECT_LE(gifPlays.size() - 1, stretch / (kGifFailedPlayS - 1)) << "more plays than periods over " << stretch << " s";

@@ -137,8 +137,6 @@ protected:
             ASSERT_TRUE(QFileInfo(kProgramDir + QLatin1Char('/') + QLatin1String(program)).isExecutable())
                 << program << " is not built beside the player in " << kProgramDir.toStdString();
         ASSERT_TRUE(runtime.isValid());
-        QFile::setPermissions(runtime.filePath(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                | QFileDevice::ExeOwner);
         x = std::make_unique<XvfbServer>(1280, 800);
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         bed = std::make_unique<VethTestbed>();

@@ -97,12 +97,8 @@ protected:
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
         ASSERT_TRUE(runtime.isValid());
-        QFile::setPermissions(runtime.filePath(QString()),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        x = std::make_unique<XvfbServer>(kScreen.width(), kScreen.height());
-        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
-        user = std::make_unique<DesktopUser>(x->display());
-        ASSERT_TRUE(user->isConnected());
+        const QString screen = DesktopUser::atNewScreen(kScreen.width(), kScreen.height(), x, user);
+        ASSERT_TRUE(screen.isEmpty()) << screen.toStdString();
     }
 
     void TearDown() override

@@ -184,14 +184,12 @@ protected:
             GTEST_SKIP() << reason.toStdString();
         ASSERT_TRUE(QFileInfo(kProgramDir + QStringLiteral("/QuenmarV5")).isExecutable());
         ASSERT_TRUE(runtime.isValid());
-        x = std::make_unique<XvfbServer>(1280, 800);
-        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
+        const QString screen = DesktopUser::atNewScreen(1280, 800, x, user);
+        ASSERT_TRUE(screen.isEmpty()) << screen.toStdString();
         bed = std::make_unique<VethTestbed>();
         ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
         for (const QHostAddress& address : {second, moved, third})
             ASSERT_TRUE(bed->addPeerAddress(address));
-        user = std::make_unique<DesktopUser>(x->display());
-        ASSERT_TRUE(user->isConnected());
         ASSERT_TRUE(player.listenOn(QStringLiteral("LedScreenServer")));
     }
 

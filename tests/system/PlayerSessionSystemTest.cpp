@@ -114,8 +114,6 @@ protected:
         if (qEnvironmentVariableIsEmpty("ORVEXA_PRIVATE_NAMESPACES") || getpid() != 1)
             GTEST_SKIP() << "runs in namespaces of its own: start it through ctest (in-private-namespaces.sh)";
         ASSERT_TRUE(runtime.isValid());
-        QFile::setPermissions(runtime.filePath(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                | QFileDevice::ExeOwner);
         x = std::make_unique<XvfbServer>(1280, 800);
         ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
         const QString failure = SavedSession::write({kHall, kGate}, QString());

@@ -74,12 +74,8 @@ protected:
             GTEST_SKIP() << reason.toStdString();
         ASSERT_TRUE(QFileInfo(program()).isExecutable()) << program().toStdString();
         ASSERT_TRUE(runtime.isValid());
-        QFile::setPermissions(runtime.filePath(QString()),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        x = std::make_unique<XvfbServer>(kScreen.width(), kScreen.height());
-        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
-        user = std::make_unique<DesktopUser>(x->display());
-        ASSERT_TRUE(user->isConnected());
+        const QString screen = DesktopUser::atNewScreen(kScreen.width(), kScreen.height(), x, user);
+        ASSERT_TRUE(screen.isEmpty()) << screen.toStdString();
         bed = std::make_unique<VethTestbed>();
         ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
         // Working mode 0 on the veth's local end, as an earlier session of the user saved it.
@@ -94,8 +90,9 @@ protected:
 
     void TearDown() override
     {
-        if (x)
+        if (x) {
             EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
+        }
         configurator.waitForFinished(kLongWaitMs);
         if (HasFailure())
             printLogEnd(QStringLiteral("QuenmarV5"), log());

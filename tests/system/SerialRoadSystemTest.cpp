@@ -128,14 +128,10 @@ protected:
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
         ASSERT_TRUE(runtime.isValid());
-        QFile::setPermissions(runtime.filePath(QString()),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ASSERT_TRUE(line.isUp()) << line.error().toStdString();
         plugCardIn(cardsOnLine());
-        x = std::make_unique<XvfbServer>(1280, 900);
-        ASSERT_FALSE(x->display().isEmpty()) << x->error().toStdString();
-        user = std::make_unique<DesktopUser>(x->display());
-        ASSERT_TRUE(user->isConnected());
+        const QString screen = DesktopUser::atNewScreen(1280, 900, x, user);
+        ASSERT_TRUE(screen.isEmpty()) << screen.toStdString();
         // The program finds its card on the port its settings name, as an installer sets it.
         setSetting(QStringLiteral("SerialPorts/Com1"), line.hostEnd());
     }

@@ -40,11 +40,6 @@ const QByteArray kLinked = "player command 34";
 // write goes to one log file.
 class Session {
 public:
-    Session()
-    {
-        QFile::setPermissions(runtime_.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
     ~Session() { qDeleteAll(started_); }
 
     QProcess* start(const QString& program, const QStringList& arguments = {})

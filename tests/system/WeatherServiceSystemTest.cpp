@@ -6,13 +6,12 @@
 #include "LocalHttpServer.h"
 #include "PlayerStart.h"
 #include "SavedSession.h"
-#include "UserDesktop.h"
+#include "UserDesktopTest.h"
 #include "WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,16 +33,13 @@ constexpr int kFramesWhileWaiting = 25;
 const QByteArray kTold = QByteArray("Cannot play \"Weather\": the weather service does not answer for the place ") +
                          SavedSession::kWeatherPlace;
 
-class WeatherServiceSystemTest : public ::testing::Test {
+class WeatherServiceSystemTest : public UserDesktopTest {
 protected:
     void SetUp() override
     {
-        const QString reason = UserDesktop::unavailableReason();
-        if (!reason.isEmpty())
-            GTEST_SKIP() << reason.toStdString();
-        ASSERT_TRUE(home.isValid());
-        const QString failure = desktop.open(home.path());
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        UserDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The loopback of the test's own network namespace, where the service listens.
         ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"link", "set", "lo", "up"}), 0);
         // After the test's own application, which the desktop makes.
@@ -104,8 +100,6 @@ protected:
         return ended && player.exitStatus() == QProcess::NormalExit;
     }
 
-    QTemporaryDir home;
-    UserDesktop desktop;
     std::unique_ptr<LocalHttpServer> service;
     QProcess player;
     QByteArray output_;

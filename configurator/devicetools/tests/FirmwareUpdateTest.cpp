@@ -80,6 +80,19 @@ QByteArray firmwareImage(int size, uchar major, uchar minor, uchar patch)
     return image;
 }
 
+// The manager sends through a fake raw link while it lives, then through the hub's
+// own again, whatever the test's end.
+class FakeRawLinkInUse {
+public:
+    FakeRawLinkInUse() { manager->setupCommunicationInterface(&link); }
+    ~FakeRawLinkInUse() { manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink()); }
+    FakeRawLinkInUse(const FakeRawLinkInUse&) = delete;
+    FakeRawLinkInUse& operator=(const FakeRawLinkInUse&) = delete;
+
+    FakeRawLink link;
+    LedScreenManager* const manager = CentralHub::instance()->getLedScreenManager();
+};
+
 // The window on the hub, whose serial link finds a pty pair as port 1 with
 // simulated sending cards on its far end.
 class FirmwareUpdateTest : public ::testing::Test {
@@ -181,6 +194,17 @@ protected:
     {
         widget<QPushButton>("pushButton_Update")->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return notices.shown.size() >= count; }, kDeadlineMs));
+    }
+
+    // "Update" of a receiving card's three blocks on raw Ethernet: six commands wait
+    // on the link, none gone yet, once the update's thread has queued them.
+    void startRawUpdate(FakeRawLinkInUse& raw)
+    {
+        selectFile(writeImage(firmwareImage(3000, 1, 0x0A, 0x1F)));
+        raw.link.waiting = 6;
+        widget<QPushButton>("pushButton_Update")->click();
+        ASSERT_NE(raw.manager->updateThread(), nullptr);
+        ASSERT_TRUE(raw.manager->updateThread()->wait(kDeadlineMs));
     }
 
     template <typename Widget>
@@ -463,18 +487,11 @@ TEST_F(FirmwareUpdateCardsTest, TheCardMonitorsAutoRefreshPausesWhileAnUpdateRun
 // the link busy until the end marker went out, and then the end is told once.
 TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSaysSo)
 {
-    FakeRawLink link;
-    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
-    manager->setupCommunicationInterface(&link);
-    selectFile(writeImage(firmwareImage(3000, 1, 0x0A, 0x1F)));
-    // Three blocks: six commands, none gone yet.
-    link.waiting = 6;
-
-    widget<QPushButton>("pushButton_Update")->click();
-    ASSERT_NE(manager->updateThread(), nullptr);
+    FakeRawLinkInUse raw;
+    FakeRawLink& link = raw.link;
+    ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
     EXPECT_TRUE(link.firmwareUpdateRuns()) << "the link carries the update: its other senders wait";
-    ASSERT_TRUE(manager->updateThread()->wait(kDeadlineMs));
-    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << "the pictures carry the blocks";
+    EXPECT_EQ(raw.manager->getWorkMode(), LedScreenSendingImages) << "the pictures carry the blocks";
     link.waiting = 3;
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, kDeadlineMs)) << "the bar follows the blocks gone";
     EXPECT_EQ(widget<QProgressBar>("progressBar_UpdateProgress")->maximum(), 3);
@@ -490,7 +507,6 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     EXPECT_EQ(text("label_CardNum"), "0");
     EXPECT_EQ(text("label_CardSoftVersion"), "1.a.1f");
     EXPECT_EQ(text("label_CardDSTSoftVersion"), "1.a.1f");
-    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
 }
 
 // A second Update while the first update's blocks still go out, as from the window
@@ -498,33 +514,26 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
 // its blocks.
 TEST_F(FirmwareUpdateTest, RawEthernetUpdateWhileOneGoesOutIsRefusedAndTheFirstGoesOn)
 {
-    FakeRawLink link;
-    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
-    manager->setupCommunicationInterface(&link);
-    selectFile(writeImage(firmwareImage(3000, 1, 0x0A, 0x1F)));
-    link.waiting = 6;
-    widget<QPushButton>("pushButton_Update")->click();
-    ASSERT_NE(manager->updateThread(), nullptr);
-    ASSERT_TRUE(manager->updateThread()->wait(kDeadlineMs));
+    FakeRawLinkInUse raw;
+    FakeRawLink& link = raw.link;
+    ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
 
     widget<QPushButton>("pushButton_Update")->setEnabled(true);
     widget<QPushButton>("pushButton_Update")->click();
     EXPECT_EQ(notices.texts(), QStringList{"A firmware update is still going out to the cards."});
-    EXPECT_EQ(manager->getWorkMode(), LedScreenSendingImages) << "the pictures still carry the first one's blocks";
+    EXPECT_EQ(raw.manager->getWorkMode(), LedScreenSendingImages) << "the pictures still carry the first one's blocks";
     EXPECT_TRUE(link.firmwareUpdateRuns());
 
     link.waiting = 0;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !link.firmwareUpdateRuns(); }, kDeadlineMs)) << "the first one ends";
-    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
 }
 
 // In the namespace no adapter is listed, so none is chosen: "Find Card" on raw
 // Ethernet is refused with the reason, each time, and sends nothing.
 TEST_F(FirmwareUpdateTest, RawEthernetFindCardWithoutAChosenAdapterIsRefused)
 {
-    FakeRawLink link;
-    LedScreenManager* manager = CentralHub::instance()->getLedScreenManager();
-    manager->setupCommunicationInterface(&link);
+    FakeRawLinkInUse raw;
+    FakeRawLink& link = raw.link;
     ASSERT_EQ(widget<QComboBox>("comboBox_NetworkCardSelect")->currentIndex(), -1);
     int waits = 0;
     window->setEventWait([&](int) { ++waits; });
@@ -539,7 +548,6 @@ TEST_F(FirmwareUpdateTest, RawEthernetFindCardWithoutAChosenAdapterIsRefused)
     EXPECT_EQ(link.findStarts, 0);
     EXPECT_TRUE(link.commands.empty());
     EXPECT_TRUE(link.opened.empty()) << "no adapter opened";
-    manager->setupCommunicationInterface(CentralHub::instance()->getRawEtherLink());
 }
 
 TEST_F(FirmwareUpdateTest, EveryFinishIsToldByItsResultAndEndsWithTheBarAtZero)

@@ -200,8 +200,9 @@ TEST_P(MaterialFailure, TheNextActPlaysAndThePlayLogHoldsFailuresOnly)
     MessageLog log;
     const QString path = goodFile(kind);
     ASSERT_FALSE(path.isEmpty());
-    if (breakage != Breakage::RemovedWhilePlaying)
+    if (breakage != Breakage::RemovedWhilePlaying) {
         ASSERT_NO_FATAL_FAILURE(breakFile(path, breakage));
+    }
 
     Act* first = addAct(false);
     Material* material = addMaterial(addWindow(first, {0, 0, 100, 100}), kind, path);

@@ -224,7 +224,7 @@ TEST_F(HardwareSettingTest, BothDialogsSpeakChinese)
 // The main window's link to the configuration program, with that program running.
 class LinkedHost : public RecordingHost {
 public:
-    LinkedHost() : link(ConfiguratorLink::Hooks{[] { return true; }, [] {}}) { link.startConfigurator(); }
+    LinkedHost() : link(ConfiguratorLink::Hooks{[] { return true; }, [] {}, {}}) { link.startConfigurator(); }
     void sendScreenSize(quint16 x, quint16 y) override { link.send(LinkRecords::screenSize(x, y)); }
 
     ConfiguratorLink link;

@@ -99,8 +99,9 @@ TEST_F(GifMaterial, AFileCutInALaterFramePlaysTheWholeFramesBeforeIt)
     for (; shownMs < 1000 && window->currentMaterial() == gif; shownMs += 10) {
         run(10);
         EXPECT_FALSE(isNearColour(sink.pixel(50, 50), kBlue)) << shownMs;
-        if (shownMs == 150)
+        if (shownMs == 150) {
             EXPECT_TRUE(isNearColour(sink.pixel(50, 50), kGreen));
+        }
     }
     EXPECT_EQ(window->currentMaterial(), after);
     EXPECT_LE(shownMs, 300);
