@@ -239,9 +239,13 @@ protected:
         const int beforeMonitor = got.frames.size();
         ASSERT_TRUE(user->clickText(window, kMonitor));
         ASSERT_TRUE(user->waitForText(window, kHumidity)) << "the readings did not show";
-        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+        // The card's frames reach the log from the line's thread, which may post them
+        // after the window showed the card's answer.
+        ASSERT_TRUE(waitUntil([&] {
+            QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+            return !wrapped(beforeMonitor, kReadSensors).isEmpty();
+        })) << "no sensors read";
         const QList<QByteArray> asked = wrapped(beforeMonitor, kReadSensors);
-        ASSERT_FALSE(asked.isEmpty());
         for (const QByteArray& frame : asked)
             EXPECT_EQ(uchar(frame.at(4)), address);
         user->snapshot(QStringLiteral("monitor-%1").arg(mac));
