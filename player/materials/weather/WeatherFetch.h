@@ -4,6 +4,8 @@
 #include "WeatherService.h"
 
 #include <QByteArray>
+#include <QNetworkReply>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -12,7 +14,6 @@
 #include <vector>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // Requests to the weather service made one after the other on the weather
 // requests' thread, so that the thread that wants the answers never waits for the
@@ -52,5 +53,7 @@ private:
     std::vector<StagedAnswer> answers_;
     bool ended_ = false;
     bool cancelled_ = false;
-    QNetworkReply* inFlight_ = nullptr; // the requests' thread's own
+    // The requests' thread's own. A thread that ends drops its replies: a fetch it
+    // leaves behind must not reach the one it had in flight.
+    QPointer<QNetworkReply> inFlight_;
 };
