@@ -2,6 +2,7 @@
 #include "WaitUntil.h"
 #include "weather/StagedAnswer.h"
 #include "weather/WeatherFetch.h"
+#include "weather/WeatherRequests.h"
 #include "weather/tests/WeatherAnswers.h"
 #include "weather/tests/WeatherServiceFixture.h"
 
@@ -13,6 +14,12 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -148,6 +155,63 @@ TEST_F(WeatherFetchTest, MaterialsStoppedOrDeletedWithRequestsInFlight)
             item->release();
         }
     }
+}
+
+// A listener that takes connections and never reads them: a request to it stays in
+// flight. Made without Qt, so that it outlives the application objects below.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd_, 4) == 0
+            && getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() { close(fd_); }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    int port() const { return port_; }
+    // Whether a connection waits to be taken, within the hang deadline.
+    bool connectionWaits() const
+    {
+        pollfd waiting = {fd_, POLLIN, 0};
+        return poll(&waiting, 1, hangDeadlineMs()) == 1;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// The requests' thread ends with its application and drops the request in flight;
+// the fetch it leaves behind is cancelled under the next application, whose thread
+// must not reach the dropped request.
+TEST(WeatherFetchAcrossApplications, AFetchLeftByAnEndedApplicationIsCancelledUnderTheNext)
+{
+    SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
+    WeatherService service;
+    service.port = listener.port();
+    service.timeoutMs = hangDeadlineMs();
+    ensureApplication();
+    const std::shared_ptr<WeatherFetch> left = WeatherFetch::start(
+        service, {WeatherWebClient::cityTarget(WeatherWebClient::kObservePath, kCity)}, [] {});
+    ASSERT_TRUE(listener.connectionWaits());
+
+    delete QCoreApplication::instance();
+    ensureApplication();
+    left->cancel();
+    // Jobs run in turn: once this one ran, so did the cancel's.
+    std::atomic<bool> after{false};
+    WeatherRequests::post([&after](QNetworkAccessManager&) { after = true; });
+    EXPECT_TRUE(waitUntil([&] { return after.load(); }));
+    EXPECT_FALSE(left->isDone());
 }
 
 } // namespace
