@@ -37,6 +37,7 @@
 #include "RowCapture.h"
 #include "SavedSession.h"
 #include "StartedProcesses.h"
+#include "ThreadModeSamples.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "VethTestbed.h"
@@ -166,6 +167,7 @@ struct SendFloors {
     double pacedMs = -1;
     double backToBackMs = -1;
     double ringMs = -1;
+    double ringUserShare = -1; // of the ring floor's time, by its samples
 };
 
 constexpr double kPacedFloorSeconds = 5;
@@ -180,8 +182,12 @@ SendFloors sendFloorsMs(const VethTestbed& bed, const QSize& size, double pictur
     SendFloors measured{floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
     RingSendFloor ring(bed.localInterface(), size.width(), size.height());
     int left = paced;
-    if (ring.isOpen())
-        measured.ringMs = ring.cpuMsAtPace(picturesPerSecond, [&left] { return left-- > 0; });
+    if (!ring.isOpen())
+        return measured;
+    ThreadModeSamples samples(pid_t(syscall(SYS_gettid)));
+    measured.ringMs = ring.cpuMsAtPace(picturesPerSecond, [&left] { return left-- > 0; });
+    samples.read();
+    measured.ringUserShare = samples.userShare();
     return measured;
 }
 
@@ -316,20 +322,21 @@ pid_t threadNamed(pid_t pid, const QByteArray& name)
 // The configurator's sending thread, whose work is what the ring floor does; what
 // the configurator spends beyond it is its own. Its time is read apart from the
 // rest of the program's, from /proc/<pid>/task/<tid>: all of it from the run time
-// the scheduler keeps (schedstat, in ns, exact), and its split into user space and
-// the kernel from the thread's own stat. This kernel splits processor time by a
-// sample at each tick (4 ms): a process's samples mix the sender's long runs with
-// the GUI thread's short wakes, which the ticks hardly see, so the split of the
-// thread's own samples, scaled by the kernel to its exact run time, is the truer
-// one for the send.
+// the scheduler keeps (schedstat, in ns, exact). Its split into user space and the
+// kernel is read twice: from the thread's own stat, which this kernel splits by a
+// sample at each tick (4 ms), and from samples of its run time every 97 us
+// (ThreadModeSamples), which no pace of the program can meet in step. The thread
+// is woken every 40 ms and its ticks can fall at the same point of its work
+// picture after picture; the samples' split, scaled to the exact run time, is the
+// one it is held to.
 class SendingThread {
 public:
     explicit SendingThread(pid_t configurator)
-        : m_task(QStringLiteral("/proc/%1/task/%2")
-                     .arg(configurator)
-                     .arg(threadNamed(configurator, QByteArray(ImageSendThread::kThreadName))))
+        : m_thread(threadNamed(configurator, QByteArray(ImageSendThread::kThreadName)))
+        , m_task(QStringLiteral("/proc/%1/task/%2").arg(configurator).arg(m_thread))
         , m_runAtStart(runMs())
         , m_ticksAtStart(statFields(m_task + QStringLiteral("/stat")))
+        , m_samples(m_thread)
     {
     }
 
@@ -341,6 +348,15 @@ public:
     }
     // The same split into user space and the kernel by the ticks' samples.
     CpuTimes ticksSince() const { return CpuTimes(statFields(m_task + QStringLiteral("/stat"))).since(m_ticksAtStart); }
+    // The share of its run time in user space by its own samples so far; -1 for none.
+    double userShareSince()
+    {
+        m_samples.read();
+        return m_samples.userShare();
+    }
+    // The samples read, and those the kernel could not hand over (the share stands on the rest).
+    uint64_t samples() const { return m_samples.samples(); }
+    uint64_t samplesLost() const { return m_samples.lost(); }
 
 private:
     double runMs() const
@@ -351,9 +367,11 @@ private:
         return schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
     }
 
+    pid_t m_thread;
     QString m_task;
     double m_runAtStart;
     CpuTimes m_ticksAtStart;
+    ThreadModeSamples m_samples;
 };
 
 // Minor page faults of a process so far.
@@ -436,13 +454,26 @@ void measureWithSamples(const Options& options, pid_t player, const std::functio
     }
 }
 
+// The configurator's sending thread's time per picture: all of it, exact, and its
+// part in user space by its own samples and by its ticks.
+struct SendingFigures {
+    double runMs = -1;
+    double userShare = -1; // by its samples
+    uint64_t samples = 0;
+    uint64_t lost = 0;
+    CpuTimes ticks;
+
+    double userMs() const { return runMs < 0 || userShare < 0 ? -1 : runMs * userShare; }
+};
+
 // The configurator's figure per picture beside the floors it is held to, measured
 // now, with the programs ended: all of it beside the ring floor (and, shown only,
 // beside the frames of a picture sent with one send() each, at its pace and back
 // to back); its sending thread's time apart; its user-space part beside cold
-// copies of a frame.
+// copies of a frame: the sending thread's by its samples, the rest of the
+// program's by its ticks (the ticks' figure alone shown beside).
 void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSecond, double coldMs,
-                             const CpuTimes& configurator, double sendingMs, const CpuTimes& sendingTicks)
+                             const CpuTimes& configurator, const SendingFigures& sending)
 {
     const double ratio = sendFloor.ringMs > 0 ? configurator.totalMs() / sendFloor.ringMs : -1;
     std::printf("ring floor, the bare send of its pictures through the transport's ring on the same veth pair, read by "
@@ -454,17 +485,28 @@ void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSeco
                 "%.2f\n",
                 sendFloor.pacedMs, sendFloor.pacedMs > 0 ? configurator.totalMs() / sendFloor.pacedMs : -1,
                 sendFloor.backToBackMs);
-    if (sendingMs >= 0) {
-        std::printf("QuenmarV5's sending thread %.2f ms/picture (schedstat; by its ticks user %.2f, system %.2f) = %.2fx "
-                    "the ring floor; the rest of QuenmarV5 %.2f ms/picture\n",
-                    sendingMs, sendingTicks.userMs, sendingTicks.systemMs,
-                    sendFloor.ringMs > 0 ? sendingMs / sendFloor.ringMs : -1, configurator.totalMs() - sendingMs);
+    if (sendFloor.ringUserShare >= 0) {
+        std::printf("the ring floor in user space %.2f ms/picture = %.2f cold copies (by its samples)\n",
+                    sendFloor.ringMs * sendFloor.ringUserShare, sendFloor.ringMs * sendFloor.ringUserShare / coldMs);
+    }
+    double userMs = configurator.userMs;
+    if (sending.runMs >= 0) {
+        std::printf("QuenmarV5's sending thread %.2f ms/picture (schedstat) = %.2fx the ring floor; user %.2f, kernel "
+                    "%.2f by its %llu samples (%llu lost); by its ticks user %.2f, system %.2f; the rest of QuenmarV5 "
+                    "%.2f ms/picture\n",
+                    sending.runMs, sendFloor.ringMs > 0 ? sending.runMs / sendFloor.ringMs : -1, sending.userMs(),
+                    sending.runMs - sending.userMs(), static_cast<unsigned long long>(sending.samples),
+                    static_cast<unsigned long long>(sending.lost), sending.ticks.userMs, sending.ticks.systemMs,
+                    configurator.totalMs() - sending.runMs);
+        if (sending.userMs() >= 0)
+            userMs = sending.userMs() + std::max(0.0, configurator.userMs - sending.ticks.userMs);
     }
     std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (held to "
-                "%.0f): %s (its sending thread's %.2f cold copies); in the kernel %.2f ms/picture\n",
-                coldMs, configurator.userMs, configurator.userMs / coldMs, kConfiguratorUserCopies,
-                configurator.userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over",
-                sendingTicks.userMs / coldMs, configurator.systemMs);
+                "%.0f): %s (its sending thread's %.2f by its samples; by the ticks alone %.2f cold copies); in the "
+                "kernel %.2f ms/picture\n",
+                coldMs, userMs, userMs / coldMs, kConfiguratorUserCopies,
+                userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over", sending.userMs() / coldMs,
+                configurator.userMs / coldMs, configurator.totalMs() - userMs);
     std::fflush(stdout);
 }
 
@@ -524,7 +566,7 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 // pictures it sent in a second, sent its way and at its pace, measured beside it;
 // and how much of it its sending thread spent, whose work is the ring floor's.
 void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
-                    int floorBegun, int floorPictures)
+                    int floorBegun, int floorPictures, double sendingUserShare, double coldMs)
 {
     const double sendMs = sendFloorMs * picturesPerSecond;
     if (sendingMs >= 0 && picturesPerSecond > 0) {
@@ -532,6 +574,13 @@ void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerS
                     "rest of QuenmarV5 %.1f ms/s\n",
                     sendingMs, sendingMs / picturesPerSecond, sendMs > 0 ? sendingMs / sendMs : -1,
                     configuratorMs - sendingMs);
+        if (sendingUserShare >= 0) {
+            const double userMs = sendingUserShare * sendingMs / picturesPerSecond;
+            std::printf("QuenmarV5's sending thread in user space %.2f ms/picture = %.2f cold copies (held to %.0f, by "
+                        "its samples): %s\n",
+                        userMs, userMs / coldMs, kConfiguratorUserCopies,
+                        userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over");
+        }
     }
     std::printf("idle ring floor, the bare send of %.2f pictures/s, packed once, through the transport's ring, on a "
                 "veth pair beside (%d pictures begun there, %d whole): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f "
@@ -640,7 +689,7 @@ int measure(const Options& options)
     const int wakesAtStart = block.frames();
     const FrameIndexCount::Tally indicesAtStart = indices.tally();
     const int distinctAtStart = block.distinctFrames();
-    const SendingThread sendingThread(processNamed(QStringLiteral("QuenmarV5")));
+    SendingThread sendingThread(processNamed(QStringLiteral("QuenmarV5")));
     std::unique_ptr<SideSendFloor> sideSend = options.idle() ? std::make_unique<SideSendFloor>(bed, options.size) : nullptr;
     const int begunAtStart = capture.picturesBegun();
     const int64_t from = RowCapture::nowMs();
@@ -715,18 +764,25 @@ int measure(const Options& options)
     if (options.idle()) {
         const double sendingMs = sendingThread.runMsSince();
         printIdleFloor(printPerSecond(processes, seconds), sendingMs < 0 ? -1 : sendingMs / seconds, sent / seconds,
-                       sideSendMs, sideSend->picturesBegun(), sideSend->picturesReceived());
+                       sideSendMs, sideSend->picturesBegun(), sideSend->picturesReceived(),
+                       sendingThread.userShareSince(),
+                       coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4));
         return ended(0);
     }
-    const double sendingMs = sendingThread.runMsSince();
-    CpuTimes sendingTicks = sendingThread.ticksSince();
     const double perSent = sent > 0 ? 1.0 / sent : 0;
-    sendingTicks.userMs *= perSent;
-    sendingTicks.systemMs *= perSent;
+    SendingFigures sendingFigures;
+    const double sendingMs = sendingThread.runMsSince();
+    sendingFigures.runMs = sendingMs < 0 ? -1 : sendingMs * perSent;
+    sendingFigures.userShare = sendingThread.userShareSince();
+    sendingFigures.samples = sendingThread.samples();
+    sendingFigures.lost = sendingThread.samplesLost();
+    sendingFigures.ticks = sendingThread.ticksSince();
+    sendingFigures.ticks.userMs *= perSent;
+    sendingFigures.ticks.systemMs *= perSent;
     const int code = ended(0);
     const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
     printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator,
-                            sendingMs < 0 ? -1 : sendingMs * perSent, sendingTicks);
+                            sendingFigures);
     printPlayerFloors(options, clip, decode, coldMs, playerMs);
     return code;
 }
