@@ -17,9 +17,11 @@
 # at the pace it sent (one send() per frame is shown beside it); its time in user
 # space within 2 cold copies of a frame per picture. The configurator's sending
 # thread is read apart: its run time exactly from /proc/<pid>/task/<tid>/schedstat,
-# its split into user space and the kernel from that thread's own
-# /proc/<pid>/task/<tid>/stat, as this kernel splits time by a sample at each
-# 4 ms tick, which the process's figure mixes with the GUI thread's short wakes.
+# its split into user space and the kernel by perf samples of that thread's own run
+# time every 97 us: this kernel splits time by a sample at each 4 ms tick, which a
+# thread woken every 40 ms can meet at the same point of its work picture after
+# picture (that split is shown beside). The ring floor's own time in user space is
+# given in cold copies by the same samples.
 # The player's mix at 1920x1080 within 3 cold copies of a frame per frame
 # published, at other sizes shown in cold copies; the video within libvlc
 # alone decoding the same clip plus 2 cold copies, libvlc measured for as long
