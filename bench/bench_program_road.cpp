@@ -679,8 +679,8 @@ int measure(const Options& options)
     std::vector<Process> processes{{"Orvexa", static_cast<pid_t>(player.processId())},
                                    {"QuenmarV5", processNamed(QStringLiteral("QuenmarV5"))},
                                    {"OrvexaDeamonV5", processNamed(QStringLiteral("OrvexaDeamonV5"))}};
-    if (options.idle())
-        processes.push_back({"Xvfb", static_cast<pid_t>(x.processId())});
+    // The X server shows the player's frames: its share of the road, and idle, of the grabs.
+    processes.push_back({"Xvfb", static_cast<pid_t>(x.processId())});
     for (Process& process : processes) {
         process.cpuAtStart = CpuTimes(process.pid);
         process.faultsAtStart = minorFaults(process.pid);
@@ -739,6 +739,7 @@ int measure(const Options& options)
                 percentile(latencies, 0.99), latencies.size());
     CpuTimes configurator;
     double playerMs = 0;
+    double xServerMs = 0;
     for (const Process& process : processes) {
         if (process.pid == 0)
             continue;
@@ -759,6 +760,8 @@ int measure(const Options& options)
         }
         if (process.name == std::string("Orvexa"))
             playerMs = perFrame;
+        if (process.name == std::string("Xvfb"))
+            xServerMs = perFrame;
     }
     std::fflush(stdout);
     if (options.idle()) {
@@ -784,6 +787,8 @@ int measure(const Options& options)
     printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator,
                             sendingFigures);
     printPlayerFloors(options, clip, decode, coldMs, playerMs);
+    std::printf("Xvfb            %.2f ms/frame = %.2f cold copies per frame published (shown)\n", xServerMs,
+                xServerMs / coldMs);
     return code;
 }
 

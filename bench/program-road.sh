@@ -26,7 +26,8 @@
 # published, at other sizes shown in cold copies; the video within libvlc
 # alone decoding the same clip plus 2 cold copies, libvlc measured for as long
 # as the player, half before the programs start and half after; both per frame of
-# the clip, counted by the index each frame carries. Idle (the player
+# the clip, counted by the index each frame carries; the X server's time per frame
+# shown beside, in cold copies. Idle (the player
 # stopped on the mix, the configurator sending the desktop's print area), each
 # process's processor time per second, the configurator's within 1.25 times the
 # ring floor of the pictures it sent, sent from a process and a session of its own
