@@ -14,11 +14,15 @@
 // own split (utime and stime) samples at its 4 ms tick, and a thread woken at a
 // fixed pace, as the configurator's sender is every 40 ms, can meet the tick at
 // the same point of its work picture after picture: that split is then biased
-// however long it is read. kPeriodNs is no divisor of any pace the programs keep.
+// however long it is read. The samples' clock is the thread's own run time, so
+// they fall at a point of each picture's work that moves from picture to picture.
+// Each sample interrupts the thread, and interrupts are dear in a virtual machine:
+// one every 0.1 ms made the configurator's sender a third slower; one a
+// millisecond costs it little and gives thousands of samples in a measure.
 // Counts from its making; needs the right to watch the thread (root does).
 class ThreadModeSamples {
 public:
-    static constexpr uint64_t kPeriodNs = 97003;
+    static constexpr uint64_t kPeriodNs = 1000003;
 
     explicit ThreadModeSamples(pid_t thread)
     {

@@ -324,7 +324,7 @@ pid_t threadNamed(pid_t pid, const QByteArray& name)
 // rest of the program's, from /proc/<pid>/task/<tid>: all of it from the run time
 // the scheduler keeps (schedstat, in ns, exact). Its split into user space and the
 // kernel is read twice: from the thread's own stat, which this kernel splits by a
-// sample at each tick (4 ms), and from samples of its run time every 97 us
+// sample at each tick (4 ms), and from samples of its run time every 1 ms
 // (ThreadModeSamples), which no pace of the program can meet in step. The thread
 // is woken every 40 ms and its ticks can fall at the same point of its work
 // picture after picture; the samples' split, scaled to the exact run time, is the
