@@ -17,12 +17,14 @@
 // however long it is read. The samples' clock is the thread's own run time, so
 // they fall at a point of each picture's work that moves from picture to picture.
 // Each sample interrupts the thread, and interrupts are dear in a virtual machine:
-// one every 0.1 ms made the configurator's sender a third slower; one a
-// millisecond costs it little and gives thousands of samples in a measure.
+// one every 0.1 ms made the configurator's sender a third slower, and one every
+// millisecond still some 7 % slower; one every 2.5 ms costs a few per cent and
+// still gives a thousand samples of a 1080p measure. Whatever is held to a
+// sampled thread's figure is sampled alike.
 // Counts from its making; needs the right to watch the thread (root does).
 class ThreadModeSamples {
 public:
-    static constexpr uint64_t kPeriodNs = 1000003;
+    static constexpr uint64_t kPeriodNs = 2500009;
 
     explicit ThreadModeSamples(pid_t thread)
     {

@@ -172,6 +172,25 @@ struct SendFloors {
 
 constexpr double kPacedFloorSeconds = 5;
 
+// The ring floor's processor time per picture at a pace, and the share of it in
+// user space by samples of the sending thread, taken as the configurator's sender
+// is sampled: the samples' interrupts cost both alike.
+struct SampledFloor {
+    double ms = -1;
+    double userShare = -1;
+};
+
+template <typename Going>
+SampledFloor sampledRingFloor(RingSendFloor& floor, double perSecond, Going&& going)
+{
+    ThreadModeSamples samples(pid_t(syscall(SYS_gettid)));
+    SampledFloor measured;
+    measured.ms = floor.cpuMsAtPace(perSecond, going);
+    samples.read();
+    measured.userShare = samples.userShare();
+    return measured;
+}
+
 SendFloors sendFloorsMs(const VethTestbed& bed, const QSize& size, double picturesPerSecond)
 {
     const NetnsScope inLocal(bed.localNamespace());
@@ -184,10 +203,9 @@ SendFloors sendFloorsMs(const VethTestbed& bed, const QSize& size, double pictur
     int left = paced;
     if (!ring.isOpen())
         return measured;
-    ThreadModeSamples samples(pid_t(syscall(SYS_gettid)));
-    measured.ringMs = ring.cpuMsAtPace(picturesPerSecond, [&left] { return left-- > 0; });
-    samples.read();
-    measured.ringUserShare = samples.userShare();
+    const SampledFloor sampled = sampledRingFloor(ring, picturesPerSecond, [&left] { return left-- > 0; });
+    measured.ringMs = sampled.ms;
+    measured.ringUserShare = sampled.userShare;
     return measured;
 }
 
@@ -219,18 +237,20 @@ public:
     }
     ~SideSendFloor() { stop(); }
 
-    // Processor time per picture; -1 where none was sent.
-    double stop()
+    // Processor time per picture and its share in user space; -1 where none was sent.
+    SampledFloor stop()
     {
         if (m_sender.state() != QProcess::NotRunning) {
             // The sender stops at the end of its input.
             m_sender.closeWriteChannel();
-            if (m_sender.waitForFinished(kStartWaitMs))
-                m_cpuMs = m_sender.readAllStandardOutput().trimmed().toDouble();
-            else
+            if (m_sender.waitForFinished(kStartWaitMs)) {
+                const QList<QByteArray> figures = m_sender.readAllStandardOutput().simplified().split(' ');
+                m_sent = {figures.value(0).toDouble(), figures.size() > 1 ? figures.value(1).toDouble() : -1};
+            } else {
                 m_sender.kill();
+            }
         }
-        return m_cpuMs;
+        return m_sent;
     }
     // Pictures begun at its capture and whole there: one the capture lost frames of
     // cost the send less in the kernel than a whole one.
@@ -240,12 +260,12 @@ public:
 private:
     std::unique_ptr<RowCapture> m_capture;
     QProcess m_sender;
-    double m_cpuMs = -1;
+    SampledFloor m_sent;
 };
 
 // The process of SideSendFloor: sends on the interface of the namespace at the
 // configurator's pace until its input ends, then prints its processor time per
-// picture (-1 where it could not send).
+// picture and the share of it in user space (-1 where it could not send).
 int sideSend(const QStringList& arguments)
 {
     // In a session of its own, as the player starts the configurator: with
@@ -259,7 +279,7 @@ int sideSend(const QStringList& arguments)
     const QStringList sides = arguments.value(3).split(QLatin1Char('x'));
     const NetnsScope inLocal(arguments.value(1));
     RingSendFloor floor(arguments.value(2), sides.value(0).toInt(), sides.value(1).toInt());
-    double cpuMs = -1;
+    SampledFloor sent;
     if (inLocal.entered() && floor.isOpen()) {
         std::atomic<bool> going{true};
         std::thread input([&going] {
@@ -268,10 +288,10 @@ int sideSend(const QStringList& arguments)
             }
             going = false;
         });
-        cpuMs = floor.cpuMsAtPace(kConfiguratorPicturesPerSecond, [&going] { return bool(going); });
+        sent = sampledRingFloor(floor, kConfiguratorPicturesPerSecond, [&going] { return bool(going); });
         input.join();
     }
-    std::printf("%f\n", cpuMs);
+    std::printf("%f %f\n", sent.ms, sent.userShare);
     return 0;
 }
 
@@ -324,7 +344,7 @@ pid_t threadNamed(pid_t pid, const QByteArray& name)
 // rest of the program's, from /proc/<pid>/task/<tid>: all of it from the run time
 // the scheduler keeps (schedstat, in ns, exact). Its split into user space and the
 // kernel is read twice: from the thread's own stat, which this kernel splits by a
-// sample at each tick (4 ms), and from samples of its run time every 1 ms
+// sample at each tick (4 ms), and from samples of its run time every 2.5 ms
 // (ThreadModeSamples), which no pace of the program can meet in step. The thread
 // is woken every 40 ms and its ticks can fall at the same point of its work
 // picture after picture; the samples' split, scaled to the exact run time, is the
@@ -565,9 +585,10 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
 // Idle: the configurator's processor time per second beside the ring floor of the
 // pictures it sent in a second, sent its way and at its pace, measured beside it;
 // and how much of it its sending thread spent, whose work is the ring floor's.
-void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, double sendFloorMs,
+void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, const SampledFloor& sendFloor,
                     int floorBegun, int floorPictures, double sendingUserShare, double coldMs)
 {
+    const double sendFloorMs = sendFloor.ms;
     const double sendMs = sendFloorMs * picturesPerSecond;
     if (sendingMs >= 0 && picturesPerSecond > 0) {
         std::printf("QuenmarV5's sending thread %.1f ms/s (schedstat) = %.2f ms/picture = %.2fx the ring floor; the "
@@ -577,9 +598,10 @@ void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerS
         if (sendingUserShare >= 0) {
             const double userMs = sendingUserShare * sendingMs / picturesPerSecond;
             std::printf("QuenmarV5's sending thread in user space %.2f ms/picture = %.2f cold copies (held to %.0f, by "
-                        "its samples): %s\n",
+                        "its samples): %s; the idle ring floor's %.2f cold copies\n",
                         userMs, userMs / coldMs, kConfiguratorUserCopies,
-                        userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over");
+                        userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over",
+                        sendFloor.userShare * sendFloorMs / coldMs);
         }
     }
     std::printf("idle ring floor, the bare send of %.2f pictures/s, packed once, through the transport's ring, on a "
@@ -698,7 +720,7 @@ int measure(const Options& options)
     // The configurator's work is per picture it sends, whole at the capture or not:
     // a busy capture loses some, which cost it the same.
     const int sent = capture.picturesBegun() - begunAtStart;
-    const double sideSendMs = sideSend ? sideSend->stop() : -1;
+    const SampledFloor sideSent = sideSend ? sideSend->stop() : SampledFloor{};
     const int frames = published() - framesAtStart;
     const int wakes = block.frames() - wakesAtStart;
     const FrameIndexCount::Tally indexed = indices.tally().since(indicesAtStart);
@@ -767,7 +789,7 @@ int measure(const Options& options)
     if (options.idle()) {
         const double sendingMs = sendingThread.runMsSince();
         printIdleFloor(printPerSecond(processes, seconds), sendingMs < 0 ? -1 : sendingMs / seconds, sent / seconds,
-                       sideSendMs, sideSend->picturesBegun(), sideSend->picturesReceived(),
+                       sideSent, sideSend->picturesBegun(), sideSend->picturesReceived(),
                        sendingThread.userShareSince(),
                        coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4));
         return ended(0);

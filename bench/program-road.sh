@@ -18,9 +18,9 @@
 # space within 2 cold copies of a frame per picture. The configurator's sending
 # thread is read apart: its run time exactly from /proc/<pid>/task/<tid>/schedstat,
 # its split into user space and the kernel by perf samples of that thread's own run
-# time every 1 ms: this kernel splits time by a sample at each 4 ms tick, which a
-# thread woken every 40 ms can meet at the same point of its work picture after
-# picture (that split is shown beside). The ring floor's own time in user space is
+# time every 2.5 ms (the ring floors are sampled alike): this kernel splits time by
+# a sample at each 4 ms tick, which a thread woken every 40 ms can meet at the same
+# point of its work picture after picture (that split is shown beside). The ring floor's own time in user space is
 # given in cold copies by the same samples.
 # The player's mix at 1920x1080 within 3 cold copies of a frame per frame
 # published, at other sizes shown in cold copies; the video within libvlc
