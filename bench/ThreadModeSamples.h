@@ -26,8 +26,12 @@ class ThreadModeSamples {
 public:
     static constexpr uint64_t kPeriodNs = 2500009;
 
+    // A thread id of 0 or less (no such thread found) samples nothing: perf would take
+    // it for the calling thread.
     explicit ThreadModeSamples(pid_t thread)
     {
+        if (thread <= 0)
+            return;
         perf_event_attr attr{};
         attr.size = sizeof attr;
         attr.type = PERF_TYPE_SOFTWARE;

@@ -598,10 +598,12 @@ void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerS
         if (sendingUserShare >= 0) {
             const double userMs = sendingUserShare * sendingMs / picturesPerSecond;
             std::printf("QuenmarV5's sending thread in user space %.2f ms/picture = %.2f cold copies (held to %.0f, by "
-                        "its samples): %s; the idle ring floor's %.2f cold copies\n",
+                        "its samples): %s",
                         userMs, userMs / coldMs, kConfiguratorUserCopies,
-                        userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over",
-                        sendFloor.userShare * sendFloorMs / coldMs);
+                        userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over");
+            if (sendFloor.userShare >= 0)
+                std::printf("; the idle ring floor's %.2f cold copies", sendFloor.userShare * sendFloorMs / coldMs);
+            std::printf("\n");
         }
     }
     std::printf("idle ring floor, the bare send of %.2f pictures/s, packed once, through the transport's ring, on a "
