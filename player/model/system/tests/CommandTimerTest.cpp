@@ -248,6 +248,31 @@ TEST_F(TimedProgram, StartsAtItsTaskAndGivesWayWhenItsWindowEnds)
     screens.remove(screen);
 }
 
+// A program dated for a day, playing when the player goes: its task is disarmed,
+// and so the file holds it. At the next start (a load arms every timed play) it
+// plays again at once, for the rest of its window.
+TEST_F(TimedProgram, ADatedProgramPlaysAgainAtOnceAfterAStartInsideItsWindow)
+{
+    task().datelimited = true;
+    task().endtime = task().starttime + 3600;
+    screens.append(screen);
+    runSeconds(4);
+    ASSERT_EQ(screen->currentAct(), timed);
+    ASSERT_FALSE(task().current_status);
+
+    screen->stop(); // the player ends; started again, its screen plays its program
+    ASSERT_EQ(screen->play(), 0);
+    runSeconds(3);
+    EXPECT_EQ(screen->currentAct(), ordinary) << "a disarmed task inside its window starts nothing";
+    timer.armTimedPlays();
+    runSeconds(1);
+    EXPECT_EQ(screen->currentAct(), timed);
+    EXPECT_EQ(timed->timingIndex(), 0);
+    runSeconds(60);
+    EXPECT_EQ(screen->currentAct(), timed) << "for the rest of its window";
+    screens.remove(screen);
+}
+
 TEST_F(TimedProgram, NeverStartsWithoutItsValidFlag)
 {
     timed->data().timingtask_list.vaild_flag = false;
