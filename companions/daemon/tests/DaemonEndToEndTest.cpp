@@ -1,3 +1,4 @@
+#include "FakeTime.h"
 #include "ForeignPeer.h"
 #include "IpcFrame.h"
 #include "LocalSocketPath.h"
@@ -141,18 +142,6 @@ protected:
         player->start(folder + "/Orvexa", QStringList());
         EXPECT_TRUE(player->waitForStarted(kLongWaitMs));
         return player;
-    }
-
-    // libfaketime, which gives the daemon a clock of its own; empty when missing.
-    static QString fakeTimeLibrary()
-    {
-        const QDir libraries(QStringLiteral("/usr/lib"));
-        for (const QString& folder : libraries.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString path = libraries.filePath(folder + "/faketime/libfaketime.so.1");
-            if (QFileInfo::exists(path))
-                return path;
-        }
-        return QString();
     }
 
     QString clockFile() const { return root_.filePath("clock"); }
