@@ -356,7 +356,8 @@ void GuardProcess::onWatchTick()
     }
     const int toExit = TimeOfDay::msecsUntilNext(now, settings_.ExitTime);
     if (settings_.OnTimeExit && toExit >= kWindowFirstMs && toExit <= kWindowLastMs) {
-        qCInfo(lcGuard) << "Timed exit at" << settings_.ExitTime.toString(Qt::ISODate) << ": asking the player to exit";
+        qCInfo(lcGuard).noquote() << QStringLiteral("Timed exit at %1: asking the player to exit")
+                                         .arg(settings_.ExitTime.toString(Qt::ISODate));
         exitMainProcess();
     }
 }
@@ -381,7 +382,8 @@ void GuardProcess::onRestartTimer()
         return;
     const int untilRestart = TimeOfDay::msecsBetween(clock_.timeOfDay(), settings_.RestartTime);
     if (untilRestart >= -kRestartToleranceMs && untilRestart <= 0) {
-        qCInfo(lcGuard) << "Daily restart at" << settings_.RestartTime.toString(Qt::ISODate);
+        qCInfo(lcGuard).noquote() << QStringLiteral("Daily restart at %1: asking the player to exit, to start it again")
+                                         .arg(settings_.RestartTime.toString(Qt::ISODate));
         exitMainProcess();
         restartOncePlayerEnded();
     }
