@@ -378,7 +378,8 @@ void GuardProcess::armRestartTimer()
 // outside the tolerance and is armed again for RestartTime's next occurrence.
 void GuardProcess::onRestartTimer()
 {
-    if (!settings_.OnTimeReStart)
+    // A restart time that could not be read never falls due.
+    if (!settings_.OnTimeReStart || !settings_.RestartTime.isValid())
         return;
     const int untilRestart = TimeOfDay::msecsBetween(clock_.timeOfDay(), settings_.RestartTime);
     if (untilRestart >= -kRestartToleranceMs && untilRestart <= 0) {

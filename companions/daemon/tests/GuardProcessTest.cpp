@@ -379,6 +379,22 @@ TEST_F(GuardTest, ARestartTimeEarlierInTheDayComesAtItsNextOccurrenceOnce)
     }
 }
 
+// A restart time that cannot be read replaces a valid one: the timer armed for the
+// old time restarts nothing when it comes.
+TEST_F(GuardTest, AnUnreadableRestartTimeRestartsNothing)
+{
+    start(QTime(2, 59));
+    AllStartSettings timed;
+    timed.OnTimeReStart = true;
+    timed.RestartTime = "03:00:00";
+    send(allStartSettings(timed));
+    send(oneSetting(14, 1, "soon"));
+    EXPECT_FALSE(guard->settings().RestartTime.isValid());
+    clock->advance(2 * 24 * 60 * 60 * 1000);
+    EXPECT_EQ(takeFrames(), Frames());
+    EXPECT_TRUE(processes.started.isEmpty());
+}
+
 // A wall clock put back an hour after the daily restart brings no second one that
 // day; the next comes at RestartTime on the wall clock the day after.
 TEST_F(GuardTest, AWallClockPutBackRepeatsNoRestartAndTheNextComesAtRestartTime)
