@@ -159,6 +159,24 @@ TEST_F(CommandTimerRun, HandsDueCommandsToTheHostEvery800Ms)
     EXPECT_EQ(host.commands.size(), 5u);
 }
 
+// A brightness command fired, then the wall clock is put back an hour: its time
+// comes again that day and nothing runs; the next day it runs again.
+TEST_F(CommandTimerRun, AClockPutBackRepeatsNoDailyCommand)
+{
+    addDailyCommand(9, start + 10);
+    timer.setValide(1);
+    timer.addRef();
+    engine.registerObject(&timer, 0);
+    engine.advance(20'000);
+    ASSERT_EQ(host.commands.size(), 1u);
+
+    clock.setCalendarSeconds(clock.calendarSeconds() - 3600);
+    engine.advance(3'700'000);
+    EXPECT_EQ(host.commands.size(), 1u);
+    engine.advance(86'400'000 - 100'000); // to just past its time the next day
+    EXPECT_EQ(host.commands.size(), 2u) << "the day after";
+}
+
 TEST_F(CommandTimerRun, NoCommandRunsWhileTestingIsOff)
 {
     addDailyCommand(6, start + 2);
