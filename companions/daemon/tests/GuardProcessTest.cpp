@@ -45,6 +45,15 @@ protected:
         clock->advance(kWatchTickMs);
     }
 
+    // The player's settings with only the daily restart on, at the time given.
+    void sendDailyRestart(const QByteArray& at)
+    {
+        AllStartSettings timed;
+        timed.OnTimeReStart = true;
+        timed.RestartTime = at;
+        send(allStartSettings(timed));
+    }
+
     FakeProcessControl processes;
 };
 
@@ -97,10 +106,7 @@ TEST_F(GuardTest, UsbPlayIsAnsweredOnlyWhenSwitchedOnAndAClientListens)
 TEST_F(GuardTest, OneSettingChangesOnlyWhatItsKeyNamesWhenOn)
 {
     start(QTime(9, 0));
-    AllStartSettings timed;
-    timed.OnTimeReStart = true;
-    timed.RestartTime = "10:00:00";
-    send(allStartSettings(timed));
+    sendDailyRestart("10:00:00");
 
     send(oneSetting(14, 0, "11:00:00"));
     send(oneSetting(15, 0, "07:00:00"));
@@ -309,10 +315,7 @@ TEST_F(GuardTest, AHeartbeatJustBeforeMidnightNeverLooksSilentAfterIt)
 TEST_F(GuardTest, TimedRestartFallsAtRestartTimeEveryDay)
 {
     start(QTime(2, 59));
-    AllStartSettings timed;
-    timed.OnTimeReStart = true;
-    timed.RestartTime = "03:00:00";
-    send(allStartSettings(timed));
+    sendDailyRestart("03:00:00");
 
     clock->setTimeOfDay(QTime(2, 59, 0, 500)); // the wall clock runs half a second ahead
     clock->advance(60 * 1000);
@@ -356,14 +359,10 @@ TEST_F(GuardTest, ARestartTimeEarlierInTheDayComesAtItsNextOccurrenceOnce)
         guard.reset();
         startGuard(c.setAt, fresh);
         connectPlayer();
-        if (c.byKey14) {
+        if (c.byKey14)
             send(oneSetting(14, 1, c.restartTime));
-        } else {
-            AllStartSettings timed;
-            timed.OnTimeReStart = true;
-            timed.RestartTime = c.restartTime;
-            send(allStartSettings(timed));
-        }
+        else
+            sendDailyRestart(c.restartTime);
         clock->advance(c.firstAfterMs - 1);
         EXPECT_EQ(takeFrames(), Frames()) << name;
         EXPECT_TRUE(fresh.started.isEmpty()) << name;
@@ -384,10 +383,7 @@ TEST_F(GuardTest, ARestartTimeEarlierInTheDayComesAtItsNextOccurrenceOnce)
 TEST_F(GuardTest, AnUnreadableRestartTimeRestartsNothing)
 {
     start(QTime(2, 59));
-    AllStartSettings timed;
-    timed.OnTimeReStart = true;
-    timed.RestartTime = "03:00:00";
-    send(allStartSettings(timed));
+    sendDailyRestart("03:00:00");
     send(oneSetting(14, 1, "soon"));
     EXPECT_FALSE(guard->settings().RestartTime.isValid());
     clock->advance(2 * 24 * 60 * 60 * 1000);
@@ -401,10 +397,7 @@ TEST_F(GuardTest, AWallClockPutBackRepeatsNoRestartAndTheNextComesAtRestartTime)
 {
     constexpr qint64 kHourMs = 60 * 60 * 1000;
     start(QTime(2, 59));
-    AllStartSettings timed;
-    timed.OnTimeReStart = true;
-    timed.RestartTime = "03:00:00";
-    send(allStartSettings(timed));
+    sendDailyRestart("03:00:00");
     clock->advance(60 * 1000);
     EXPECT_EQ(takeFrames(), Frames{2});
     connectPlayer(); // the restarted player

@@ -122,6 +122,14 @@ protected:
         setSystemRoot(nullptr);
     }
 
+    // Registered with the engine as the screen manager does, commands tested or not.
+    void runTimer(int32_t valide)
+    {
+        timer.setValide(valide);
+        timer.addRef(); // the screen manager's own reference
+        engine.registerObject(&timer, 0);
+    }
+
     void addDailyCommand(int32_t kind, int64_t at)
     {
         timingtask_data* task = timer.newTask();
@@ -144,9 +152,7 @@ TEST_F(CommandTimerRun, HandsDueCommandsToTheHostEvery800Ms)
     for (int32_t kind : {6, 7, 8, 9})
         addDailyCommand(kind, start + 10);
     addDailyCommand(9, start + 100);
-    timer.setValide(1);
-    timer.addRef(); // the screen manager's own reference
-    engine.registerObject(&timer, 0);
+    runTimer(1);
     engine.runPending();
 
     engine.advance(9000);
@@ -164,9 +170,7 @@ TEST_F(CommandTimerRun, HandsDueCommandsToTheHostEvery800Ms)
 TEST_F(CommandTimerRun, AClockPutBackRepeatsNoDailyCommand)
 {
     addDailyCommand(9, start + 10);
-    timer.setValide(1);
-    timer.addRef();
-    engine.registerObject(&timer, 0);
+    runTimer(1);
     engine.advance(20'000);
     ASSERT_EQ(host.commands.size(), 1u);
 
@@ -180,9 +184,7 @@ TEST_F(CommandTimerRun, AClockPutBackRepeatsNoDailyCommand)
 TEST_F(CommandTimerRun, NoCommandRunsWhileTestingIsOff)
 {
     addDailyCommand(6, start + 2);
-    timer.setValide(0);
-    timer.addRef();
-    engine.registerObject(&timer, 0);
+    runTimer(0);
     engine.advance(10'000);
     EXPECT_TRUE(host.commands.empty());
 }
