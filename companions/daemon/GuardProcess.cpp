@@ -347,35 +347,48 @@ void GuardProcess::onWatchTick()
     const int sinceStart = (TimeOfDay::msecsBetween(uptime_, now) + TimeOfDay::kDayMs) % TimeOfDay::kDayMs;
     if (sinceStart < setup_.periods.startupGrace || (!settings_.OnTimeStart && !settings_.OnTimeExit))
         return;
-    const int pastStart = TimeOfDay::msecsBetween(settings_.StartTime, now);
+    // Measured across midnight: a start at 23:59:58 or an exit at 00:00:00 has its
+    // window too.
+    const int pastStart = TimeOfDay::msecsUntilNext(settings_.StartTime, now);
     if (settings_.OnTimeStart && pastStart >= kWindowFirstMs && pastStart <= kWindowLastMs) {
         restartMainProcess();
         return;
     }
-    const int toExit = TimeOfDay::msecsBetween(now, settings_.ExitTime);
-    if (settings_.OnTimeExit && toExit >= kWindowFirstMs && toExit <= kWindowLastMs)
+    const int toExit = TimeOfDay::msecsUntilNext(now, settings_.ExitTime);
+    if (settings_.OnTimeExit && toExit >= kWindowFirstMs && toExit <= kWindowLastMs) {
+        qCInfo(lcGuard).noquote() << QStringLiteral("Timed exit at %1: asking the player to exit")
+                                         .arg(settings_.ExitTime.toString(Qt::ISODate));
         exitMainProcess();
+    }
 }
 
-// --- timed restart: a precise single shot at RestartTime, armed again for the next day ---
+// --- timed restart: a precise single shot at RestartTime's next occurrence ---
 
+// Today when RestartTime is still ahead, else tomorrow: a restart time earlier in
+// the day than now is not lost, and the restart just done is not done again.
 void GuardProcess::armRestartTimer()
 {
-    const int untilRestart = TimeOfDay::msecsBetween(clock_.timeOfDay(), settings_.RestartTime);
-    if (untilRestart > 0)
-        restartTimer_->start(untilRestart);
+    if (!settings_.RestartTime.isValid())
+        return;
+    const int untilRestart = TimeOfDay::msecsUntilNext(clock_.timeOfDay(), settings_.RestartTime);
+    restartTimer_->start(untilRestart > 0 ? untilRestart : TimeOfDay::kDayMs);
 }
 
+// The timer runs on the monotonic clock: after the wall clock moved, it falls
+// outside the tolerance and is armed again for RestartTime's next occurrence.
 void GuardProcess::onRestartTimer()
 {
-    if (!settings_.OnTimeReStart)
+    // A restart time that could not be read never falls due.
+    if (!settings_.OnTimeReStart || !settings_.RestartTime.isValid())
         return;
     const int untilRestart = TimeOfDay::msecsBetween(clock_.timeOfDay(), settings_.RestartTime);
     if (untilRestart >= -kRestartToleranceMs && untilRestart <= 0) {
+        qCInfo(lcGuard).noquote() << QStringLiteral("Daily restart at %1: asking the player to exit, to start it again")
+                                         .arg(settings_.RestartTime.toString(Qt::ISODate));
         exitMainProcess();
         restartOncePlayerEnded();
     }
-    restartTimer_->start(untilRestart > 0 ? untilRestart : untilRestart + TimeOfDay::kDayMs);
+    armRestartTimer();
 }
 
 // The asked player needs a moment to close; the daemon looks for it again meanwhile

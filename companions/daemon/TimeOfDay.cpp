@@ -9,6 +9,11 @@ int msecsBetween(const QTime& from, const QTime& to)
     return to.msecsSinceStartOfDay() - from.msecsSinceStartOfDay();
 }
 
+int msecsUntilNext(const QTime& from, const QTime& to)
+{
+    return (msecsBetween(from, to) + kDayMs) % kDayMs;
+}
+
 QTime parse(const QString& text)
 {
     const QTime time = parseWithSeconds(text);

@@ -7,9 +7,11 @@
 #include "BgPixSettingPanel.h"
 #include "CheckerLink.h"
 #include "ConfiguratorLink.h"
+#include "DaemonExitReason.h"
 #include "DaemonLink.h"
 #include "DisplayScreenWidget.h"
 #include "EventWait.h"
+#include "ExitLog.h"
 #include "DlgHotkeysAwoke.h"
 #include "IDriveList.h"
 #include "HubScoreBoardHost.h"
@@ -179,7 +181,13 @@ void topMainWidget::createLinks()
     m_configuratorLink = new ConfiguratorLink({}, this);
     connect(m_configuratorLink, &ConfiguratorLink::recordReceived, this, &topMainWidget::handleConfiguratorRecord);
     m_daemonLink = new DaemonLink(startSettings(), startSettingsPath(), {}, this);
-    connect(m_daemonLink, &DaemonLink::exitOrdered, this, &topMainWidget::saveAndExit);
+    connect(m_daemonLink, &DaemonLink::exitOrdered, this, [this] {
+        // The daemon asks again in each tick of its exit window: once is enough.
+        if (m_closing)
+            return;
+        process::ExitLog::ending(DaemonExitReason::of(startSettings(), QTime::currentTime()));
+        saveAndExit();
+    });
     m_checkerLink = new CheckerLink({}, this);
 }
 

@@ -3,6 +3,7 @@
 // log says each failed play once, the player's processor time stays near what it
 // takes while everything plays, and a SIGTERM ends it in time, with the project saved.
 #include "GifFiles.h"
+#include "PlayLogFiles.h"
 #include "PlayerStart.h"
 #include "SavedSession.h"
 #include "UserDesktopTest.h"
@@ -67,17 +68,9 @@ QList<LoggedPlay> loggedPlays(const QString& folder)
         "\\s*<mStopTime>(-?\\d+)</mStopTime>"),
         QRegularExpression::DotMatchesEverythingOption);
     QList<LoggedPlay> plays;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("REC_*.log")}, QDir::Files, QDir::Name)) {
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto it = record.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            plays.append({match.captured(1), match.captured(2).toInt(), match.captured(3).toLongLong(),
-                          match.captured(4).toLongLong()});
-        }
-    }
+    for (const QRegularExpressionMatch& match : PlayLogFiles::matches(folder, record))
+        plays.append({match.captured(1), match.captured(2).toInt(), match.captured(3).toLongLong(),
+                      match.captured(4).toLongLong()});
     return plays;
 }
 

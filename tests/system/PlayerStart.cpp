@@ -26,9 +26,12 @@ QProcessEnvironment userEnvironment(const XvfbServer& x, const QString& home)
     return env;
 }
 
-QString start(QProcess& player, const QString& programDir, const XvfbServer& x, const QString& home)
+QString start(QProcess& player, const QString& programDir, const XvfbServer& x, const QString& home,
+              const QProcessEnvironment& extra)
 {
-    player.setProcessEnvironment(userEnvironment(x, home));
+    QProcessEnvironment environment = userEnvironment(x, home);
+    environment.insert(extra);
+    player.setProcessEnvironment(environment);
     player.setProcessChannelMode(QProcess::MergedChannels);
     player.start(programDir + QStringLiteral("/Orvexa"), QStringList());
     return player.waitForStarted(kLongWaitMs) ? QString() : player.errorString();

@@ -28,8 +28,10 @@ private:
 
 // The environment of a program the user starts.
 QProcessEnvironment userEnvironment(const XvfbServer& x, const QString& home);
-// Starts "Orvexa" of the program folder, its log and messages in one channel;
-// empty when it started, else why not.
-QString start(QProcess& player, const QString& programDir, const XvfbServer& x, const QString& home);
+// Starts "Orvexa" of the program folder, its log and messages in one channel, with
+// the variables of extra added to the user's environment; empty when it started,
+// else why not.
+QString start(QProcess& player, const QString& programDir, const XvfbServer& x, const QString& home,
+              const QProcessEnvironment& extra = QProcessEnvironment());
 
 } // namespace PlayerStart

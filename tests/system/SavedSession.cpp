@@ -19,6 +19,7 @@
 #include "video/VideoVlc.h"
 #include "weather/WeatherItem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -159,6 +160,18 @@ Act* addAct(DisplayDevice& device, const char* name)
     return act;
 }
 
+// A timed program for the whole of day, its one task disarmed.
+void dateFor(Act& act, const QDate& day)
+{
+    act.data().playMode = Act::EndsByTimedTask;
+    timingtask_data task;
+    task.current_status = false;
+    task.datelimited = true;
+    task.starttime = QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    task.endtime = QDateTime(day, QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch();
+    act.data().timingtask_list = timingtask_list{true, 1, {task}};
+}
+
 void addScreen(Model& model, const Screen& screen, int number, const QString& picturePath)
 {
     DisplayDevice* device = model.addScreen("screen-" + std::to_string(number));
@@ -182,8 +195,12 @@ void addScreen(Model& model, const Screen& screen, int number, const QString& pi
         addClock(*act, screen.clockWindow);
     if (!screen.weatherWindow.isEmpty())
         addWeather(*act, screen.weatherWindow, screen.weatherSeconds);
-    if (!screen.secondActTextWindow.isEmpty())
-        addText(*addAct(*device, "Second act"), screen.secondActTextWindow);
+    if (!screen.secondActTextWindow.isEmpty()) {
+        Act* second = addAct(*device, "Second act");
+        addText(*second, screen.secondActTextWindow);
+        if (screen.secondActDatedFor.isValid())
+            dateFor(*second, screen.secondActDatedFor);
+    }
 }
 
 QString writeProject(const QList<Screen>& screens, const QString& picturePath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -35,6 +36,9 @@ struct Screen {
     QString gifFile{};           // what the GIF window plays
     QRect weatherWindow{};       // a weather material of the place kWeatherPlace there, when not empty
     int weatherSeconds = 60;     // how long the weather material plays at each play
+    // When valid, the second act is a timed program dated for that whole day (UTC),
+    // its task saved disarmed, as the player saves it once it has played that day.
+    QDate secondActDatedFor{};
 };
 
 // The place the weather material asks the weather service about.

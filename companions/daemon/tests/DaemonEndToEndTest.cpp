@@ -1,3 +1,4 @@
+#include "FakeTime.h"
 #include "ForeignPeer.h"
 #include "IpcFrame.h"
 #include "LocalSocketPath.h"
@@ -8,6 +9,7 @@
 #include "WaitUntil.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -143,31 +145,21 @@ protected:
         return player;
     }
 
-    // libfaketime, which gives the daemon a clock of its own; empty when missing.
-    static QString fakeTimeLibrary()
-    {
-        const QDir libraries(QStringLiteral("/usr/lib"));
-        for (const QString& folder : libraries.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString path = libraries.filePath(folder + "/faketime/libfaketime.so.1");
-            if (QFileInfo::exists(path))
-                return path;
-        }
-        return QString();
-    }
-
     QString clockFile() const { return root_.filePath("clock"); }
 
     // The daemon's clock shows at from the moment it next looks, and runs on at its
     // speed from there; the clock of a player it starts does the same. Set ahead,
     // it skips a wait in which the daemon has nothing to do but look at the clock:
     // its timers all come due at once, as after a suspend.
-    void setDaemonClock(const QTime& at)
+    void setDaemonClock(const QTime& at) { setDaemonClock(QDateTime(kDaemonClockDay, at)); }
+    // Only ever forward: the daemon's timers run on this clock too.
+    void setDaemonClock(const QDateTime& at)
     {
         // Replaced whole: a clock read from half a file would be the real one.
         QSaveFile file(clockFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("@2026-12-14 %1 x%2\n")
-                       .arg(at.toString(QStringLiteral("hh:mm:ss")))
+        file.write(QStringLiteral("@%1 x%2\n")
+                       .arg(at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
                        .arg(daemonSpeed_)
                        .toLatin1());
         ASSERT_TRUE(file.commit());
@@ -233,6 +225,7 @@ protected:
     QString suite_;
     StandInLog log_{root_.filePath("standin.log")};
     QByteArray playerRecords_;
+    static inline const QDate kDaemonClockDay{2026, 12, 14};
     static inline const QTime kDaemonClockStart{21, 58, 0};
     int daemonSpeed_ = 0; // how much faster the daemon's libfaketime clock runs; 0: the real clock
     QElapsedTimer daemonAge_;
@@ -458,6 +451,46 @@ TEST_F(DaemonEndToEnd, ATimedExitStaysExitedWithCrashAutoStartOn)
     const QList<QTime> starts = timesOf(daemon, "Starting the player");
     ASSERT_EQ(starts.size(), 1);
     EXPECT_GT(starts.front(), start) << "no start before the timed one:\n" << outputOf(daemon).toStdString();
+}
+
+// An exit at midnight and one just after it, on the daemon's clock run as in the
+// test above: the daemon asks the player to exit in the five seconds before the
+// exit time only, across midnight, and the player ends once; nothing starts it.
+TEST_F(DaemonEndToEnd, ATimedExitAtOrJustAfterMidnightEndsThePlayerOnce)
+{
+    if (fakeTimeLibrary().isEmpty())
+        GTEST_SKIP() << "libfaketime is missing";
+    daemonSpeed_ = 2;
+    for (const QTime& exit : {QTime(0, 0, 0), QTime(0, 0, 45)}) {
+        const QString exitText = exit.toString(QStringLiteral("hh:mm:ss"));
+        QProcess* daemon = startDaemon(suite_);
+        waitUntilServing(daemon);
+        PlayerRecords::AllStartSettings settings;
+        settings.OnTimeExit = true;
+        settings.ExitTime = exitText.toLatin1();
+        settings.CrashAutoStart = true;
+        playerRecords_ =
+            PlayerRecords::allStartSettings(settings) + PlayerRecords::shortRecord(IpcFrame::kPlayerStarted);
+
+        std::unique_ptr<QProcess> player = startPlayer();
+        const qint64 pid = player->processId();
+        ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100100") >= 1; }, kLongWaitMs))
+            << "the daemon watches the player, its settings taken";
+        setDaemonClock(QDateTime(kDaemonClockDay.addDays(1), exit).addSecs(-8));
+        ASSERT_TRUE(waitUntil([&] { return log_.count(pid, "frame 100200") >= 1; }, kLongWaitMs))
+            << exitText.toStdString() << ": asked to exit just before";
+        ASSERT_TRUE(hasEnded(*player));
+        EXPECT_EQ(log_.count(pid, "closed"), 1);
+        ASSERT_TRUE(stopDaemon(daemon));
+        const QList<QTime> asked = timesOf(daemon, "Timed exit at " + exitText.toLatin1());
+        ASSERT_FALSE(asked.isEmpty()) << outputOf(daemon).toStdString();
+        for (const QTime& at : asked) {
+            const int before = (at.msecsTo(exit) + 24 * 60 * 60 * 1000) % (24 * 60 * 60 * 1000);
+            EXPECT_GE(before, 1) << exitText.toStdString() << " asked at " << at.toString().toStdString();
+            EXPECT_LE(before, 4999) << exitText.toStdString() << " asked at " << at.toString().toStdString();
+        }
+        EXPECT_FALSE(outputOf(daemon).contains("Starting the player")) << outputOf(daemon).toStdString();
+    }
 }
 
 } // namespace

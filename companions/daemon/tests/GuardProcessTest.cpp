@@ -45,6 +45,15 @@ protected:
         clock->advance(kWatchTickMs);
     }
 
+    // The player's settings with only the daily restart on, at the time given.
+    void sendDailyRestart(const QByteArray& at)
+    {
+        AllStartSettings timed;
+        timed.OnTimeReStart = true;
+        timed.RestartTime = at;
+        send(allStartSettings(timed));
+    }
+
     FakeProcessControl processes;
 };
 
@@ -97,10 +106,7 @@ TEST_F(GuardTest, UsbPlayIsAnsweredOnlyWhenSwitchedOnAndAClientListens)
 TEST_F(GuardTest, OneSettingChangesOnlyWhatItsKeyNamesWhenOn)
 {
     start(QTime(9, 0));
-    AllStartSettings timed;
-    timed.OnTimeReStart = true;
-    timed.RestartTime = "10:00:00";
-    send(allStartSettings(timed));
+    sendDailyRestart("10:00:00");
 
     send(oneSetting(14, 0, "11:00:00"));
     send(oneSetting(15, 0, "07:00:00"));
@@ -129,18 +135,22 @@ TEST_F(GuardTest, OneSettingChangesOnlyWhatItsKeyNamesWhenOn)
 TEST_F(GuardTest, TimedStartOnlyJustAfterStartTime)
 {
     const struct {
+        QByteArray startTime;
         QTime tick;
         bool onTimeStart;
         bool starts;
     } cases[] = {
-        {QTime(10, 0, 0, 1), true, true},
-        {QTime(10, 0, 4, 999), true, true},
-        {QTime(10, 0, 0, 0), true, false},
-        {QTime(10, 0, 5, 0), true, false},
-        {QTime(10, 0, 0, 1), false, false},
+        {"10:00:00", QTime(10, 0, 0, 1), true, true},
+        {"10:00:00", QTime(10, 0, 4, 999), true, true},
+        {"10:00:00", QTime(10, 0, 0, 0), true, false},
+        {"10:00:00", QTime(10, 0, 5, 0), true, false},
+        {"10:00:00", QTime(10, 0, 0, 1), false, false},
+        {"23:59:58", QTime(0, 0, 1), true, true}, // the window runs on past midnight
+        {"23:59:58", QTime(0, 0, 3), true, false},
     };
     for (const auto& c : cases) {
-        const std::string name = c.tick.toString("HH:mm:ss.zzz").toStdString() + (c.onTimeStart ? " on" : " off");
+        const std::string name = c.startTime.toStdString() + " at " + c.tick.toString("HH:mm:ss.zzz").toStdString()
+            + (c.onTimeStart ? " on" : " off");
         FakeProcessControl fresh;
         player.reset();
         guard.reset();
@@ -148,7 +158,7 @@ TEST_F(GuardTest, TimedStartOnlyJustAfterStartTime)
         connectPlayer();
         AllStartSettings timed;
         timed.OnTimeStart = c.onTimeStart;
-        timed.StartTime = "10:00:00";
+        timed.StartTime = c.startTime;
         timed.ExitTime = "10:00:03"; // OnTimeExit is off: never looked at
         send(allStartSettings(timed));
 
@@ -178,6 +188,44 @@ TEST_F(GuardTest, TimedExitAsksTheClientInEachTickOfTheWindowAndStopsReadingIt)
     EXPECT_EQ(takeFrames(), Frames{2}) << "again, over the same connection";
     clock->advance(kWatchTickMs);
     EXPECT_EQ(takeFrames(), Frames()) << "22:00:01.5 is past the window";
+}
+
+// Started at 23:58, the daemon asks the player to exit inside the five seconds
+// before ExitTime and at no other time, on the first night and the next, also
+// when ExitTime is midnight itself.
+TEST_F(GuardTest, TimedExitAtAndJustAfterMidnightComesInItsWindowEachNight)
+{
+    const QTime exitTimes[] = {QTime(0, 0, 0), QTime(0, 0, 45)};
+    const QTime daemonStarts[] = {QTime(23, 58, 0), QTime(23, 58, 1, 500)}; // one or two ticks in the window
+    for (const QTime& exitTime : exitTimes) {
+        for (const QTime& daemonStart : daemonStarts) {
+            const std::string name = "exit " + exitTime.toString(Qt::ISODate).toStdString() + ", daemon from "
+                + daemonStart.toString("HH:mm:ss.zzz").toStdString();
+            player.reset();
+            guard.reset();
+            start(daemonStart);
+            AllStartSettings timed;
+            timed.OnTimeExit = true;
+            timed.ExitTime = exitTime.toString(Qt::ISODate).toLatin1();
+            send(allStartSettings(timed));
+
+            QList<int> nights; // per request, the night it fell in
+            for (int tick = 0; tick < 2 * 24 * 60 * 60 / 3; ++tick) {
+                clock->advance(kWatchTickMs);
+                const int requests = takeFrames().count(IpcFrame::kExitRequest);
+                if (requests == 0)
+                    continue;
+                const int beforeExit = clock->timeOfDay().msecsTo(exitTime);
+                EXPECT_GE((beforeExit + 86400000) % 86400000, 1) << name;
+                EXPECT_LE((beforeExit + 86400000) % 86400000, 4999) << name;
+                for (int i = 0; i < requests; ++i)
+                    nights << tick / (24 * 60 * 60 / 3);
+            }
+            EXPECT_TRUE(nights.contains(0) && nights.contains(1)) << name << ": the first night and the next";
+            EXPECT_LE(nights.count(0), 2) << name << ": one window a night";
+            EXPECT_LE(nights.count(1), 2) << name;
+        }
+    }
 }
 
 TEST_F(GuardTest, ACrashRestartsThePlayerButANormalCloseDoesNot)
@@ -267,10 +315,7 @@ TEST_F(GuardTest, AHeartbeatJustBeforeMidnightNeverLooksSilentAfterIt)
 TEST_F(GuardTest, TimedRestartFallsAtRestartTimeEveryDay)
 {
     start(QTime(2, 59));
-    AllStartSettings timed;
-    timed.OnTimeReStart = true;
-    timed.RestartTime = "03:00:00";
-    send(allStartSettings(timed));
+    sendDailyRestart("03:00:00");
 
     clock->setTimeOfDay(QTime(2, 59, 0, 500)); // the wall clock runs half a second ahead
     clock->advance(60 * 1000);
@@ -286,6 +331,86 @@ TEST_F(GuardTest, TimedRestartFallsAtRestartTimeEveryDay)
     clock->advance(1);
     EXPECT_EQ(clock->timeOfDay(), QTime(3, 0));
     EXPECT_EQ(takeFrames(), Frames{2}) << "the next day";
+}
+
+// A restart time earlier in the day than the record that sets it comes the next
+// day, once a day, whichever record sets it: 00:00:15 set at 23:59:42 comes 33 s
+// later, 10:00:00 set at noon comes at 10:00:00 the next day.
+TEST_F(GuardTest, ARestartTimeEarlierInTheDayComesAtItsNextOccurrenceOnce)
+{
+    constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+    const struct {
+        QTime setAt;
+        QByteArray restartTime;
+        bool byKey14;
+        qint64 firstAfterMs;
+    } cases[] = {
+        {QTime(23, 59, 42), "00:00:15", false, 33 * 1000},
+        {QTime(23, 59, 42), "00:00:15", true, 33 * 1000},
+        {QTime(12, 0), "10:00:00", false, 22 * 60 * 60 * 1000},
+        {QTime(12, 0), "10:00:00", true, 22 * 60 * 60 * 1000},
+        {QTime(3, 0), "03:00:00", false, kDayMs}, // just done: the next day's
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.restartTime.toStdString() + " set at " + c.setAt.toString().toStdString()
+            + (c.byKey14 ? " by key 14" : " by all settings");
+        FakeProcessControl fresh;
+        player.reset();
+        guard.reset();
+        startGuard(c.setAt, fresh);
+        connectPlayer();
+        if (c.byKey14)
+            send(oneSetting(14, 1, c.restartTime));
+        else
+            sendDailyRestart(c.restartTime);
+        clock->advance(c.firstAfterMs - 1);
+        EXPECT_EQ(takeFrames(), Frames()) << name;
+        EXPECT_TRUE(fresh.started.isEmpty()) << name;
+        clock->advance(1);
+        EXPECT_EQ(clock->timeOfDay(), QTime::fromString(QString::fromLatin1(c.restartTime), Qt::ISODate)) << name;
+        EXPECT_EQ(takeFrames(), Frames{2}) << name;
+        EXPECT_EQ(fresh.started, QStringList{playerPath()}) << name << ": no player runs, it starts at once";
+        connectPlayer();
+        clock->advance(kDayMs - 1);
+        EXPECT_EQ(takeFrames(), Frames()) << name << ": once that day";
+        clock->advance(1);
+        EXPECT_EQ(takeFrames(), Frames{2}) << name << ": and again the day after";
+    }
+}
+
+// A restart time that cannot be read replaces a valid one: the timer armed for the
+// old time restarts nothing when it comes.
+TEST_F(GuardTest, AnUnreadableRestartTimeRestartsNothing)
+{
+    start(QTime(2, 59));
+    sendDailyRestart("03:00:00");
+    send(oneSetting(14, 1, "soon"));
+    EXPECT_FALSE(guard->settings().RestartTime.isValid());
+    clock->advance(2 * 24 * 60 * 60 * 1000);
+    EXPECT_EQ(takeFrames(), Frames());
+    EXPECT_TRUE(processes.started.isEmpty());
+}
+
+// A wall clock put back an hour after the daily restart brings no second one that
+// day; the next comes at RestartTime on the wall clock the day after.
+TEST_F(GuardTest, AWallClockPutBackRepeatsNoRestartAndTheNextComesAtRestartTime)
+{
+    constexpr qint64 kHourMs = 60 * 60 * 1000;
+    start(QTime(2, 59));
+    sendDailyRestart("03:00:00");
+    clock->advance(60 * 1000);
+    EXPECT_EQ(takeFrames(), Frames{2});
+    connectPlayer(); // the restarted player
+
+    clock->setTimeOfDay(QTime(2, 0));
+    clock->advance(24 * kHourMs - 1);
+    EXPECT_EQ(takeFrames(), Frames()) << "03:00 came again that day";
+    clock->advance(1); // the timer's day is up: 02:00 on the wall clock
+    clock->advance(kHourMs - 1);
+    EXPECT_EQ(takeFrames(), Frames());
+    clock->advance(1);
+    EXPECT_EQ(clock->timeOfDay(), QTime(3, 0));
+    EXPECT_EQ(takeFrames(), Frames{2});
 }
 
 // The daily restart asks the player to exit, waits up to 10 s for it to end, then

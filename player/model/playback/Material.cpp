@@ -45,7 +45,8 @@ int Material::start()
 {
     CThreadLockHandle guard(&lock_, true);
     startTime_ = now();
-    pausedTotal_ = 0;
+    startTick_ = clockOf(engine_).tickMs();
+    pausedMs_ = 0;
     failed_ = false;
     holding_ = false;
     addRef();
@@ -85,7 +86,7 @@ void Material::finish()
         CThreadLockHandle guard(&lock_, true);
         endTime_ = now();
         if (playIsLoggedFor(*this))
-            playLogs_.push_back(PlayLog{startTime_, endTime_, pausedTotal_, failed_});
+            playLogs_.push_back(PlayLog{startTime_, endTime_, shownSeconds(), failed_});
         if (!failed_)
             failureSaid_.clear();
     }
@@ -148,7 +149,7 @@ void Material::stop()
 void Material::pause()
 {
     CThreadLockHandle guard(&lock_, true);
-    pauseTime_ = now();
+    pauseTick_ = clockOf(engine_).tickMs();
     paused_ = true;
     if (engine_)
         engine_->suspend(this);
@@ -157,7 +158,7 @@ void Material::pause()
 void Material::resume()
 {
     CThreadLockHandle guard(&lock_, true);
-    pausedTotal_ += static_cast<int32_t>(static_cast<uint32_t>(now()) - static_cast<uint32_t>(pauseTime_));
+    pausedMs_ += pauseLength();
     paused_ = false;
     if (engine_)
         engine_->resume(this, 0);
@@ -192,13 +193,26 @@ void Material::setNoticeValues(int32_t first, int32_t second)
 void Material::clearPauseTime()
 {
     CThreadLockHandle guard(&lock_, true);
-    pauseTime_ = 0;
+    pauseTick_ = 0;
 }
 
 int32_t Material::pausedSeconds()
 {
     CThreadLockHandle guard(&lock_, true);
-    return pausedTotal_;
+    return static_cast<int32_t>(pausedMs_ / 1000);
+}
+
+int64_t Material::pauseLength() const
+{
+    return paused_ ? std::max<int64_t>(clockOf(engine_).tickMs() - pauseTick_, 0) : 0;
+}
+
+// On the monotonic clock: a wall clock set back or forward during the play changes
+// its logged start and end, not its length.
+int32_t Material::shownSeconds() const
+{
+    const int64_t shownMs = clockOf(engine_).tickMs() - startTick_ - pausedMs_ - pauseLength();
+    return static_cast<int32_t>(std::clamp<int64_t>(shownMs / 1000, 0, INT32_MAX));
 }
 
 std::vector<PlayLog> Material::takePlayLogs()

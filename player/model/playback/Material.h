@@ -110,13 +110,21 @@ protected:
     int64_t now() const;
 
 private:
+    // Of the pause going on, under lock_; 0 when not paused.
+    int64_t pauseLength() const;
+    // The seconds shown since the start, pauses not counted; never negative. Under lock_.
+    int32_t shownSeconds() const;
+
     ActContent* window_ = nullptr;
     IMessageEngine* engine_ = nullptr;
     int32_t noticeValues_[2] = {0, 0};
-    int64_t pauseTime_ = 0;
+    // Calendar seconds, for the play log; the length of a play is measured on the
+    // engine's monotonic tick (ms).
     int64_t startTime_ = 0;
     int64_t endTime_ = 0;
-    int32_t pausedTotal_ = 0;
+    int64_t startTick_ = 0;
+    int64_t pauseTick_ = 0;
+    int64_t pausedMs_ = 0;
     bool paused_ = false;
     // This play failed; it is held (shows nothing) until the engine tick failedUntil_.
     bool failed_ = false;

@@ -130,6 +130,7 @@ std::unique_ptr<ProgramFile::Reading> ProgramFile::read(const QString& path, QSt
 
 void ProgramFile::take(Reading& reading)
 {
+    reading.commands_->armTimedPlays();
     dropAllScreens(screens_);
     const std::vector<DisplayDevice*> loaded = takeAllScreens(reading.screens_, screens_);
     commands_.takeTasks(*reading.commands_);

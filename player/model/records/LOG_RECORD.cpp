@@ -26,7 +26,7 @@ void LOG_RECORD::setPlay(const PlayLog& play)
     startTime = play.startTime;
     endTime = play.endTime;
     playResult = play.failed ? kPlayFailed : kPlayed;
-    duration = static_cast<int32_t>(uint32_t(low32(endTime)) - uint32_t(low32(startTime)) - uint32_t(play.pausedSeconds));
+    duration = play.shownSeconds;
 }
 
 int LOG_RECORD::serialize(ILedFile& archive)

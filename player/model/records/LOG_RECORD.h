@@ -29,7 +29,7 @@ struct LOG_RECORD {
     int64_t endTime = 0;
 
     void setWindowRect(const QRect& rect);
-    // Takes the times of one play and computes its duration.
+    // Takes the times and the length of one play.
     void setPlay(const PlayLog& play);
     // Writes the record as a "LOG_RECORD" element.
     int serialize(ILedFile& archive);

@@ -28,6 +28,9 @@ struct timingtask_data {
     int64_t starttime = 0;             // calendar seconds
     int64_t endtime = 0;
     ExtendData extend_data;
+    // Not saved: the local day (yyyymmdd) on which the window it last fired in
+    // opened, so that a clock put back brings no window of that day again.
+    int32_t firedDay = 0;
 
     int serialize(ILedFile& archive, bool save);
 };
@@ -38,7 +41,7 @@ inline bool operator==(const timingtask_data::ExtendData& a, const timingtask_da
            std::tie(b.endMode, b.count, b.brightValue, b.proFilePath);
 }
 
-// Field by field.
+// Field by field, as saved.
 inline bool operator==(const timingtask_data& a, const timingtask_data& b)
 {
     return std::tie(a.current_status, a.tasknum, a.seqenceId, a.seqence, a.datelimited, a.weeklylimited,

@@ -119,6 +119,20 @@ void CommandTimer::takeTasks(CommandTimer& other)
     m_isValide = other.m_isValide.load();
 }
 
+void CommandTimer::armTimedPlays()
+{
+    forEachIn<DisplayDevice>(screens_, [](DisplayDevice* screen) {
+        forEachIn<Act>(*screen, [](Act* act) {
+            for (timingtask_data& task : act->data().timingtask_list.tasks) {
+                if (task.extend_data.endMode != TaskSchedule::kTimedPlay)
+                    continue;
+                task.current_status = true;
+                task.firedDay = 0;
+            }
+        });
+    });
+}
+
 void CommandTimer::checkTimedPrograms(int64_t time)
 {
     forEachIn<DisplayDevice>(screens_, [this, time](DisplayDevice* screen) {

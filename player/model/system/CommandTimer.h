@@ -47,6 +47,10 @@ public:
     int serialize(ILedFile& archive, bool save);
     // Drops this timer's tasks and takes over the other's, and its m_isValide.
     void takeTasks(CommandTimer& other);
+    // Arms the timed-play tasks of every act on the screens and forgets when they
+    // fired, whatever the file held: at a start the clock alone says whether a timed
+    // program is due, so one whose window holds the time plays at the next check.
+    void armTimedPlays();
 
     // Appends a task numbered and grouped one above the largest group (0 when none).
     timingtask_data* newTask();

@@ -13,6 +13,7 @@ constexpr int64_t kDailyWindow = 2;
 struct LocalTime {
     int64_t secondOfDay;
     int weekday; // 0 Sunday
+    int32_t day; // yyyymmdd
 };
 
 LocalTime localTime(int64_t calendarSeconds)
@@ -20,7 +21,8 @@ LocalTime localTime(int64_t calendarSeconds)
     const std::time_t t = static_cast<std::time_t>(calendarSeconds);
     std::tm parts{};
     localtime_r(&t, &parts);
-    return {parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec, parts.tm_wday};
+    return {parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec, parts.tm_wday,
+            (parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday};
 }
 
 int64_t secondOfDay(int64_t calendarSeconds)
@@ -48,6 +50,14 @@ bool pastDailyWindow(int64_t second, int64_t first)
     return from < kDay ? second >= from : inWindow(second, from - kDay, first - 1);
 }
 
+// The local day on which the window holding now opened: the day before, for the
+// part of a window that runs past midnight.
+int32_t windowDay(const timingtask_data& task, int64_t now)
+{
+    const int64_t intoWindow = (secondOfDay(now) - secondOfDay(task.starttime) + kDay) % kDay;
+    return localTime(now - intoWindow).day;
+}
+
 bool insideLimits(const timingtask_data& task, int64_t now, int weekday)
 {
     if (task.datelimited && (now < task.starttime || now > task.endtime))
@@ -73,10 +83,14 @@ bool checkDue(timingtask_data& task, int64_t now)
             task.current_status = true;
         return false;
     }
-    const bool due = withinDueWindow(task, now);
-    if (due)
-        task.current_status = false;
-    return due;
+    if (!withinDueWindow(task, now))
+        return false;
+    const int32_t day = windowDay(task, now);
+    if (task.firedDay == day)
+        return false;
+    task.firedDay = day;
+    task.current_status = false;
+    return true;
 }
 
 bool playIsOver(const timingtask_data& task, int64_t now)

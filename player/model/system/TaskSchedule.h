@@ -18,7 +18,8 @@ bool withinDueWindow(const timingtask_data& task, int64_t now);
 // from its start time of day to its end time of day when date-limited, else for
 // the three seconds from its start time of day; a window may run past midnight.
 // A due task is disarmed. A disarmed daily task is armed again once its window has
-// passed, so it fires once a day. A date-limited task stays disarmed.
+// passed, so it fires once a day. A date-limited task stays disarmed. A task fires
+// at most once in the windows of one day, however the clock is set back.
 bool checkDue(timingtask_data& task, int64_t now);
 
 // Whether a timed program started by this task has had its time: it plays from the

@@ -1,15 +1,19 @@
+#include "FakeTime.h"
 #include "LinkRecords.h"
 #include "LocalServer.h"
 #include "LockFile.h"
 #include "PathConfigFile.h"
 #include "RuntimeFolderProcesses.h"
+#include "StartSettingsFile.h"
 #include "TestApplication.h"
 #include "WaitUntil.h"
+#include "records/LEDGlobalData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -70,6 +74,8 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (auto variable = extraEnvironment.cbegin(); variable != extraEnvironment.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
         child->setProcessEnvironment(environment);
         child->setProcessChannelMode(channels);
         child->start(path, arguments);
@@ -126,6 +132,8 @@ protected:
         }, kLongWaitMs);
     }
 
+    // Set in the environment of every program the test starts.
+    QMap<QString, QString> extraEnvironment;
     QTemporaryDir folder_;
     QList<QProcess*> children_;
     QByteArray savedRuntime_;
@@ -302,6 +310,49 @@ TEST_F(PlayerFixture, ASigtermEndsThePlayerAsItsExitDoes)
     EXPECT_TRUE(log.contains("Orvexa ends: " + said.toLocal8Bit())) << log.constData();
     EXPECT_TRUE(log.contains("Orvexa ends: its event loop ended")) << log.constData();
     EXPECT_TRUE(endsLog(QStringLiteral("Orvexa")).contains(said));
+}
+
+// The daemon asks the player to exit, twice, as two ticks of its exit window do,
+// three seconds before the player's exit time of midnight: the player ends once,
+// and its ends log names the timed exit. The player's wall clock stands at
+// 23:59:57 (libfaketime); the monotonic clock its timers use runs as it does.
+TEST_F(PlayerFixture, ATimedExitAtMidnightEndsThePlayerOnceAndIsNamedInItsEndsLog)
+{
+    const QString fakeTime = fakeTimeLibrary();
+    if (fakeTime.isEmpty())
+        GTEST_SKIP() << "libfaketime is missing";
+    ensureApplication();
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    LEDGlobalData settings;
+    settings.OnTimeExit = true;
+    settings.ExitTime = "00:00:00";
+    ASSERT_TRUE(StartSettingsFile::save(dataFolder() + QLatin1Char('/') + StartSettingsFile::kFileName, settings));
+    ipc::LockFile daemonPresence("OrvexaDeamonV5");
+    ASSERT_TRUE(daemonPresence.tryLock());
+    localsocket::LocalServer daemon;
+    ASSERT_TRUE(daemon.listenOn(QStringLiteral("DaemonServer")));
+    extraEnvironment = {{QStringLiteral("LD_PRELOAD"), fakeTime},
+                        {QStringLiteral("FAKETIME"), QStringLiteral("2026-12-31 23:59:57")},
+                        {QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1")},
+                        {QStringLiteral("TZ"), QStringLiteral("UTC")}};
+    QProcess* player = startPlayer(QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([&] { return daemon.hasPendingConnections(); }, kLongWaitMs));
+    QLocalSocket* link = daemon.nextPendingConnection();
+    QByteArray heard;
+    ASSERT_TRUE(answersHeartbeat(*link, heard));
+
+    const QByteArray exitRequest = LinkRecords::withValue(LinkRecords::kDaemonCommand, LinkRecords::kDaemonOrdersExit,
+                                                          LinkRecords::kDaemonShortSize);
+    link->write(exitRequest + exitRequest);
+    link->flush();
+    ASSERT_TRUE(player->waitForFinished(kLongWaitMs));
+    EXPECT_EQ(player->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player->exitCode(), 0);
+    const QByteArray log = player->readAllStandardError();
+    const QByteArray said = "the daemon's timed exit at 00:00:00: it quits as its own quit does";
+    EXPECT_EQ(log.count("Orvexa ends: " + said), 1) << log.constData();
+    EXPECT_TRUE(log.contains("Orvexa ends: its event loop ended")) << log.constData();
+    EXPECT_EQ(endsLog(QStringLiteral("Orvexa")).count(QString::fromLatin1(said)), 1);
 }
 
 // A daemon holds its lock a little before it listens: a player started meanwhile

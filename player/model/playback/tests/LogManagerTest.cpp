@@ -95,6 +95,27 @@ TEST_F(LogManagerTest, APassWritesEachPlayWithItsNamesRegionAndDuration)
     EXPECT_TRUE(material->takePlayLogs().empty()) << "written records leave the material";
 }
 
+// The wall clock set back or forward an hour in the middle of a play: the record
+// keeps the times the clock showed, and the length the play had.
+TEST_F(LogManagerTest, APlayCutByAClockChangeLogsTheLengthItHad)
+{
+    for (int64_t movedBy : {-3600, 3600, -11}) {
+        const int64_t started = clock.calendarSeconds();
+        material->start();
+        clock.advance(5000);
+        clock.setCalendarSeconds(clock.calendarSeconds() + movedBy);
+        clock.advance(6000);
+        material->finish();
+        material->stop();
+        log->writePending();
+        const QString text = readText(log->currentPath());
+        EXPECT_TRUE(text.contains("<mDuration>11</mDuration>")) << movedBy;
+        EXPECT_TRUE(text.contains(QString("<mStartTime>%1</mStartTime>").arg(started))) << movedBy;
+        EXPECT_TRUE(text.contains(QString("<mStopTime>%1</mStopTime>").arg(started + 11 + movedBy))) << movedBy;
+        EXPECT_FALSE(text.contains("<mDuration>-")) << movedBy;
+    }
+}
+
 TEST_F(LogManagerTest, EveryPassAppendsToTheFileUntilItReachesTheLimit)
 {
     log->writePending();

@@ -78,7 +78,7 @@ TEST_F(MaterialTiming, FinishKeepsAPlayRecordOnlyWhenPlayLoggingIsOn)
     const std::vector<PlayLog> logs = material->takePlayLogs();
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].endTime - logs[0].startTime, 6);
-    EXPECT_EQ(logs[0].pausedSeconds, 2);
+    EXPECT_EQ(logs[0].shownSeconds, 4);
     EXPECT_TRUE(material->takePlayLogs().empty());
 }
 

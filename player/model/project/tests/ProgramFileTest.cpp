@@ -67,6 +67,7 @@ void buildProject(Model& model)
     timed->data().timingtask_list.task_sum = 1;
     timed->data().timingtask_list.tasks.resize(1);
     timed->data().timingtask_list.tasks[0].starttime = 2'250'000'000;
+    timed->data().timingtask_list.tasks[0].current_status = true; // as the editor makes it
     addEveryKind(*addWindow(*timed, "win-1", 7), "win-1");
     addWindow(*timed, "win-2", 34);
 
@@ -83,6 +84,15 @@ void addPicture(ActContent& window, const std::string& uid)
     picture->data().itemtype = 11;
     picture->data().uid = uid;
     window.addMaterial(picture);
+}
+
+Act* actWithUid(DisplayDevice& screen, const std::string& uid)
+{
+    for (int32_t i = 0; i < screen.count(); ++i) {
+        if (screen.at(i)->data().uid == uid)
+            return screen.at(i);
+    }
+    return nullptr;
 }
 
 using ProgramFileTest = ProjectFixture;
@@ -128,6 +138,28 @@ TEST_F(ProgramFileTest, SavedProjectReloadsAndSavesToTheSameFile)
     EXPECT_TRUE(a.contains("<WeatherData>"));
     EXPECT_TRUE(a.contains("<Background>"));
     EXPECT_TRUE(a.contains("<WindowDataBackGroundEffect>"));
+}
+
+// The file keeps each task's armed state, but a timed play's is not taken from
+// it: loaded, every timed play is armed, so the clock alone says whether it is due.
+// Timed commands keep theirs.
+TEST_F(ProgramFileTest, ALoadArmsEveryTimedPlayAndKeepsTheCommandsState)
+{
+    Model original(engine);
+    buildProject(original);
+    Act* timed = actWithUid(*original.screens.first(), "act-timed");
+    ASSERT_NE(timed, nullptr);
+    timed->data().timingtask_list.tasks[0].current_status = false; // fired, as it played
+    original.commands.first()->current_status = false;
+    ASSERT_EQ(ProgramFile(original.screens, original.commands, engine).save(path("a.kvpro")), 0);
+    ASSERT_TRUE(bytes(path("a.kvpro")).contains("<current_status>0</current_status>"));
+
+    Model loaded(engine);
+    ASSERT_EQ(ProgramFile(loaded.screens, loaded.commands, engine).load(path("a.kvpro")), 0);
+    Act* loadedTimed = actWithUid(*loaded.screens.first(), "act-timed");
+    ASSERT_NE(loadedTimed, nullptr);
+    EXPECT_TRUE(loadedTimed->data().timingtask_list.tasks[0].current_status);
+    EXPECT_FALSE(loaded.commands.first()->current_status);
 }
 
 TEST_F(ProgramFileTest, FileThatCannotBeReadLeavesTheOpenProjectAsItWas)

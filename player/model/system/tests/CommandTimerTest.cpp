@@ -122,6 +122,14 @@ protected:
         setSystemRoot(nullptr);
     }
 
+    // Registered with the engine as the screen manager does, commands tested or not.
+    void runTimer(int32_t valide)
+    {
+        timer.setValide(valide);
+        timer.addRef(); // the screen manager's own reference
+        engine.registerObject(&timer, 0);
+    }
+
     void addDailyCommand(int32_t kind, int64_t at)
     {
         timingtask_data* task = timer.newTask();
@@ -144,9 +152,7 @@ TEST_F(CommandTimerRun, HandsDueCommandsToTheHostEvery800Ms)
     for (int32_t kind : {6, 7, 8, 9})
         addDailyCommand(kind, start + 10);
     addDailyCommand(9, start + 100);
-    timer.setValide(1);
-    timer.addRef(); // the screen manager's own reference
-    engine.registerObject(&timer, 0);
+    runTimer(1);
     engine.runPending();
 
     engine.advance(9000);
@@ -159,12 +165,26 @@ TEST_F(CommandTimerRun, HandsDueCommandsToTheHostEvery800Ms)
     EXPECT_EQ(host.commands.size(), 5u);
 }
 
+// A brightness command fired, then the wall clock is put back an hour: its time
+// comes again that day and nothing runs; the next day it runs again.
+TEST_F(CommandTimerRun, AClockPutBackRepeatsNoDailyCommand)
+{
+    addDailyCommand(9, start + 10);
+    runTimer(1);
+    engine.advance(20'000);
+    ASSERT_EQ(host.commands.size(), 1u);
+
+    clock.setCalendarSeconds(clock.calendarSeconds() - 3600);
+    engine.advance(3'700'000);
+    EXPECT_EQ(host.commands.size(), 1u);
+    engine.advance(86'400'000 - 100'000); // to just past its time the next day
+    EXPECT_EQ(host.commands.size(), 2u) << "the day after";
+}
+
 TEST_F(CommandTimerRun, NoCommandRunsWhileTestingIsOff)
 {
     addDailyCommand(6, start + 2);
-    timer.setValide(0);
-    timer.addRef();
-    engine.registerObject(&timer, 0);
+    runTimer(0);
     engine.advance(10'000);
     EXPECT_TRUE(host.commands.empty());
 }
@@ -245,6 +265,31 @@ TEST_F(TimedProgram, StartsAtItsTaskAndGivesWayWhenItsWindowEnds)
     EXPECT_TRUE(timed->isStopped());
     runSeconds(1);
     EXPECT_TRUE(task().current_status) << "armed again for its next window";
+    screens.remove(screen);
+}
+
+// A program dated for a day, playing when the player goes: its task is disarmed,
+// and so the file holds it. At the next start (a load arms every timed play) it
+// plays again at once, for the rest of its window.
+TEST_F(TimedProgram, ADatedProgramPlaysAgainAtOnceAfterAStartInsideItsWindow)
+{
+    task().datelimited = true;
+    task().endtime = task().starttime + 3600;
+    screens.append(screen);
+    runSeconds(4);
+    ASSERT_EQ(screen->currentAct(), timed);
+    ASSERT_FALSE(task().current_status);
+
+    screen->stop(); // the player ends; started again, its screen plays its program
+    ASSERT_EQ(screen->play(), 0);
+    runSeconds(3);
+    EXPECT_EQ(screen->currentAct(), ordinary) << "a disarmed task inside its window starts nothing";
+    timer.armTimedPlays();
+    runSeconds(1);
+    EXPECT_EQ(screen->currentAct(), timed);
+    EXPECT_EQ(timed->timingIndex(), 0);
+    runSeconds(60);
+    EXPECT_EQ(screen->currentAct(), timed) << "for the rest of its window";
     screens.remove(screen);
 }
 

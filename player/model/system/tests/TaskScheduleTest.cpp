@@ -60,6 +60,12 @@ timingtask_data onDays(timingtask_data task, std::vector<int> days)
     return task;
 }
 
+timingtask_data firedOn(timingtask_data task, int32_t day)
+{
+    task.firedDay = day;
+    return task;
+}
+
 enum Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 struct DueCase {
@@ -89,6 +95,9 @@ std::vector<DueCase> dueCases()
         {"disarmed_inside_window_stays", daily(kEight, false), kEight + 2, false, false},
         {"disarmed_rearmed_three_seconds_after", daily(kEight, false), kEight + 3, false, true},
         {"disarmed_before_start_stays", daily(kEight, false), kEight - 3600, false, false},
+        {"armed_but_fired_that_day", firedOn(daily(kEight), 20261214), kEight + 1, false, true},
+        {"armed_fired_the_day_before", firedOn(daily(kEight), 20261213), kEight + 1, true, false},
+        {"midnight_daily_fired_in_that_window", firedOn(daily(kLate), 20261213), kLate + 2, false, true},
         {"weekday_flag_set", onDays(daily(kEight), {Monday}), kEight, true, false},
         {"weekday_flag_clear", onDays(daily(kEight), {Sunday, Tuesday}), kEight, false, true},
         {"weekday_none_flagged", onDays(daily(kEight), {}), kEight, false, true},
@@ -172,6 +181,61 @@ TEST_P(DueCheckOverTime, FiresOncePerWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DueCheckOverTime, ::testing::ValuesIn(runCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The wall clock moves once while the task is checked every 800 ms.
+struct ClockMoveCase {
+    std::string name;
+    timingtask_data task;
+    int64_t from;
+    int64_t movesAfterS; // of checking
+    int64_t movesByS;
+    int64_t hours;
+    size_t fires;
+};
+
+std::vector<ClockMoveCase> clockMoveCases()
+{
+    return {
+        {"put_back_an_hour_after_firing", daily(at(2026, 12, 31, 23, 0, 0)), at(2026, 12, 31, 22, 59, 0), 120, -3600, 26,
+         2},
+        {"put_back_across_midnight", daily(at(2027, 1, 1, 0, 0, 30)), at(2027, 1, 1, 0, 0, 0), 120, -3600, 26, 2},
+        {"summer_time_ends", daily(at(2026, 10, 25, 2, 30, 0)), at(2026, 10, 25, 1, 0, 0), 0, 0, 3, 1},
+        {"put_forward_over_the_window", daily(at(2026, 12, 31, 23, 0, 0)), at(2026, 12, 31, 22, 0, 0), 60, 7200, 24,
+         1}, // the window jumped over is not made up for
+    };
+}
+
+class DueCheckUnderAMovedClock : public ::testing::TestWithParam<ClockMoveCase> {};
+
+TEST_P(DueCheckUnderAMovedClock, FiresAtMostOnceADay)
+{
+    ClockMoveCase c = GetParam();
+    ManualClock clock(c.from);
+    std::tm startParts{};
+    const std::time_t taskStart = static_cast<std::time_t>(c.task.starttime);
+    localtime_r(&taskStart, &startParts);
+    std::vector<int64_t> fired;
+    for (int64_t elapsed = 0; elapsed <= c.hours * 3600 * 1000; elapsed += 800) {
+        if (elapsed == c.movesAfterS * 1000) // a whole number of checks
+            clock.setCalendarSeconds(clock.calendarSeconds() + c.movesByS);
+        if (TaskSchedule::checkDue(c.task, clock.calendarSeconds()))
+            fired.push_back(clock.calendarSeconds());
+        clock.advance(800);
+    }
+    EXPECT_EQ(fired.size(), c.fires);
+    for (int64_t second : fired) {
+        const std::time_t t = static_cast<std::time_t>(second);
+        std::tm parts{};
+        localtime_r(&t, &parts);
+        const int intoWindow = (parts.tm_hour - startParts.tm_hour) * 3600 + (parts.tm_min - startParts.tm_min) * 60
+            + parts.tm_sec - startParts.tm_sec;
+        EXPECT_GE(intoWindow, 0) << second;
+        EXPECT_LE(intoWindow, 2) << second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DueCheckUnderAMovedClock, ::testing::ValuesIn(clockMoveCases()),
                          [](const auto& info) { return info.param.name; });
 
 struct OverCase {
