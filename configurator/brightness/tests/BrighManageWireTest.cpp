@@ -275,6 +275,52 @@ TEST_F(BrighManageOnTheWire, InModeTwoEachTickedBoxGetsTheBrightnessOnceAndAnUnt
     }
 }
 
+// In mode 13 the W1 receiving-card flow points the shared link at the boxes it
+// asks, whenever its timers say: here it has moved the link to another box before
+// each step of the walk. Each send still reaches its own row's box, once, and an
+// unticked box nothing.
+TEST_F(BrighManageOnTheWire, InModeThirteenEachSendReachesItsRowsBoxWhereverTheW1FlowMovedTheLink)
+{
+    const struct {
+        const char* name;
+        bool playersCommand;
+    } cases[] = {{"the operator's release, the first box unticked", false}, {"the player's command", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto release = [&] { window->ScrollRelease(150); };
+        if (c.playersCommand) {
+            open(WorkingPlayerBoxW1, 3, [&] {
+                window->hide();
+                window->markUnattended();
+                release();
+            });
+        } else {
+            open(WorkingPlayerBoxW1, 3);
+            window->form().tableWidget->item(0, ColumnCheck)->setCheckState(Qt::Unchecked);
+            release();
+        }
+        const QHostAddress addresses[] = {bed->peerAddress(), second, third};
+        SocketLink* link = CentralHub::instance()->getSocketLink();
+        for (int steps = 0; timer.pending() > 0 && steps < 20 && !HasFatalFailure(); ++steps) {
+            link->setCurrectIpAddr(addresses[(window->currentRow() + 1) % 3].toString());
+            step();
+        }
+        EXPECT_EQ(timer.pending(), 0);
+        const QList<QByteArray> once = payloads({QByteArray("\x00\x96", 2)});
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const bool ticked = c.playersCommand || i != 0;
+            if (ticked)
+                waitFor(*boxes[i], kBrightness, 1);
+            EXPECT_EQ(payloadsAt(*boxes[i], kBrightness), ticked ? once : payloads({}));
+            EXPECT_EQ(column(ColumnBrightness).at(i), ticked ? "58%" : "0%") << "what the box got, or reported";
+        }
+        window.reset();
+        CentralHub::destroyInstance();
+        boxes.clear();
+    }
+}
+
 // The player's brightness command in mode 2 walks the boxes through a hidden
 // window: a box that does not answer is passed over, and the link logs it once;
 // no step of the walk, timed or not, opens a box or a modal wait. The operator's

@@ -396,10 +396,16 @@ TEST_F(ClusterRelevanceUpgrade, TheFileNameTellsTheKindAndTheVersionWhichFilesAn
         ASSERT_FALSE(dialogs.shown.isEmpty());
         EXPECT_EQ(dialogs.shown.at(0).title, QStringLiteral("Select Image"));
         EXPECT_EQ(dialogs.shown.at(0).filter, QByteArray(c.filter) == "old" ? oldFilter : newFilter);
-        EXPECT_EQ(dialogs.shown.size() == 2, c.asked);
+        // A file of no kind a box installs is refused with a word; a cancelled choice is not.
+        const bool refused = c.kind == 0 && *c.file;
+        EXPECT_EQ(dialogs.shown.size() == 2, c.asked || refused);
         if (c.asked) {
             EXPECT_EQ(dialogs.shown.at(1).text,
                       QStringLiteral("To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?"));
+        }
+        if (refused && dialogs.shown.size() == 2) {
+            const QString name = QFileInfo(QString::fromLatin1(c.file)).fileName();
+            EXPECT_EQ(dialogs.shown.at(1).text, name + " is no image a player box installs: nothing is sent.");
         }
         dialogs.questionAnswers.clear();
         EXPECT_EQ(relevance->upgradeKind(), c.kind);
@@ -441,4 +447,26 @@ TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedAndALoadS
     ASSERT_TRUE(relevance->isFollowingUpgrade());
     relevance->slotLoadPlayer();
     EXPECT_FALSE(relevance->isFollowingUpgrade());
+}
+
+// A refused login ends the following with its reason beside the box, told once.
+TEST_F(ClusterRelevanceUpgrade, AFailedUploadEndsTheFollowingWithItsReason)
+{
+    listBox(QStringLiteral("1.3.0"));
+    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+    relevance->slotBtnUpPlayerboxClicked();
+    auto* bar = relevance->findChild<QProgressBar*>(QStringLiteral("progressBarUpPlayerbox"));
+    auto* told = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
+    uploads->current = {0, 0, 67, QStringLiteral("Login denied (KV-W1-PARA.tar)")};
+    relevance->pollUpgrade();
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_EQ(told->text(), QStringLiteral("The image did not reach 127.0.0.3: Login denied (KV-W1-PARA.tar)"));
+
+    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+    relevance->slotBtnUpPlayerboxClicked();
+    uploads->finish();
+    relevance->pollUpgrade();
+    EXPECT_EQ(told->text(), QStringLiteral("Upgrade is complete, please restart!"));
 }
