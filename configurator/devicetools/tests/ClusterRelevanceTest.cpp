@@ -422,15 +422,20 @@ TEST_F(ClusterRelevanceUpgrade, TheFileNameTellsTheKindAndTheVersionWhichFilesAn
     }
 }
 
-TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedAndALoadStopsFollowing)
+// The bar follows an upload until it has arrived, or failed: then the reason shows
+// beside the box instead, once. A load stops following.
+TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedOrFailedAndALoadStopsFollowing)
 {
     listBox(QStringLiteral("1.3.0"));
-    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
-    relevance->slotBtnUpPlayerboxClicked();
+    const auto upgrade = [this] {
+        dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+        relevance->slotBtnUpPlayerboxClicked();
+    };
+    upgrade();
     auto* bar = relevance->findChild<QProgressBar*>(QStringLiteral("progressBarUpPlayerbox"));
-    auto* done = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
+    auto* told = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
     EXPECT_FALSE(bar->isHidden());
-    EXPECT_TRUE(done->isHidden());
+    EXPECT_TRUE(told->isHidden());
 
     uploads->sentBytes = 1LL << 20;
     uploads->totalBytes = 3LL << 20;
@@ -439,24 +444,11 @@ TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedAndALoadS
     uploads->finish();
     relevance->pollUpgrade();
     EXPECT_TRUE(bar->isHidden());
-    EXPECT_FALSE(done->isHidden());
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_EQ(told->text(), QStringLiteral("Upgrade is complete, please restart!"));
     EXPECT_FALSE(relevance->isFollowingUpgrade());
 
-    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
-    relevance->slotBtnUpPlayerboxClicked();
-    ASSERT_TRUE(relevance->isFollowingUpgrade());
-    relevance->slotLoadPlayer();
-    EXPECT_FALSE(relevance->isFollowingUpgrade());
-}
-
-// A refused login ends the following with its reason beside the box, told once.
-TEST_F(ClusterRelevanceUpgrade, AFailedUploadEndsTheFollowingWithItsReason)
-{
-    listBox(QStringLiteral("1.3.0"));
-    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
-    relevance->slotBtnUpPlayerboxClicked();
-    auto* bar = relevance->findChild<QProgressBar*>(QStringLiteral("progressBarUpPlayerbox"));
-    auto* told = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
+    upgrade();
     uploads->current = {0, 0, 67, QStringLiteral("Login denied (KV-W1-PARA.tar)")};
     relevance->pollUpgrade();
     EXPECT_FALSE(relevance->isFollowingUpgrade());
@@ -464,9 +456,8 @@ TEST_F(ClusterRelevanceUpgrade, AFailedUploadEndsTheFollowingWithItsReason)
     EXPECT_FALSE(told->isHidden());
     EXPECT_EQ(told->text(), QStringLiteral("The image did not reach 127.0.0.3: Login denied (KV-W1-PARA.tar)"));
 
-    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
-    relevance->slotBtnUpPlayerboxClicked();
-    uploads->finish();
-    relevance->pollUpgrade();
-    EXPECT_EQ(told->text(), QStringLiteral("Upgrade is complete, please restart!"));
+    upgrade();
+    ASSERT_TRUE(relevance->isFollowingUpgrade());
+    relevance->slotLoadPlayer();
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
 }
