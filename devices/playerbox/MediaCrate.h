@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ICommunication;
 class PlayerBoxReply;
@@ -63,9 +64,10 @@ public:
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
     void setCurrWorkingMode(int mode) { m_workingMode = mode; }
     int currWorkingMode() const { return m_workingMode; }
-    // Runs command with every batch it starts going to the box at host alone, for a
-    // window that serves the boxes one after the other: the batch names its box, so
-    // that whoever moves the link meanwhile (the W1 flow) cannot send it elsewhere.
+    // Runs command with every batch it starts going to the box at host alone (empty:
+    // the box the link is on), for a window that serves the boxes one after the other:
+    // the batch names its box, so that whoever moves the link meanwhile (the W1 flow)
+    // cannot send it elsewhere.
     void toBoxOnly(const QString& host, const std::function<void()>& command);
     // Binds the socket transport (not owned); a null link changes nothing.
     void setupCommunicationInterface(ICommunication* link);
@@ -506,7 +508,7 @@ private:
     CmdPackageSender m_sender;
     QStringList m_route;
     // The box toBoxOnly sends to while it runs its command.
-    QString m_onlyBox;
+    std::optional<QString> m_onlyBox;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;
