@@ -346,12 +346,13 @@ void BrighManage::enterPlayerBirChange()
     advanceStep(Action::Brightness);
 }
 
-// Each box the walk serves gets the action once: what is sent goes to the box the
-// link points at, not to every box.
+// Each box the walk serves gets the action once: what is sent goes to the row's box
+// alone, wherever the link was moved since the walk pointed it there.
 void BrighManage::deviceCall(Action action)
 {
     if (playerBoxMode())
-        m_server->getMediaCrateManager()->toLinkBoxOnly([this, action] { managerCall(action); });
+        m_server->getMediaCrateManager()->toBoxOnly(rowAddress(m_currentRow),
+                                                    [this, action] { managerCall(action); });
     else
         managerCall(action);
 }

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -301,6 +302,7 @@ void ClusterManagement::slotLoadSendCard()
 
 void ClusterManagement::retire()
 {
+    restoreWorkingMode();
     hide();
     m_deletion.retire();
 }
@@ -364,6 +366,7 @@ void ClusterManagement::setupLoadPath(const QString& folder)
         return;
     }
     setAllRows(tr("Wait"));
+    m_missed.clear();
     m_loadPath = folder;
     m_widgetProgress->show();
     setLocked(true);
@@ -421,8 +424,12 @@ void ClusterManagement::sendNextProject()
         qDebug() << "ClusterManagement::sendNextProject" << state << address << screen << source;
         if (state == tr("Wait")) {
             const PlayerBoxInfo& box = m_sendList.at(row);
-            if (box.PlocalPwd != box.Ppassword || source.isEmpty()) {
-                setRowState(row, tr("Error"));
+            if (box.PlocalPwd != box.Ppassword) {
+                boxMissed(row, tr("its password is not proved"));
+                continue;
+            }
+            if (source.isEmpty()) {
+                boxMissed(row, tr("the screen name leads out of the project folder"));
                 continue;
             }
             if (SocketLink* socket = link()) {
@@ -443,6 +450,26 @@ void ClusterManagement::sendNextProject()
     endSending();
 }
 
+void ClusterManagement::boxMissed(int row, const QString& reason)
+{
+    setRowState(row, tr("Error"));
+    if (QTableWidgetItem* item = m_table->item(row, SendStateColumn))
+        item->setToolTip(reason);
+    const QString box = QStringLiteral("%1 (%2)").arg(m_table->item(row, SendIp)->text(),
+                                                      m_table->item(row, SendName)->text());
+    qWarning().noquote() << "ClusterManagement: the project does not reach the player box" << box << "-" << reason;
+    m_missed << QStringLiteral("%1: %2").arg(box, reason);
+}
+
+void ClusterManagement::uploadFailed(const QString& reason)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (rowState(row) == tr("Sending"))
+            boxMissed(row, reason);
+    }
+    sendNextProject();
+}
+
 void ClusterManagement::endSending()
 {
     m_btnSend->setEnabled(true);
@@ -451,6 +478,20 @@ void ClusterManagement::endSending()
     setLocked(false);
     if (SocketLink* socket = link())
         socket->disAllFtpConnect();
+    if (!m_missed.isEmpty())
+        QMetaObject::invokeMethod(this, &ClusterManagement::tellBoxesMissed, Qt::QueuedConnection);
+}
+
+// Out of the send's tick: the message waits for the operator.
+void ClusterManagement::tellBoxesMissed()
+{
+    const QStringList missed = std::exchange(m_missed, {});
+    if (missed.isEmpty() || m_deletion.retired())
+        return;
+    const dialogs::NestedLoopDeletion::Loop box(m_deletion);
+    m_hub->dialogs().warning(this, tr("Zerur"),
+                             tr("The project did not reach these player boxes:") + QLatin1Char('\n')
+                                 + missed.join(QLatin1Char('\n')));
 }
 
 void ClusterManagement::timerEvent(QTimerEvent* event)
@@ -471,6 +512,8 @@ void ClusterManagement::pollSending()
     socket->getFtpUpLoadProcess(&sent, &total);
     const int sendState = socket->getPlayerBoxSendState();
     const FtpConnectState state = socket->getFtpState();
+    if (state.error != 0)
+        return uploadFailed(state.reason);
     if (state.connected == FtpConnectState::kConnected && state.uploading == FtpConnectState::kArrived) {
         if (sendState == 0) {
             sendNextProject();
@@ -511,6 +554,7 @@ void ClusterManagement::slotBtnCancelClicked()
     m_widgetProgress->hide();
     setLocked(false);
     setAllRows(tr("Wait"));
+    m_missed.clear();
     if (m_largeTransfer) {
         m_largeTransfer = false;
         m_hub->getMediaCrateManager()->setPlayerBoxFtpState(0);
@@ -525,8 +569,21 @@ void ClusterManagement::slotBtnCloseClicked()
 
 void ClusterManagement::closeEvent(QCloseEvent* event)
 {
-    m_hub->setWorkingMode(m_savedWorkingMode, CommRawEthernet);
+    restoreWorkingMode();
     event->accept();
+}
+
+void ClusterManagement::reject()
+{
+    slotBtnCloseClicked();
+}
+
+// Once: the hub goes back to the mode it was in before the window took it.
+void ClusterManagement::restoreWorkingMode()
+{
+    if (std::exchange(m_workingModeRestored, true))
+        return;
+    m_hub->setWorkingMode(m_savedWorkingMode, CommRawEthernet);
 }
 
 void ClusterManagement::makeDialogWindow()

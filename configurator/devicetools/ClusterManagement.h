@@ -25,9 +25,11 @@ class SocketLink;
 
 // The player-box cluster dialog: lists the boxes of the player's checked screens,
 // proves their passwords and sends each screen's project folder to its boxes by
-// FTP, one box at a time, following every upload once a second. Works on player
-// boxes: it switches the hub to them and back to the mode it found when it closes.
-// GUI thread.
+// FTP, one box at a time, following every upload once a second. A box whose
+// upload fails or cannot start is marked, and the send goes on with the next; the
+// send's end names every box that did not get its project. Works on player boxes
+// (working mode 2): it switches the hub to them and back to the mode it found when
+// it closes or is retired. GUI thread.
 class ClusterManagement : public QDialog {
     Q_OBJECT
 public:
@@ -74,6 +76,8 @@ public slots:
     void slotRelevanceEditOver();
     void slotBtnRefreshed();
     void slotBtnExportClicked();
+    // Escape leaves the window as "Close" does.
+    void reject() override;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -110,7 +114,14 @@ private:
     // The source folder of a screen, or empty when its name leads out of the project.
     QString screenSource(const QString& screen) const;
     void setLocked(bool locked);
+    // The row's box does not get its project: marked, and named in the send's account.
+    void boxMissed(int row, const QString& reason);
+    // The upload that runs failed: its box is missed, the send goes on.
+    void uploadFailed(const QString& reason);
     void endSending();
+    // After the send: one message naming every box that did not get its project.
+    void tellBoxesMissed();
+    void restoreWorkingMode();
     void makeDialogWindow();
     SocketLink* link() const;
 
@@ -126,6 +137,9 @@ private:
     QBasicTimer m_sendTimer;
     qint64 m_lastSent = 0;
     bool m_largeTransfer = false;
+    // The boxes of this send that did not get their project, each with why.
+    QStringList m_missed;
+    bool m_workingModeRestored = false;
     PassWordInputBox* m_accessBox = nullptr;
     dialogs::NestedLoopDeletion m_deletion{*this};
 

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -645,13 +646,21 @@ void ClusterRelevance::slotBtnUpPlayerboxClicked()
         m_dialogs->openFileName(nullptr, tr("Select Image"),
                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                 PlayerBoxImage::fileFilter(newFirmware));
+    if (path.isEmpty() || m_deletion.retired())
+        return;
     const PlayerBoxImage::Kind image = PlayerBoxImage::kindOf(path);
     m_upgradeKind = image.kind;
+    if (image.kind == 0) {
+        m_dialogs->information(nullptr, tr("Zerur"),
+                               tr("%1 is no image a player box installs: nothing is sent.")
+                                   .arg(QFileInfo(path).fileName()));
+        return;
+    }
     if (image.kind == kApplicationImage && !newFirmware
         && !m_dialogs->question(nullptr, tr("Zerur"),
                                 tr("To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?")))
         return;
-    if (image.kind == 0 || m_deletion.retired())
+    if (m_deletion.retired())
         return;
     if (SocketLink* link = m_hub->getSocketLink())
         link->ftpUpLoadFile(path, image.targetFolder, address, m_login.user, m_login.password);
@@ -682,12 +691,22 @@ void ClusterRelevance::pollUpgrade()
         link->getFtpUpLoadProcess(&sent, &total);
         state = link->getFtpState();
     }
+    if (state.error != 0) {
+        m_upgradeTimer.stop();
+        qWarning().noquote() << "ClusterRelevance: the image does not reach the player box" << m_upgradeAddress << "-"
+                             << state.reason;
+        m_progressUpPlayerbox->hide();
+        m_labelUpPlayerbox->setText(tr("The image did not reach %1: %2").arg(m_upgradeAddress, state.reason));
+        m_labelUpPlayerbox->show();
+        return;
+    }
     if (state.uploading == FtpConnectState::kArrived) {
         m_upgradeTimer.stop();
         // The box that got the package is told its kind, whichever row is chosen now.
         setTransportAddress(m_upgradeAddress);
         m_hub->getMediaCrateManager()->setPlayerBoxFtpState(m_upgradeKind);
         m_progressUpPlayerbox->hide();
+        m_labelUpPlayerbox->setText(tr("Upgrade is complete, please restart!"));
         m_labelUpPlayerbox->show();
         return;
     }

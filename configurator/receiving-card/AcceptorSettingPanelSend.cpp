@@ -195,6 +195,12 @@ void AcceptorSettingPanel::screenParaReadback()
     if (refusedWhileFirmwareUpdates())
         return;
     const int mode = workingMode();
+    // The player boxes answer no read-back: said, rather than a dialog that reads nothing.
+    if (mode == WorkingPlayerBox || mode == WorkingPlayerBoxW1) {
+        m_hub->dialogs().information(nullptr, QObject::tr("Zerur"),
+                                     QObject::tr("The receiving cards behind player boxes are not read back."));
+        return;
+    }
     auto* dialog = new ReadbackScreenParaDlg(mode);
     dialog->fillSendCards(sendCardAddresses());
     LedScreenBase* base = screenBase();

@@ -1013,6 +1013,18 @@ ScanCard</source><translation>查找
         <source>hint</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>its password is not proved</source>
+        <translation>其密码未经验证</translation>
+    </message>
+    <message>
+        <source>the screen name leads out of the project folder</source>
+        <translation>屏幕名称指向工程文件夹之外</translation>
+    </message>
+    <message>
+        <source>The project did not reach these player boxes:</source>
+        <translation>以下播放盒未收到工程：</translation>
+    </message>
 </context>
 <context>
     <name>ClusterRelevance</name>
@@ -1121,6 +1133,14 @@ password</source>
     <message>
         <source>Zerur</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>%1 is no image a player box installs: nothing is sent.</source>
+        <translation>%1 不是播放盒可安装的镜像：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>The image did not reach %1: %2</source>
+        <translation>镜像未送达 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2741,10 @@ Ctrl+B</translation>
     <message>
         <source>to the appropriate value!</source>
         <translation>为合适的值！</translation>
+    </message>
+    <message>
+        <source>The receiving cards behind player boxes are not read back.</source>
+        <translation>播放盒后的接收卡不能回读。</translation>
     </message>
 </context>
 <context>

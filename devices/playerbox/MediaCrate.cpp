@@ -51,21 +51,21 @@ void MediaCrate::setupCommunicationInterface(ICommunication* link)
 void MediaCrate::startRoutedBatch(int start, int mode)
 {
     if (auto* socket = dynamic_cast<SocketLink*>(m_sender.communication()))
-        socket->setBatchRoute(m_route);
+        socket->setBatchRoute(m_onlyBox ? QStringList{*m_onlyBox} : m_route);
     emit signalSendPagea(start, mode);
 }
 
-void MediaCrate::toLinkBoxOnly(const std::function<void()>& command)
+void MediaCrate::toBoxOnly(const QString& host, const std::function<void()>& command)
 {
-    const bool outer = std::exchange(m_linkBoxOnly, true);
-    const auto restore = qScopeGuard([this, outer] { m_linkBoxOnly = outer; });
+    const std::optional<QString> outer = std::exchange(m_onlyBox, host);
+    const auto restore = qScopeGuard([this, outer] { m_onlyBox = outer; });
     command();
 }
 
 QStringList MediaCrate::routeTo(int address) const
 {
     const QList<SendCardInfo*> boxes = foundBoxes();
-    if (m_linkBoxOnly || m_workingMode != WorkingPlayerBox || boxes.size() < 2)
+    if (m_onlyBox || m_workingMode != WorkingPlayerBox || boxes.size() < 2)
         return {};
     QStringList hosts;
     for (const SendCardInfo* box : boxes) {
@@ -79,7 +79,8 @@ QStringList MediaCrate::routeTo(int address) const
 QStringList MediaCrate::routeToBox(const SendCardInfo& box) const
 {
     const bool boxLinks = m_workingMode == WorkingPlayerBox || m_workingMode == WorkingPlayerBoxW1;
-    return !m_linkBoxOnly && boxLinks && foundBoxes().size() > 1 ? QStringList{boxAddressText(box)} : QStringList{};
+    const bool ownRoute = !m_onlyBox && boxLinks && foundBoxes().size() > 1;
+    return ownRoute ? QStringList{boxAddressText(box)} : QStringList{};
 }
 
 void MediaCrate::clearSendCardList()

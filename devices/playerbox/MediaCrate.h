@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ICommunication;
 class PlayerBoxReply;
@@ -63,9 +64,11 @@ public:
     // 13 selects the W1 flow (one TCP link per box), 2 the plain player-box flow.
     void setCurrWorkingMode(int mode) { m_workingMode = mode; }
     int currWorkingMode() const { return m_workingMode; }
-    // Runs command with every batch it starts going to the box the link points at
-    // alone, for a window that points the link at each box it serves in turn.
-    void toLinkBoxOnly(const std::function<void()>& command);
+    // Runs command with every batch it starts going to the box at host alone (empty:
+    // the box the link is on), for a window that serves the boxes one after the other:
+    // the batch names its box, so that whoever moves the link meanwhile (the W1 flow)
+    // cannot send it elsewhere.
+    void toBoxOnly(const QString& host, const std::function<void()>& command);
     // Binds the socket transport (not owned); a null link changes nothing.
     void setupCommunicationInterface(ICommunication* link);
     // The folder below which the box files lie.
@@ -504,8 +507,8 @@ private:
 
     CmdPackageSender m_sender;
     QStringList m_route;
-    // Set while toLinkBoxOnly runs its command.
-    bool m_linkBoxOnly = false;
+    // The box toBoxOnly sends to while it runs its command.
+    std::optional<QString> m_onlyBox;
     QList<QMetaObject::Connection> m_linkConnections;
     QList<SendCardInfo*>* m_sendCards = nullptr;
     QList<UnitBoxPara*>* m_unitBoxes = nullptr;

@@ -7,7 +7,9 @@
 // test waits on what the windows and the boxes show, not on time.
 #include "DesktopUser.h"
 #include "FrameLog.h"
+#include "LocalFtpServer.h"
 #include "LocalServer.h"
+#include "NetnsScope.h"
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
 #include "ProgramLog.h"
@@ -29,6 +31,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -123,6 +126,8 @@ namespace management {
 const QString kTitle = QStringLiteral("Cluster Management");
 // The second line of "Facility Relevancy" ("Facility Refresh" is beside it).
 const QString kRelevancy = QStringLiteral("Relevancy");
+// The second line of "Facility Refresh".
+const QString kRefresh = QStringLiteral("Refresh");
 } // namespace management
 namespace relevance {
 const QString kTitle = QStringLiteral("Cluster Relevance");
@@ -213,6 +218,8 @@ protected:
             made << PlayerBoxSimulator::boxAt(third, "0000000000000003", 2);
         for (int i = 0; i < made.size(); ++i) {
             made[i].record.model = model;
+            if (i < screenNames.size())
+                made[i].record.screenName = screenNames.at(i);
             made[i].record.password = "90906161";
             SendCardParameterBlock block;
             block.screen_xpos = quint16(16 * (i + 1));
@@ -588,6 +595,8 @@ protected:
     QRect relevanceWindow;
     // The serial port the program's settings name, when a test has a sending card on one.
     QString serialPort;
+    // The boxes' screens, in box order, where a test names them ("Front" otherwise).
+    QList<QByteArray> screenNames;
 };
 
 TEST_F(PlayerBoxRoadSystemTest, PlayerBoxesInWorkingMode2GetWhatTheWindowsSendEachTheirOwn)
@@ -757,6 +766,83 @@ TEST_F(PlayerBoxRoadSystemTest, ThreeBoxesInWorkingMode2EachGetTheirOwnFramesOnc
         EXPECT_EQ(commands(box), QList<uchar>{kSave}) << "box " << box;
 }
 
+// The player's project sent to three boxes from the cluster window (the player's
+// commands 0x18 and 0x19): the first box's FTP takes it, the second's refuses the
+// login, and the third box's screen has no folder in the project. Each failure is
+// said once, naming its box and why; the first box is served and told, and the
+// send ends with one message naming the two boxes that did not get their project.
+TEST_F(PlayerBoxRoadSystemTest, AClusterSendTellsEachBoxThatDidNotGetItsProjectAndServesTheOthers)
+{
+    screenNames = {"Front", "Front", "Side"};
+    ASSERT_NO_FATAL_FAILURE(startProgram(2, "KV-WX2", 3));
+    const QString project = home.path(QStringLiteral("project"));
+    ASSERT_TRUE(QDir().mkpath(project + QStringLiteral("/Front/KVLEDData_1")));
+    QFile program(project + QStringLiteral("/Front/KVLEDData_1/program.xml"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly) && program.write("<program/>") == 10);
+    program.close();
+    QTemporaryDir served;
+    QTemporaryDir refusing;
+    ASSERT_TRUE(served.isValid() && refusing.isValid());
+    std::unique_ptr<LocalFtpServer> ftp[2];
+    {
+        NetnsScope inPeer(bed->peerNamespace());
+        ASSERT_TRUE(inPeer.entered());
+        ftp[0] = std::make_unique<LocalFtpServer>(bed->peerAddress(), 21, QStringLiteral("root"),
+                                                  QStringLiteral("quvrin586"), served.path());
+        ftp[1] = std::make_unique<LocalFtpServer>(second, 21, QStringLiteral("root"),
+                                                  QStringLiteral("changed-on-the-box"), refusing.path());
+    }
+    for (const auto& server : ftp)
+        ASSERT_TRUE(server->isListening()) << server->error().toStdString();
+
+    command(QByteArray::fromHex("1802") + QByteArray("Front").leftJustified(10, '\0')
+            + QByteArray::fromHex("0100000000") + QByteArray("Side").leftJustified(10, '\0')
+            + QByteArray::fromHex("0200000000"));
+    const std::optional<QRect> window = user->waitForWindow(management::kTitle);
+    ASSERT_TRUE(window) << "no cluster window";
+    // The boxes that answered its search within a moment are listed; "Refresh" asks again.
+    const auto listed = [&] {
+        const QList<QHostAddress> addresses = boxAddresses();
+        return std::all_of(addresses.cbegin(), addresses.cend(), [&](const QHostAddress& address) {
+            return user->shownText(*window, address.toString()).has_value();
+        });
+    };
+    for (int refreshes = 0; !waitUntil(listed, brightness::kListedMs); ++refreshes) {
+        ASSERT_LT(refreshes, brightness::kRefreshes) << "the boxes are not listed";
+        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_TRUE(user->clickText(*window, management::kRefresh));
+    }
+    const QByteArray path = project.toUtf8();
+    ASSERT_LT(path.size(), kLinkFrameSize - 1);
+    command(QByteArray::fromHex("19") + path);
+
+    const std::optional<QRect> account = user->waitForWindow(notice::kTitle);
+    ASSERT_TRUE(account) << "the send's end is not told";
+    for (const QHostAddress& missed : {second, third})
+        EXPECT_TRUE(user->waitForText(*account, missed.toString())) << missed.toString().toStdString();
+    EXPECT_FALSE(user->shownText(*account, QStringLiteral("Player 1")).has_value()) << "the served box is not named";
+    user->snapshot(QStringLiteral("cluster-account"));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
+
+    QFile arrived(served.path() + QStringLiteral("/root/project/KVLEDData_1/program.xml"));
+    ASSERT_TRUE(arrived.open(QIODevice::ReadOnly)) << "the first box did not get its project";
+    EXPECT_EQ(arrived.readAll(), QByteArray("<program/>"));
+    EXPECT_TRUE(waitUntil([this] { return boxes->box(0).ftpState == 1; }, kLongWaitMs)) << "the box is told";
+    EXPECT_FALSE(QFileInfo::exists(refusing.path() + QStringLiteral("/root/project")));
+    EXPECT_EQ(boxes->box(1).ftpState, -1);
+    EXPECT_EQ(boxes->box(2).ftpState, -1);
+    const QString missed = QStringLiteral("the project does not reach the player box");
+    EXPECT_EQ(logged(missed), 2);
+    EXPECT_EQ(logged(missed + QStringLiteral(" 192.0.2.3 (Player 2) - Login denied")), 1) << logText().toStdString();
+    EXPECT_EQ(logged(missed + QStringLiteral(" 192.0.2.4 (Player 3) - no folder ") + project
+                     + QStringLiteral("/Side/KVLEDData_1")),
+              1);
+    EXPECT_FALSE(logText().contains(QStringLiteral("quvrin586")));
+    // The window is free again: its rows show where each box stands.
+    EXPECT_TRUE(user->waitForText(*window, QStringLiteral("Finish")));
+    EXPECT_EQ(user->shownTexts(*window, QStringLiteral("Error")).size(), 2);
+}
+
 // The player's brightness window (its command 0x15 02), in working mode 1 with a
 // sending card on a serial line, in working mode 2 with three boxes, the second
 // unticked, and in working mode 13 with two: a click
@@ -847,6 +933,25 @@ protected:
         return shown;
     }
 
+    // A click beside the handle, up while the bar can go up: a page step.
+    void clickBesideHandle()
+    {
+        const std::optional<DesktopUser::Handle> shown = handle();
+        ASSERT_TRUE(shown) << "no brightness bar";
+        const QPoint beside = shown->roomAfter ? QPoint(shown->place.right() + 4, shown->place.center().y())
+                                               : QPoint(shown->place.left() - 4, shown->place.center().y());
+        user->click(beside, kLeftButton);
+    }
+
+    // A drag of the handle a stretch along the bar, up while it can go up.
+    void dragHandle()
+    {
+        const std::optional<DesktopUser::Handle> shown = handle();
+        ASSERT_TRUE(shown) << "no brightness bar";
+        const QPoint from = shown->place.center();
+        user->drag(from, from + QPoint(shown->roomAfter ? 40 : -40, 0), kLeftButton);
+    }
+
     // What each box (in working mode 1, the sending card) got of the brightness, in order.
     QList<int> brightnessOf(int box) const
     {
@@ -920,25 +1025,16 @@ TEST_P(BrightnessWindowTest, EachGestureSendsTheTickedBoxesOnceWhatTheBarSettled
 
     // The gestures move the bar up while they can: below the lowest brightness the
     // boxes take, a step down sends what the step before did.
-    // A click beside the handle: a page step.
-    std::optional<DesktopUser::Handle> shown = handle();
-    ASSERT_TRUE(shown) << "no brightness bar";
-    const QPoint beside = shown->roomAfter ? QPoint(shown->place.right() + 4, shown->place.center().y())
-                                           : QPoint(shown->place.left() - 4, shown->place.center().y());
-    user->click(beside, kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(clickBesideHandle());
     ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 1, "a click beside the handle"));
 
     // A turn of the wheel over the handle: a step.
-    shown = handle();
+    const std::optional<DesktopUser::Handle> shown = handle();
     ASSERT_TRUE(shown);
     user->click(shown->place.center(), shown->roomAfter ? kBrightnessUp : kBrightnessDown);
     ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 2, "a turn of the wheel"));
 
-    // A drag of the handle a stretch along the bar.
-    shown = handle();
-    ASSERT_TRUE(shown);
-    const QPoint from = shown->place.center();
-    user->drag(from, from + QPoint(shown->roomAfter ? 40 : -40, 0), kLeftButton);
+    ASSERT_NO_FATAL_FAILURE(dragHandle());
     ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 3, "a drag"));
 }
 
@@ -949,6 +1045,41 @@ std::string workingModeName(const ::testing::TestParamInfo<int>& mode)
 
 INSTANTIATE_TEST_SUITE_P(WorkingModes, BrightnessWindowTest, ::testing::Values(1, 2, 13),
                          workingModeName);
+
+// Working mode 13 with three W1 boxes: the window's own search starts the boxes'
+// W1 receiving-card flow again, which points the shared link at one box after the
+// other on its own timers while the window walks the ticked rows. With the first
+// row unticked, a click beside the handle and a drag each reach the second and
+// third boxes once and the first nothing; the player's brightness command then
+// reaches each box once.
+class W1BrightnessWindowTest : public BrightnessWindowTest {};
+
+TEST_P(W1BrightnessWindowTest, EachTickedBoxGetsEachValueOnceWhileTheW1FlowMovesTheLink)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram(GetParam(), "KV-W1", 3));
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    ASSERT_NO_FATAL_FAILURE(untick(bed->peerAddress()));
+    const QList<int> ticked{1, 2};
+    boxes->forgetFrames();
+
+    ASSERT_NO_FATAL_FAILURE(clickBesideHandle());
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 1, "a click beside the handle"));
+    ASSERT_NO_FATAL_FAILURE(dragHandle());
+    ASSERT_NO_FATAL_FAILURE(expectOneBrightnessEach(ticked, 2, "a drag"));
+
+    // The player's command walks every box through a window of its own.
+    boxes->forgetFrames();
+    constexpr int kPlayersValue = 100;
+    command(QByteArray::fromHex("1E") + QByteArray(1, char(kPlayersValue)));
+    ASSERT_TRUE(waitUntil([this] { return everyBox([this](int box) { return !brightnessOf(box).isEmpty(); }); },
+                          kLongWaitMs))
+        << "not every box got the player's brightness";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    for (int box = 0; box < boxes->count(); ++box)
+        EXPECT_EQ(brightnessOf(box), QList<int>{kPlayersValue}) << "box " << box;
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkingMode13, W1BrightnessWindowTest, ::testing::Values(13), workingModeName);
 
 // Working mode 1, the sending card at full brightness, as the program's record of it
 // holds: the window opens with the bar at 100 %, and a click right of its handle

@@ -111,10 +111,14 @@ protected:
         timer.advance(kStepMs);
     }
 
-    void runToTheEnd()
+    // Each step, after beforeEachStep when given.
+    void runToTheEnd(const std::function<void()>& beforeEachStep = {})
     {
-        for (int steps = 0; timer.pending() > 0 && steps < 20 && !HasFatalFailure(); ++steps)
+        for (int steps = 0; timer.pending() > 0 && steps < 20 && !HasFatalFailure(); ++steps) {
+            if (beforeEachStep)
+                beforeEachStep();
             step();
+        }
         EXPECT_EQ(timer.pending(), 0);
     }
 
@@ -236,33 +240,48 @@ TEST_F(BrighManageOnTheWire, InModeTwoOnAndOffReachNoBoxChangeNoRowAndAreSaidOnc
     EXPECT_EQ(column(ColumnState), states);
 }
 
-// In mode 2 each ticked box gets the brightness once, over its own link, and an
+// In mode 2 each ticked box gets the brightness once over its own link, and an
 // unticked box nothing, although several boxes were found; the player's command
-// (every row ticked) reaches each box once the same way.
-TEST_F(BrighManageOnTheWire, InModeTwoEachTickedBoxGetsTheBrightnessOnceAndAnUntickedOneNothing)
+// (every row ticked) reaches each box once the same way. In mode 13 the W1
+// receiving-card flow points the shared link at the boxes it asks whenever its
+// timers say: here it has moved the link to another box before each step of the
+// walk, and each send still reaches its own row's box alone.
+TEST_F(BrighManageOnTheWire, EachTickedBoxGetsTheBrightnessOnceAndAnUntickedOneNothing)
 {
     const struct {
         const char* name;
-        bool playersCommand;
-    } cases[] = {{"the operator's release, the second box unticked", false}, {"the player's command", true}};
+        WorkingMode mode;
+        int unticked; // -1: the player's command
+    } cases[] = {
+        {"mode 2, the operator's release, the second box unticked", WorkingPlayerBox, 1},
+        {"mode 2, the player's command", WorkingPlayerBox, -1},
+        {"mode 13, the operator's release, the first box unticked", WorkingPlayerBoxW1, 0},
+        {"mode 13, the player's command", WorkingPlayerBoxW1, -1},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto release = [&] { window->ScrollRelease(150); };
-        if (c.playersCommand) {
-            open(WorkingPlayerBox, 3, [&] {
+        if (c.unticked < 0) {
+            open(c.mode, 3, [&] {
                 window->hide();
+                window->markUnattended();
                 release();
             });
         } else {
-            open(WorkingPlayerBox, 3);
-            window->form().tableWidget->item(1, ColumnCheck)->setCheckState(Qt::Unchecked);
+            open(c.mode, 3);
+            window->form().tableWidget->item(c.unticked, ColumnCheck)->setCheckState(Qt::Unchecked);
             release();
         }
-        runToTheEnd();
+        const QHostAddress addresses[] = {bed->peerAddress(), second, third};
+        SocketLink* link = CentralHub::instance()->getSocketLink();
+        runToTheEnd([&] {
+            if (c.mode == WorkingPlayerBoxW1)
+                link->setCurrectIpAddr(addresses[(window->currentRow() + 1) % 3].toString());
+        });
         const QList<QByteArray> once = payloads({QByteArray("\x00\x96", 2)});
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const bool ticked = c.playersCommand || i != 1;
+            const bool ticked = i != c.unticked;
             if (ticked)
                 waitFor(*boxes[i], kBrightness, 1);
             EXPECT_EQ(payloadsAt(*boxes[i], kBrightness), ticked ? once : payloads({}));

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -310,6 +312,64 @@ TEST_F(ClusterManagementTest, AWindowRetiredDuringAPasswordPromptGoesOnlyAfterTh
     EXPECT_TRUE(sent.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// A box whose login is refused, a box whose screen folder is missing, a box whose
+// password is not proved: each is marked with its reason, the next box still gets
+// its turn, and the send ends with one message naming all three.
+TEST_F(ClusterManagementTest, AFailedUploadMarksItsBoxTheSendGoesOnAndItsEndNamesEveryBoxMissed)
+{
+    open({boxOf("S1", 10), boxOf("S1", 11), boxOf("S1", 12, false)}, {"S1"});
+    dialog->setupLoadPath(project());
+    ASSERT_EQ(uploads->jobs.size(), 1);
+    uploads->current = {0, 0, 67, QStringLiteral("Login denied (a.bin)")};
+    dialog->pollSending();
+    EXPECT_EQ(states(), QStringList({"Error", "Sending", "Wait"}));
+    ASSERT_EQ(uploads->jobs.size(), 2);
+    EXPECT_EQ(uploads->jobs.at(1).host, "127.0.0.11");
+    EXPECT_EQ(dialog->table()->item(0, kColumnState)->toolTip(), "Login denied (a.bin)");
+
+    uploads->current = {0, 0, 26, QStringLiteral("no folder /p/S1/KVLEDData_1")};
+    dialog->pollSending();
+    EXPECT_EQ(states(), QStringList({"Error", "Error", "Error"}));
+    EXPECT_EQ(uploads->jobs.size(), 2);
+    EXPECT_FALSE(dialog->isSending()) << "the send ends";
+    EXPECT_TRUE(child<QPushButton>("btnSend")->isEnabled());
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "told after the send's tick, not inside it";
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1) << "one account";
+    const QString account = dialogs.shown.at(0).text;
+    for (const char* missed : {"127.0.0.10 (box 10): Login denied (a.bin)",
+                               "127.0.0.11 (box 11): no folder /p/S1/KVLEDData_1",
+                               "127.0.0.12 (box 12): its password is not proved"})
+        EXPECT_TRUE(account.contains(QLatin1String(missed))) << account.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+// However the window goes, the hub returns to the mode it found: closed, escaped, or
+// replaced by the player's next cluster request (then the next window finds it too).
+TEST_F(ClusterManagementTest, TheWorkingModeFoundComesBackHoweverTheWindowGoes)
+{
+    const std::function<void(ClusterManagement&)> ways[] = {
+        [](ClusterManagement& window) { window.close(); },
+        [](ClusterManagement& window) { window.reject(); },
+        [](ClusterManagement& window) { window.retire(); },
+    };
+    for (const auto& leave : ways) {
+        CentralHub::instance()->setWorkingMode(WorkingPlayerBoxW1, CommNetwork);
+        auto* window = new ClusterManagement;
+        window->show();
+        EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingPlayerBox);
+        leave(*window);
+        EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingPlayerBoxW1);
+        EXPECT_EQ(CentralHub::instance()->getMediaCrateManager()->currWorkingMode(), WorkingPlayerBoxW1);
+        ClusterManagement next;
+        EXPECT_EQ(next.savedWorkingMode(), WorkingPlayerBoxW1);
+        next.close();
+        delete window;
+    }
 }
 
 TEST(PlayerBoxFtpLoginTest, TheLoginIsASettingWhosePasswordKeepsTheFileItsOwnersAlone)

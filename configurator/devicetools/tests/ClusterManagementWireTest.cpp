@@ -223,7 +223,9 @@ TEST_F(ClusterManagementOnTheWire, AProjectArrivesAtTheBoxWholeAndTheBoxIsToldWh
     EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isSending(); }, kSendingDeadlineMs));
 }
 
-TEST_F(ClusterManagementOnTheWire, AWrongFtpPasswordNeverFinishesAndIsNeverLogged)
+// The box's FTP refuses the login: the box's step ends with the reason, said once,
+// and the send ends; the password is never logged.
+TEST_F(ClusterManagementOnTheWire, AWrongFtpPasswordEndsTheBoxsStepWithItsReasonAndIsNeverLogged)
 {
     startFtpServer(QStringLiteral("the-box-changed-it"));
     MessageLog log;
@@ -233,8 +235,10 @@ TEST_F(ClusterManagementOnTheWire, AWrongFtpPasswordNeverFinishesAndIsNeverLogge
     dialog->setupLoadPath(project());
     ASSERT_TRUE(QTest::qWaitFor([this] { return link()->getFtpState().error != 0; }, kSendingDeadlineMs));
     dialog->pollSending();
-    EXPECT_EQ(states(), QStringList({"Sending"}));
+    EXPECT_EQ(states(), QStringList({"Error"}));
+    EXPECT_FALSE(dialog->isSending());
     EXPECT_TRUE(ftpStates(box->tcpFrames, 1).isEmpty());
+    EXPECT_EQ(log.lines().filter("Login denied").size(), 1) << log.lines().join("\n").toStdString();
     EXPECT_FALSE(log.mentions(kFtpPassword));
     EXPECT_FALSE(log.mentions("the-box-changed-it"));
 }

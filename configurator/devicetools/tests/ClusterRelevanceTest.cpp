@@ -396,10 +396,16 @@ TEST_F(ClusterRelevanceUpgrade, TheFileNameTellsTheKindAndTheVersionWhichFilesAn
         ASSERT_FALSE(dialogs.shown.isEmpty());
         EXPECT_EQ(dialogs.shown.at(0).title, QStringLiteral("Select Image"));
         EXPECT_EQ(dialogs.shown.at(0).filter, QByteArray(c.filter) == "old" ? oldFilter : newFilter);
-        EXPECT_EQ(dialogs.shown.size() == 2, c.asked);
+        // A file of no kind a box installs is refused with a word; a cancelled choice is not.
+        const bool refused = c.kind == 0 && *c.file;
+        EXPECT_EQ(dialogs.shown.size() == 2, c.asked || refused);
         if (c.asked) {
             EXPECT_EQ(dialogs.shown.at(1).text,
                       QStringLiteral("To upgrade the APP before must upgrade libpcap, ever has escalated libpcap?"));
+        }
+        if (refused && dialogs.shown.size() == 2) {
+            const QString name = QFileInfo(QString::fromLatin1(c.file)).fileName();
+            EXPECT_EQ(dialogs.shown.at(1).text, name + " is no image a player box installs: nothing is sent.");
         }
         dialogs.questionAnswers.clear();
         EXPECT_EQ(relevance->upgradeKind(), c.kind);
@@ -416,15 +422,20 @@ TEST_F(ClusterRelevanceUpgrade, TheFileNameTellsTheKindAndTheVersionWhichFilesAn
     }
 }
 
-TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedAndALoadStopsFollowing)
+// The bar follows an upload until it has arrived, or failed: then the reason shows
+// beside the box instead, once. A load stops following.
+TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedOrFailedAndALoadStopsFollowing)
 {
     listBox(QStringLiteral("1.3.0"));
-    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
-    relevance->slotBtnUpPlayerboxClicked();
+    const auto upgrade = [this] {
+        dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+        relevance->slotBtnUpPlayerboxClicked();
+    };
+    upgrade();
     auto* bar = relevance->findChild<QProgressBar*>(QStringLiteral("progressBarUpPlayerbox"));
-    auto* done = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
+    auto* told = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
     EXPECT_FALSE(bar->isHidden());
-    EXPECT_TRUE(done->isHidden());
+    EXPECT_TRUE(told->isHidden());
 
     uploads->sentBytes = 1LL << 20;
     uploads->totalBytes = 3LL << 20;
@@ -433,11 +444,19 @@ TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedAndALoadS
     uploads->finish();
     relevance->pollUpgrade();
     EXPECT_TRUE(bar->isHidden());
-    EXPECT_FALSE(done->isHidden());
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_EQ(told->text(), QStringLiteral("Upgrade is complete, please restart!"));
     EXPECT_FALSE(relevance->isFollowingUpgrade());
 
-    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
-    relevance->slotBtnUpPlayerboxClicked();
+    upgrade();
+    uploads->current = {0, 0, 67, QStringLiteral("Login denied (KV-W1-PARA.tar)")};
+    relevance->pollUpgrade();
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_EQ(told->text(), QStringLiteral("The image did not reach 127.0.0.3: Login denied (KV-W1-PARA.tar)"));
+
+    upgrade();
     ASSERT_TRUE(relevance->isFollowingUpgrade());
     relevance->slotLoadPlayer();
     EXPECT_FALSE(relevance->isFollowingUpgrade());

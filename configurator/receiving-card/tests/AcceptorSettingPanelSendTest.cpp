@@ -235,16 +235,26 @@ TEST_F(AcceptorSettingPanelSendTest, ARawEthernetReadbackGivenUpIsToldOnce)
     EXPECT_EQ(shownTexts(), QStringList{"Read back Error: the receiving card did not answer!"});
 }
 
-TEST_F(AcceptorSettingPanelSendTest, AReadbackOfPlayerBoxesConnectsNothing)
+// The player boxes take no read-back: the panel says so, once, and opens no dialog
+// that would read nothing.
+TEST_F(AcceptorSettingPanelSendTest, AReadbackOfPlayerBoxesIsSaidToReadNothingAndConnectsNothing)
 {
     for (const WorkingMode mode : {WorkingPlayerBox, WorkingPlayerBoxW1}) {
         open(mode);
-        acceptNextReadbackDialog();
+        boxes.shown.clear();
+        bool opened = false;
+        const QPointer<QTimer> answer =
+            answerNextModal<ReadbackScreenParaDlg>([&opened](ReadbackScreenParaDlg* dialog) {
+                opened = true;
+                dialog->reject();
+            });
         panel->screenParaReadback();
+        delete answer.data();
+        EXPECT_FALSE(opened) << mode;
         emit CentralHub::instance()->getTransmitterDeck()->readbackParaFinish();
         emit CentralHub::instance()->getLedScreenManager()->readbackParaFinish();
         QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(boxes.shown.isEmpty()) << mode;
+        EXPECT_EQ(shownTexts(), QStringList{"The receiving cards behind player boxes are not read back."}) << mode;
         AcceptorSettingPanel::destroyInstance();
     }
 }

@@ -85,6 +85,19 @@ void switchLanguage(Calibrex& controller, int language)
 // The production test panel, its search cut short: it finds nothing here. Its making
 // switches the hub to a sending card on the serial line; the hub's modes are given
 // back, so that the windows opened later find them as before.
+// The read-back dialog of the sending cards: the player boxes a window opened before
+// left the hub on read back nothing, and the panel only says so. The hub's modes are
+// given back after it.
+void openScreenParaReadback()
+{
+    CentralHub* hub = CentralHub::instance();
+    const WorkingMode working = hub->getWorkingMode();
+    const CommMode link = hub->getCommunicationMode();
+    hub->setWorkingMode(WorkingSendingCard, CommMode(0));
+    AcceptorSettingPanel::instance()->screenParaReadback();
+    hub->setWorkingMode(working, link);
+}
+
 void openProductTest()
 {
     CentralHub* hub = CentralHub::instance();
@@ -408,7 +421,7 @@ TEST_F(QuenmarWindowFitTest, TheWindowsShowTheirTextsWholeWithinTheDesktopInEach
         {"power channel names", [&] { functionCards.nameChannels(); }, true},
         {"send parameters", [] { AcceptorSettingPanel::instance()->openSendParaDlg(); }, true},
         {"data group swap", [] { AcceptorSettingPanel::instance()->openDataGroupSwapSetup(); }, true},
-        {"screen parameter readback", [] { AcceptorSettingPanel::instance()->screenParaReadback(); }, true},
+        {"screen parameter readback", [] { openScreenParaReadback(); }, true},
         // Multi-function card, custom unit box, product test.
         {"custom unit box", [] { AcceptorSettingPanel::instance()->openCustomUnitBoxDlg(); }, true},
         {"product test", [] { openProductTest(); }},

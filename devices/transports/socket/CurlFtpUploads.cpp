@@ -82,6 +82,13 @@ FileList filesOf(const FtpJob& job)
     return list;
 }
 
+// Why a file did not go, as the client words it.
+QString failureText(int error, const QString& local)
+{
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(curl_easy_strerror(CURLcode(error))),
+                                         QFileInfo(local).fileName());
+}
+
 } // namespace
 
 // What the client's callbacks of one file need.
@@ -120,7 +127,7 @@ void CurlFtpUploads::start(const FtpJob& job)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         generation = ++m_generation;
-        m_state = {FtpConnectState::kConnected, FtpConnectState::kUploading, 0};
+        m_state = {FtpConnectState::kConnected, FtpConnectState::kUploading, 0, {}};
         m_sent = 0;
         m_total = 0;
     }
@@ -171,12 +178,13 @@ void CurlFtpUploads::publishProgress(unsigned generation, qint64 sent, qint64 to
 void CurlFtpUploads::run(FtpJob job, unsigned generation)
 {
     if (QHostAddress(job.host).protocol() != QAbstractSocket::IPv4Protocol) {
-        publish(generation, {0, 0, CURLE_URL_MALFORMAT});
+        publish(generation, {0, 0, CURLE_URL_MALFORMAT, QStringLiteral("\"%1\" is no IPv4 address").arg(job.host)});
         return;
     }
     const FileList list = filesOf(job);
     if (!list.ok) {
-        publish(generation, {0, 0, CURLE_READ_ERROR});
+        const QString missing = job.folder ? QStringLiteral("no folder %1") : QStringLiteral("no file %1");
+        publish(generation, {0, 0, CURLE_READ_ERROR, missing.arg(QDir::toNativeSeparators(job.local))});
         return;
     }
     publishProgress(generation, 0, list.bytes);
@@ -184,13 +192,13 @@ void CurlFtpUploads::run(FtpJob job, unsigned generation)
     for (const FileList::Entry& file : list.files) {
         const int error = sendFile(job, file.local, file.remote, Upload{this, nullptr, generation, done, list.bytes});
         if (error != CURLE_OK) {
-            publish(generation, {0, 0, error});
+            publish(generation, {0, 0, error, failureText(error, file.local)});
             return;
         }
         done += file.size;
         publishProgress(generation, done, list.bytes);
     }
-    publish(generation, {FtpConnectState::kConnected, FtpConnectState::kArrived, 0});
+    publish(generation, {FtpConnectState::kConnected, FtpConnectState::kArrived, 0, {}});
 }
 
 int CurlFtpUploads::sendFile(const FtpJob& job, const QString& local, const QString& remote, Upload upload)

@@ -11,7 +11,7 @@ public:
     void start(const FtpJob& job) override
     {
         jobs.append(job);
-        current = {FtpConnectState::kConnected, FtpConnectState::kUploading, 0};
+        current = {FtpConnectState::kConnected, FtpConnectState::kUploading, 0, {}};
     }
     FtpConnectState state() const override { return current; }
     void progress(qint64* sent, qint64* total) const override
@@ -26,7 +26,7 @@ public:
     }
 
     // The running job has arrived whole.
-    void finish() { current = {FtpConnectState::kConnected, FtpConnectState::kArrived, 0}; }
+    void finish() { current = {FtpConnectState::kConnected, FtpConnectState::kArrived, 0, {}}; }
 
     QList<FtpJob> jobs;
     FtpConnectState current;

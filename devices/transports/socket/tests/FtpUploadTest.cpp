@@ -136,12 +136,17 @@ TEST_F(FtpUploadTest, FailuresSetTheErrorAndNeverFinish)
     struct Case {
         const char* what;
         FtpJob job;
+        // What the reason says, for the operator.
+        QString reason;
     };
     const Case cases[] = {
-        {"wrong password", job(local.path() + "/S1/KVLEDData_1", true, "/root/project", "wrong-pass-9")},
-        {"missing folder", job(local.path() + "/S2/KVLEDData_1", true, "/root/project")},
-        {"a host that is no address", {local.path() + "/S1/KVLEDData_1", true, "/root/project", "box.local", kUser,
-                                       kPassword}},
+        {"wrong password", job(local.path() + "/S1/KVLEDData_1", true, "/root/project", "wrong-pass-9"),
+         QStringLiteral("Login denied")},
+        {"missing folder", job(local.path() + "/S2/KVLEDData_1", true, "/root/project"),
+         QStringLiteral("no folder ") + local.path() + "/S2/KVLEDData_1"},
+        {"a host that is no address",
+         {local.path() + "/S1/KVLEDData_1", true, "/root/project", "box.local", kUser, kPassword},
+         QStringLiteral("\"box.local\" is no IPv4 address")},
     };
     MessageLog log;
     for (const Case& c : cases) {
@@ -150,6 +155,8 @@ TEST_F(FtpUploadTest, FailuresSetTheErrorAndNeverFinish)
         const FtpConnectState state = waitForEnd();
         EXPECT_NE(state.error, 0);
         EXPECT_NE(state.uploading, 2);
+        EXPECT_TRUE(state.reason.contains(c.reason)) << state.reason.toStdString();
+        EXPECT_FALSE(state.reason.contains(kPassword));
     }
     EXPECT_FALSE(QFileInfo::exists(box.path() + "/root/project/KVLEDData_1/a.bin"));
     EXPECT_FALSE(log.mentions("wrong-pass-9"));
