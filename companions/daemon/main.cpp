@@ -35,6 +35,8 @@ QString startSettingsPath()
 
 int main(int argc, char** argv)
 {
+    // Before any thread: a quit signal waits for QuitSignals, which ends the program as its own quit does.
+    process::QuitSignals::holdFromStart();
     process::ExitLog::install("OrvexaDeamonV5");
     process::startProgramLog();
     QApplication app(argc, argv);

@@ -15,6 +15,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread: a quit signal waits for QuitSignals, which ends the program as its own quit does.
+    process::QuitSignals::holdFromStart();
     // The player drives the hardware through this program: whatever ends it, its
     // log tells why.
     process::ExitLog::install("QuenmarV5");
@@ -48,8 +50,8 @@ int main(int argc, char* argv[])
     } else {
         Calibrex::instance()->setRunMode("end");
     }
-    // Taken only now: a service still waiting for its player, which has nothing in
-    // flight and serves no event loop, ends at once on a quit signal (said).
+    // Taken only now: a service that waited for its player stopped waiting on a quit
+    // signal held back since the start, which lands here and quits it.
     process::QuitSignals quitSignals;
     // A quit signal does not cut a device's frame in two.
     QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [] {

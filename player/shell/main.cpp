@@ -66,6 +66,8 @@ bool endsIfService(const process::ProcessEntry& configurator)
 
 int main(int argc, char** argv)
 {
+    // Before any thread: a quit signal waits for QuitSignals, which ends the program as its own quit does.
+    process::QuitSignals::holdFromStart();
     MallocArenas::limit();
     process::ExitLog::install("Orvexa");
     process::startProgramLog();
