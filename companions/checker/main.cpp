@@ -16,8 +16,6 @@
 
 int main(int argc, char** argv)
 {
-    // Before any thread: a quit signal waits for QuitSignals, which ends the program as its own quit does.
-    process::QuitSignals::holdFromStart();
     process::ExitLog::install("KitInspector");
     process::startProgramLog();
     QApplication app(argc, argv);

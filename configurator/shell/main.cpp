@@ -15,8 +15,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Before any thread: a quit signal waits for QuitSignals, which ends the program as its own quit does.
-    process::QuitSignals::holdFromStart();
     // The player drives the hardware through this program: whatever ends it, its
     // log tells why.
     process::ExitLog::install("QuenmarV5");

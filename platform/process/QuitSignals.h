@@ -31,9 +31,10 @@ public:
     explicit QuitSignals(QObject* parent = nullptr);
     ~QuitSignals() override;
 
-    // The first line of main, before any thread is made (each one inherits it): the
-    // quit signals wait, held back, until this object takes them, so that one that
-    // comes before the program can quit as its own quit does is no end by the signal.
+    // Before any thread is made (each one inherits it), at the program's load
+    // (QuitSignalsHeldAtLoad) or as the first line of main: the quit signals wait,
+    // held back, until this object takes them, so that one that comes before the
+    // program can quit as its own quit does is no end by the signal.
     static void holdFromStart();
     // For a wait of the start that serves no event loop: waits up to waitMs for a
     // quit signal held back and not yet taken; true when one waits (it stays held).
