@@ -3,13 +3,13 @@
 #include "LocalSocketPath.h"
 #include "PeerUid.h"
 #include "PlayerLinkFrame.h"
+#include "QuitSignals.h"
 #include "RecordFramer.h"
 
 #include <QDebug>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include <unistd.h>
 
@@ -22,10 +22,21 @@ Q_LOGGING_CATEGORY(lcPlayerCommands, "orvexa.configurator.commands", QtInfoMsg)
 constexpr const char* kServerName = "LedScreenServer";
 constexpr int kConnectWaitMs = 30000;
 // A try that fails at once (no server yet) is repeated after this pause.
-constexpr unsigned long kRetryPauseMs = 200;
+constexpr int kRetryPauseMs = 200;
 
 InterprocessCommunication* linkInstance = nullptr;
 QLocalSocket* linkSocket = nullptr;
+
+// The pause between two tries, which a quit signal ends: the program then quits
+// as its own quit does, with no player to serve.
+bool quitBeforeThePlayerCame()
+{
+    if (!process::QuitSignals::waitForHeld(kRetryPauseMs))
+        return false;
+    qCInfo(lcPlayerLink) << "a quit signal came before the player: the service no longer waits for it";
+    return true;
+}
+
 PlayerCommandTarget* commandTarget = nullptr;
 
 QHash<quint8, int> everyCodeWholeRecord()
@@ -152,7 +163,8 @@ void InterprocessCommunication::waitForServer()
         linkSocket->connectToServer(path, QIODevice::ReadWrite);
         if (!linkSocket->waitForConnected(kConnectWaitMs)) {
             linkSocket->abort();
-            QThread::msleep(kRetryPauseMs);
+            if (quitBeforeThePlayerCame())
+                return;
             continue;
         }
         const qint64 uid = localsocket::peerUid(linkSocket->socketDescriptor());
@@ -161,7 +173,8 @@ void InterprocessCommunication::waitForServer()
             // Leaving a refused server is no end of the link: the link stays for the next try.
             const QSignalBlocker quiet(linkSocket);
             linkSocket->abort();
-            QThread::msleep(kRetryPauseMs);
+            if (quitBeforeThePlayerCame())
+                return;
             continue;
         }
         qDebug() << "wait for connect ......";

@@ -48,8 +48,8 @@ int main(int argc, char* argv[])
     } else {
         Calibrex::instance()->setRunMode("end");
     }
-    // Taken only now: a service still waiting for its player, which has nothing in
-    // flight and serves no event loop, ends at once on a quit signal (said).
+    // Taken only now: a service that waited for its player stopped waiting on a quit
+    // signal held back since the start, which lands here and quits it.
     process::QuitSignals quitSignals;
     // A quit signal does not cut a device's frame in two.
     QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, [] {

@@ -41,28 +41,30 @@ qint64 CheckedSaveFile::Device::writeData(const char* data, qint64 length)
 bool CheckedSaveFile::open(QIODevice::OpenMode mode)
 {
     error_.clear();
-    const QString refused = SaveTarget::refusal(file_.fileName());
+    QString shown;
+    const QString refused = SaveTarget::refusal(file_.fileName(), &shown);
     if (!refused.isEmpty())
-        return fail(refused);
+        return fail(refused, shown);
     // Unbuffered: a write the disk refuses fails where it is made.
     if (!file_.open(mode | QIODevice::Unbuffered))
-        return fail(failure());
+        return failWithCause();
     // Looked at again once QSaveFile has read the name: a link planted meanwhile
     // is refused as well. The rename at the commit replaces a name, following none.
-    const QString plantedMeanwhile = SaveTarget::refusal(file_.fileName());
-    return plantedMeanwhile.isEmpty() || fail(plantedMeanwhile);
+    const QString plantedMeanwhile = SaveTarget::refusal(file_.fileName(), &shown);
+    return plantedMeanwhile.isEmpty() || fail(plantedMeanwhile, shown);
 }
 
 // What another user put at the name meanwhile, else what the folder tells; Qt's
 // own words only where neither tells anything ("Unknown error" for a rename the
 // folder refuses).
-QString CheckedSaveFile::failure() const
+bool CheckedSaveFile::failWithCause()
 {
-    const QString refused = SaveTarget::refusal(file_.fileName());
+    QString shown;
+    const QString refused = SaveTarget::refusal(file_.fileName(), &shown);
     if (!refused.isEmpty())
-        return refused;
-    const QString why = SaveTarget::whyNotWritten(file_.fileName());
-    return why.isEmpty() ? file_.errorString() : why;
+        return fail(refused, shown);
+    const QString why = SaveTarget::whyNotWritten(file_.fileName(), &shown);
+    return why.isEmpty() ? fail(file_.errorString()) : fail(why, shown);
 }
 
 bool CheckedSaveFile::commit()
@@ -83,7 +85,7 @@ bool CheckedSaveFile::commit()
             return fail(QString::fromLocal8Bit(std::strerror(error)));
     }
     if (!file_.commit())
-        return fail(failure());
+        return failWithCause();
     syncFolder();
     return true;
 }
@@ -108,9 +110,9 @@ void CheckedSaveFile::cancel()
     file_.commit();
 }
 
-bool CheckedSaveFile::fail(const QString& error)
+bool CheckedSaveFile::fail(const QString& error, const QString& shown)
 {
-    error_ = error;
+    error_ = shown.isEmpty() ? error : shown;
     qWarning().noquote() << "Cannot write" << file_.fileName() + QLatin1Char(':') << error;
     cancel();
     return false;

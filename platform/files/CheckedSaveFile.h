@@ -17,8 +17,8 @@
 // nor replaces another user's file in a folder others write into (SaveTarget): it
 // fails naming the link or file and its owner.
 //
-// Every failure is logged here once, with the file's name; the caller shows
-// errorString() where a user should learn of it.
+// Every failure is logged here once, with the file's name, in English; the caller
+// shows errorString(), in the program's language, where a user should learn of it.
 class CheckedSaveFile {
 public:
     explicit CheckedSaveFile(const QString& path);
@@ -51,8 +51,9 @@ private:
         bool failed_ = false;
     };
 
-    bool fail(const QString& error);
-    QString failure() const;
+    // Logs error, in English; errorString() gives shown, in the program's language, where there is one.
+    bool fail(const QString& error, const QString& shown = QString());
+    bool failWithCause();
     void syncFolder() const;
 
     Device file_;

@@ -2,6 +2,7 @@
 
 #include "UserName.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,33 +98,49 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
+// A reason in English, as the log keeps it; shown, when asked for, gets it in the
+// program's language for the user.
+QString said(QString* shown, const char* source, const QString& first, const QString& second,
+             const QString& third = QString())
+{
+    const auto filled = [&](const QString& text) {
+        return third.isNull() ? text.arg(first, second) : text.arg(first, second, third);
+    };
+    if (shown)
+        *shown = filled(QCoreApplication::translate("SaveTarget", source));
+    return filled(QString::fromLatin1(source));
+}
+
 // The refusal for the link or file at, or empty when the save may go on (to the
 // link's target, or to the file).
-QString refusalAt(const QString& at, const struct stat& st)
+QString refusalAt(const QString& at, const struct stat& st, QString* shown)
 {
     const bool own = st.st_uid == ::geteuid();
     const bool shared = othersWriteInto(folderOf(at));
     if (!S_ISLNK(st.st_mode)) {
         if (own || !shared)
             return QString();
-        return QStringLiteral("%1 belongs to %2, not to this user, in %3, a folder other users can write "
-                              "into: a save does not replace it")
-            .arg(at, ownerOf(st), folderOf(at));
+        return said(shown,
+                    QT_TRANSLATE_NOOP("SaveTarget", "%1 belongs to %2, not to this user, in %3, a folder other users "
+                                                    "can write into: a save does not replace it"),
+                    at, ownerOf(st), folderOf(at));
     }
     if (!own)
-        return QStringLiteral("%1 is a symbolic link that belongs to %2, not to this user: a save does not "
-                              "write through it")
-            .arg(at, ownerOf(st));
+        return said(shown,
+                    QT_TRANSLATE_NOOP("SaveTarget", "%1 is a symbolic link that belongs to %2, not to this user: a "
+                                                    "save does not write through it"),
+                    at, ownerOf(st));
     if (shared)
-        return QStringLiteral("%1 is a symbolic link in %2, a folder other users can write into: a save does "
-                              "not write through it")
-            .arg(at, folderOf(at));
+        return said(shown,
+                    QT_TRANSLATE_NOOP("SaveTarget", "%1 is a symbolic link in %2, a folder other users can write "
+                                                    "into: a save does not write through it"),
+                    at, folderOf(at));
     return QString();
 }
 
 } // namespace
 
-QString SaveTarget::refusal(const QString& path)
+QString SaveTarget::refusal(const QString& path, QString* shown)
 {
     QString at = QFileInfo(path).absoluteFilePath();
     for (int links = 0; links <= kMostLinks; ++links) {
@@ -131,21 +148,24 @@ QString SaveTarget::refusal(const QString& path)
         // Nothing there: a new file, made by the save itself.
         if (!statOf(at, st))
             return QString();
-        const QString refused = refusalAt(at, st);
+        const QString refused = refusalAt(at, st, shown);
         if (!refused.isEmpty() || !S_ISLNK(st.st_mode))
             return refused;
         at = QFile::symLinkTarget(at);
     }
-    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    const QString tooMany = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    if (shown)
+        *shown = tooMany;
+    return tooMany;
 }
 
-QString SaveTarget::whyNotWritten(const QString& path)
+QString SaveTarget::whyNotWritten(const QString& path, QString* shown)
 {
     const QFileInfo file(path);
     const QString folder = folderOf(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
     // As this thread is now: the permission the save met, not the process's.
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("the folder %1 cannot be written into: %2")
-            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return said(shown, QT_TRANSLATE_NOOP("SaveTarget", "the folder %1 cannot be written into: %2"), folder,
+                    QString::fromLocal8Bit(std::strerror(errno)));
     return QString();
 }

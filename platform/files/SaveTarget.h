@@ -12,11 +12,14 @@
 // sticky bit would refuse the rename at the very end, with no reason given.
 class SaveTarget {
 public:
+    // Each reason is in English, for the log; shown, when given, gets the same in
+    // the program's language, for the user.
+
     // Why a save to path is not to be made, naming the link or file and its owner;
     // empty when it may be.
-    static QString refusal(const QString& path);
+    static QString refusal(const QString& path, QString* shown = nullptr);
 
     // Why a save to path failed where its folder tells it (this user cannot make
     // names in it); empty when it tells nothing.
-    static QString whyNotWritten(const QString& path);
+    static QString whyNotWritten(const QString& path, QString* shown = nullptr);
 };

@@ -1,5 +1,11 @@
 #include "ProcessHandle.h"
 
+#include "QuitSignals.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -50,16 +56,35 @@ bool ProcessHandle::hasEnded() const
     return waitForEnd(0);
 }
 
-// A pidfd turns readable once its process has ended, reaped or not.
+// A pidfd turns readable once its process has ended, reaped or not. One deadline
+// holds across interruptions; during the program's exit a quit signal brings it
+// nearer (QuitSignals).
 bool ProcessHandle::waitForEnd(int waitMs) const
 {
     if (m_descriptor < 0)
         return true;
-    pollfd watched{m_descriptor, POLLIN, 0};
-    int ready;
-    while ((ready = ::poll(&watched, 1, waitMs)) < 0 && errno == EINTR) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+    for (;;) {
+        std::array<pollfd, 4> watched{};
+        watched[0] = {m_descriptor, POLLIN, 0};
+        nfds_t count = 1;
+        for (const int quit : QuitSignals::exitDescriptors()) {
+            if (count < watched.size())
+                watched[count++] = {quit, POLLIN, 0};
+        }
+        const Clock::time_point end = std::min(deadline, QuitSignals::exitWaitsEndBy().value_or(deadline));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+        const int ready = ::poll(watched.data(), count, static_cast<int>(std::max<qint64>(left, 0)));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready > 0 && watched[0].revents != 0)
+            return true;
+        if (ready > 0)
+            QuitSignals::takeExitSignals();
+        else if (ready == 0 && left <= 0)
+            return false;
     }
-    return ready > 0;
 }
 
 bool ProcessHandle::signal(int signalNumber) const

@@ -27,10 +27,7 @@ struct Pairs {
 static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
 // What the handler writes: one record per signal, in one write.
-struct Arrival {
-    qint64 senderPid;
-    qint64 senderUid;
-};
+using Arrival = UnixSignalNotifier::Arrival;
 
 void onSignal(int signalNumber, siginfo_t* info, void*)
 {
@@ -83,17 +80,19 @@ void UnixSignalNotifier::restore()
     taken_ = false;
 }
 
-void UnixSignalNotifier::readPending()
+std::optional<Arrival> UnixSignalNotifier::takeArrival()
 {
     // Records, not a byte stream: each arrival is read whole.
-    Arrival arrival{};
-    bool arrived = false;
-    for (Arrival next{}; ::read(readEnd_, &next, sizeof next) == static_cast<ssize_t>(sizeof next);) {
-        arrival = next;
-        arrived = true;
-    }
-    if (arrived)
-        emit activated(arrival.senderPid, arrival.senderUid);
+    std::optional<Arrival> latest;
+    for (Arrival next{}; readEnd_ >= 0 && ::read(readEnd_, &next, sizeof next) == static_cast<ssize_t>(sizeof next);)
+        latest = next;
+    return latest;
+}
+
+void UnixSignalNotifier::readPending()
+{
+    if (const std::optional<Arrival> arrival = takeArrival())
+        emit activated(arrival->senderPid, arrival->senderUid);
 }
 
 #include "moc_UnixSignalNotifier.cpp"

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <csignal>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -19,6 +20,19 @@ public:
     int signalNumber() const { return signalNumber_; }
     // Gives the signal back to the action it had before this notifier took it.
     void restore();
+    // Whether the signal is still this notifier's (restore undoes it).
+    bool isTaken() const { return taken_; }
+    // Turns readable when the signal has come, until it is taken (takeArrival).
+    int descriptor() const { return readEnd_; }
+
+    // Who sent it, as activated tells it: senderPid 0 when no process did.
+    struct Arrival {
+        qint64 senderPid = 0;
+        qint64 senderUid = 0;
+    };
+    // Takes what arrived since the last take, without the event loop: the latest
+    // arrival, or nothing when none came.
+    std::optional<Arrival> takeArrival();
 
 signals:
     // senderPid and senderUid name the process that sent it; senderPid is 0 when

@@ -411,6 +411,9 @@ void CommonDlgAttrWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui.retranslateUi(this);
+        // The form's texts hold sample numbers: the sliders hold the real ones.
+        showTransparencyLabel(ui.transparentSlider->value());
+        ui.label_volume->setText(QString::number(ui.slider_volume->value()));
         retranslateComboBoxes();
         retranslateBackgroundButtons();
         retranslateLevels();

@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLocale>
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
@@ -357,6 +358,9 @@ void PlayLogWidget::fitToTexts()
 void PlayLogWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The calendar's month and day names follow the program's language, which
+        // sets the default locale with its translations.
+        setLocale(QLocale());
         retranslateUi();
         fitToTexts();
     }

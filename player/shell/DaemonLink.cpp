@@ -54,7 +54,7 @@ DaemonLink::FileProblem DaemonLink::linkDaemonWithStartSettings()
 }
 
 // The daemon holds its lock before its server listens: a refused connection is
-// tried again after a pause, for a bounded time.
+// tried again after a short pause, and past a bounded number of tries after a long one.
 void DaemonLink::tryToConnect()
 {
     const QString name = QString::fromLatin1(kServerName);
@@ -75,13 +75,13 @@ void DaemonLink::tryToConnect()
     if (++m_failedTries == 1)
         qInfo().noquote() << "the daemon does not listen on" << kServerName << "yet: tried again every"
                           << kConnectRetryMs << "ms";
-    if (m_failedTries < kConnectTries) {
-        m_hooks.singleShot(kConnectRetryMs, [this] { tryToConnect(); });
-        return;
-    }
-    m_connecting = false;
-    qWarning().noquote() << "the daemon did not listen on" << kServerName << "in" << kConnectTries
-                         << "tries: the player runs without its watch until the daemon starts again";
+    // Past the bound a daemon started later (by hand, by its autostart) is still
+    // linked: tried at a slow pace for as long as the player runs.
+    if (m_failedTries == kConnectTries)
+        qWarning().noquote() << "the daemon did not listen on" << kServerName << "in" << kConnectTries
+                             << "tries: the player runs without its watch until the daemon listens, tried every"
+                             << kSlowRetryMs << "ms";
+    m_hooks.singleShot(m_failedTries < kConnectTries ? kConnectRetryMs : kSlowRetryMs, [this] { tryToConnect(); });
 }
 
 bool DaemonLink::isConnected() const

@@ -12,7 +12,7 @@ struct LEDGlobalData;
 // The player's link to the watchdog daemon: its start, the connection to
 // "DaemonServer", the records the player sends and the daemon's commands. A
 // daemon holds its lock a little before it listens: the connection is tried again
-// every 500 ms for up to 30 s, and said once when it never comes. Once linked it
+// every 500 ms for up to 30 s, then, said once, every 3000 ms until it comes. Once linked it
 // does not try again until the daemon says it is going away; then it polls every
 // 3000 ms until the daemon runs and links again.
 class DaemonLink : public QObject {
@@ -36,6 +36,7 @@ public:
     static constexpr int kConnectWaitMs = 6000;
     static constexpr int kConnectRetryMs = 500;
     static constexpr int kConnectTries = 60;
+    static constexpr int kSlowRetryMs = 3000;
 
     // Starts the daemon unless it runs.
     void startDaemon();

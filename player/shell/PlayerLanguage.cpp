@@ -21,16 +21,18 @@ Translations translations(int language)
         const char* code;
         const char* player;
         const char* qt;
+        const char* locale;
     };
     static const Files kFiles[] = {
-        {"EN", ":/qm_page/orvexa_en.qm", ""},
-        {"CN", ":/qm_page/orvexa_zh.qm", ":/qm_page/qt_zh_CN.qm"},
-        {"CN_T", ":/qm_page/orvexa_zh_t.qm", ":/qm_page/qt_zh_TW.qm"},
+        {"EN", ":/qm_page/orvexa_en.qm", "", "en_US"},
+        {"CN", ":/qm_page/orvexa_zh.qm", ":/qm_page/qt_zh_CN.qm", "zh_CN"},
+        {"CN_T", ":/qm_page/orvexa_zh_t.qm", ":/qm_page/qt_zh_TW.qm", "zh_TW"},
     };
     if (language < 0 || language >= int(std::size(kFiles)))
         return {};
     const Files& files = kFiles[language];
-    return {QLatin1String(files.code), QLatin1String(files.player), QLatin1String(files.qt)};
+    return {QLatin1String(files.code), QLatin1String(files.player), QLatin1String(files.qt),
+            QLocale(QLatin1String(files.locale))};
 }
 
 int saved()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,7 @@ struct Translations {
     QString code;   // "EN", "CN", "CN_T"; empty for a number that names no language
     QString player; // the player's own texts
     QString qt;     // Qt's own dialogs and buttons; empty for English, their source language
+    QLocale locale; // month and day names, numbers and dates as the language writes them
     // Both files, the player's first; Qt's only where there is one.
     QStringList files() const;
 };

@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     // A logout, systemctl or kill ends the player as the daemon's exit order does:
     // it saves and tells the daemon, which then does not start it again. One that
     // comes during the start closes the box or ends the wait that holds it, and every
-    // later one: the start runs through, and the player quits as its loop starts.
+    // later one: the start runs through, and the player quits as its loop starts. One
+    // that came earlier was held back since the player's load, and lands here.
     process::QuitSignals quitSignals;
 
     // Held to the end, so that no video's start or stop loads or unloads libvlc's plugins.

@@ -5506,6 +5506,25 @@ then check the read data.</source>
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>%1 belongs to %2, not to this user, in %3, a folder other users can write into: a save does not replace it</source>
+        <translation>%1 属于%2，不属于当前用户，且位于其他用户可写入的文件夹 %3 中：保存不会替换它</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that belongs to %2, not to this user: a save does not write through it</source>
+        <translation>%1 是属于%2而非当前用户的符号链接：保存不会经由它写入</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link in %2, a folder other users can write into: a save does not write through it</source>
+        <translation>%1 是位于其他用户可写入的文件夹 %2 中的符号链接：保存不会经由它写入</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written into: %2</source>
+        <translation>无法写入文件夹 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>VideoOut</name>
     <message>
         <source>no message engine</source>

@@ -5506,6 +5506,25 @@ then check the read data.</source>
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>%1 belongs to %2, not to this user, in %3, a folder other users can write into: a save does not replace it</source>
+        <translation>%1 屬於%2，不屬於目前使用者，且位於其他使用者可寫入的資料夾 %3 中：儲存不會取代它</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that belongs to %2, not to this user: a save does not write through it</source>
+        <translation>%1 是屬於%2而非目前使用者的符號連結：儲存不會經由它寫入</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link in %2, a folder other users can write into: a save does not write through it</source>
+        <translation>%1 是位於其他使用者可寫入的資料夾 %2 中的符號連結：儲存不會經由它寫入</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written into: %2</source>
+        <translation>無法寫入資料夾 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>VideoOut</name>
     <message>
         <source>no message engine</source>

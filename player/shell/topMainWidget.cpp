@@ -142,6 +142,7 @@ topMainWidget::topMainWidget()
 
 topMainWidget::~topMainWidget()
 {
+    QLocale::setDefault(m_localeBefore);
     // The inserted content may ask for its next file from the model's thread
     // until it ends, which can be after the hub's file list is gone.
     if (m_spots)
@@ -470,6 +471,9 @@ void topMainWidget::changeLanguage(CFG_SYSTEM_UI_LANGUAGE id)
     m_languageCode = language.code;
     m_languageId = id;
     const QString previousScreenName = tr("LED");
+    // Set before the translations, whose change tells the windows: a calendar then
+    // names months and days in the new language.
+    QLocale::setDefault(language.locale);
     installTranslation(m_appTranslator, language.player);
     // Qt's own dialogs and buttons speak the chosen language too; English is their source.
     if (m_qtTranslator && language.qt.isEmpty())

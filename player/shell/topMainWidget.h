@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
+#include <QLocale>
 #include <QWidget>
 
 #include <atomic>
@@ -739,6 +740,8 @@ private:
     controlEditWidget* m_editWidget = nullptr;
     int m_languageId = Chinese;
     QString m_languageCode = QStringLiteral("CN");
+    // The default locale follows the player's language while this window lives.
+    const QLocale m_localeBefore;
     QTranslator* m_qtTranslator = nullptr;
     QTranslator* m_appTranslator = nullptr;
     LedSystem m_ledSystem;

@@ -1,5 +1,7 @@
 #include "CheckedSaveFile.h"
 
+#include "MessageLog.h"
+#include "TestApplication.h"
 #include "TestFiles.h"
 #include "WithoutCapabilities.h"
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,44 @@ TEST_F(SaveThroughLink, AFolderThatRefusesTheSaveIsNamedWithThePermission)
         EXPECT_EQ(file.errorString(), expected) << atOpen;
         EXPECT_EQ(fileBytes(homeFile()), kEarlier) << atOpen;
     }
+}
+
+// Marks each reason of a save it translates.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "SaveTarget") == 0 ? QStringLiteral("~") + QString::fromLatin1(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// With the program in another language the user reads the reason in it, while the
+// log keeps the English one.
+TEST_F(SaveThroughLink, TheReasonIsShownInTheProgramsLanguageAndLoggedInEnglish)
+{
+    constexpr __u32 kWritePastPermissions = 1u << CAP_DAC_OVERRIDE;
+    ensureApplication();
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const QString reason = QStringLiteral("the folder %1 cannot be written into: %2")
+                               .arg(home(), QString::fromLocal8Bit(std::strerror(EACCES)));
+    MessageLog log;
+    {
+        const WithoutCapabilities asAUser(kWritePastPermissions);
+        ASSERT_EQ(::chmod(encoded(home()), 0500), 0);
+        CheckedSaveFile file(homeFile());
+        const bool refused = ::faccessat(AT_FDCWD, encoded(home()), W_OK, AT_EACCESS) != 0;
+        const bool opened = refused && file.open();
+        ASSERT_EQ(::chmod(encoded(home()), 0700), 0);
+        QCoreApplication::removeTranslator(&marking);
+        if (!refused)
+            GTEST_SKIP() << "this thread writes past permissions";
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(file.errorString(), QStringLiteral("~") + reason);
+    }
+    EXPECT_TRUE(log.mentions(QStringLiteral("Cannot write %1: %2").arg(homeFile(), reason)))
+        << log.lines().join('\n').toStdString();
 }
 
 } // namespace

@@ -6,10 +6,16 @@
 // first of two nested event loops that nothing else ends, as a start's boxes wait,
 // and then quits as "quit" does. "display" shows a window on
 // the X display and waits in its event loop; when the display goes it tells
-// "saved" on standard output as its last work (DisplayLoss).
+// "saved" on standard output as its last work (DisplayLoss). "held" holds the quit
+// signals back from its first line, tells "ready" and waits, serving no event loop,
+// until one is held, as a start that waits does; then it quits as "quit" does.
+// "peer" quits by itself, then ends a child that ignores SIGTERM as a program's
+// exit ends its peers, with waits of ten minutes, telling "waiting" first.
 #include "DisplayLoss.h"
 #include "ExitLog.h"
+#include "ProcessHandle.h"
 #include "QuitSignals.h"
+#include "SystemProcessControl.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <unistd.h>
@@ -27,12 +34,66 @@ namespace {
 
 volatile int* nowhere = nullptr;
 
+void sayReady()
+{
+    std::puts("ready");
+    std::fflush(stdout);
+}
+
+// A peer that a SIGTERM does not end: only the kill after the waits does.
+pid_t startStubbornPeer()
+{
+    const pid_t peer = ::fork();
+    if (peer == 0) {
+        ::signal(SIGTERM, SIG_IGN);
+        for (;;)
+            ::pause();
+    }
+    return peer;
+}
+
+int endAPeerAtTheExit(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    process::QuitSignals quitSignals;
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    const int code = quitSignals.exec();
+    const process::ProcessHandle peer(startStubbornPeer());
+    constexpr int kTenMinutesMs = 10 * 60 * 1000;
+    std::puts("waiting");
+    std::fflush(stdout);
+    if (!peer.waitForEnd(kTenMinutesMs))
+        process::SystemProcessControl::endHeld(peer, QStringLiteral("peer"), QStringLiteral("peer"), kTenMinutesMs,
+                                               QStringLiteral("the probe quit"));
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
+    return code;
+}
+
+int quitOnceHeld(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    sayReady();
+    while (!process::QuitSignals::waitForHeld(60000)) {
+    }
+    process::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &process::QuitSignals::quitAsked, &application, &QCoreApplication::quit);
+    const int code = quitSignals.exec();
+    process::ExitLog::ending(QStringLiteral("its event loop ended (code %1)").arg(code));
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    process::ExitLog::install("Probe");
     const char* how = argc > 1 ? argv[1] : "";
+    if (!std::strcmp(how, "held"))
+        process::QuitSignals::holdFromStart();
+    process::ExitLog::install("Probe");
+    if (!std::strcmp(how, "held"))
+        return quitOnceHeld(argc, argv);
+    if (!std::strcmp(how, "peer"))
+        return endAPeerAtTheExit(argc, argv);
     if (!std::strcmp(how, "return")) {
         process::ExitLog::ending(QStringLiteral("it was asked to"));
         return 0;

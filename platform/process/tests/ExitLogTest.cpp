@@ -455,3 +455,38 @@ TEST(QuitSignals, ASignalIgnoredFromTheStartStaysIgnored)
     EXPECT_EQ(untimed(probe.finish()), endedByThisProcessSigterm());
     EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
 }
+
+namespace {
+
+// A quit signal held back from the program's first line, while its start waits
+// serving no event loop: the wait ends, and the program quits as its own quit does.
+TEST(QuitSignals, AQuitBeforeTheQuitSignalsExistWaitsForThemAndEndsTheProgramAsItsQuit)
+{
+    TemporaryRuntimeDir runtime;
+    Probe probe("held");
+    ASSERT_EQ(probe.firstLine(), "ready");
+    ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
+    EXPECT_EQ(untimed(probe.finish()), endedByThisProcessSigterm());
+    EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
+}
+
+// Once its loop has returned, a program that waits ten minutes for a peer to end
+// and ten more after its SIGTERM is cut short by a quit signal: the peer is signalled
+// and killed at once, the signal is said, and the program still ends as its quit.
+// Only a cut wait lets it end before the test's own time runs out.
+TEST(QuitSignals, AQuitDuringTheExitCutsItsWaitsForItsPeersShort)
+{
+    TemporaryRuntimeDir runtime;
+    Probe probe("peer");
+    ASSERT_EQ(probe.firstLine(), "waiting");
+    ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
+    const std::string said = untimed(probe.finish());
+    EXPECT_NE(said.find("Probe ends: signal 15 (SIGTERM), sent by process " + std::to_string(::getpid()) + " of user "
+                        + std::to_string(::getuid()) + " during its exit: it waits no longer for the programs it ends\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Probe ends: its event loop ended (code 0)\n"), std::string::npos) << said;
+    EXPECT_TRUE(WIFEXITED(probe.status()) && WEXITSTATUS(probe.status()) == 0);
+}
+
+} // namespace

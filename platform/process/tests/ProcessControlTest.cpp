@@ -1,6 +1,7 @@
 #include "MessageLog.h"
 #include "ProcessFixture.h"
 #include "ProcessFunctions.h"
+#include "ProcessHandle.h"
 #include "ProcessTable.h"
 #include "SystemProcessControl.h"
 #include "WaitUntil.h"
@@ -12,11 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <pthread.h>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using process::ProcessEntry;
+using process::ProcessHandle;
 using process::ProcessTable;
 using process::SystemProcessControl;
 
@@ -218,4 +224,49 @@ TEST_F(ProcessFixture, ProcessesTellWhatTheyWereStartedWith)
     EXPECT_EQ(found.front().arguments, QStringList{QStringLiteral("--stubborn")});
     EXPECT_FALSE(process::runsAsService(found.front()));
     EXPECT_TRUE(process::runsAsService(ProcessEntry{pid, found.front().executablePath, {QStringLiteral("start")}}));
+}
+
+namespace {
+
+void noteInterruption(int) {}
+
+} // namespace
+
+// Signals that keep interrupting a wait for a process that does not end (a quit
+// signal's handler, a profiler's timer) do not start its time again: it ends at its
+// one deadline while they still come. Under the old restart, a signal every 20 ms
+// held a 300 ms wait until the sender gave up.
+TEST_F(ProcessFixture, AWaitForAProcessEndsAtItsDeadlineWhileSignalsKeepInterruptingIt)
+{
+    const ProcessHandle sleeper(startChild(copyAs(QStringLiteral("Sleeper"))));
+    ASSERT_TRUE(sleeper.isValid());
+    struct sigaction action {};
+    action.sa_handler = &noteInterruption;
+    sigemptyset(&action.sa_mask);
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGUSR2, &action, &before), 0);
+
+    std::atomic<bool> waitEnded{false};
+    std::atomic<bool> senderGaveUp{false};
+    std::atomic<int> sent{0};
+    const pthread_t waiter = ::pthread_self();
+    std::thread sender([&] {
+        const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangDeadlineMs());
+        while (!waitEnded && std::chrono::steady_clock::now() < giveUpAt) {
+            ::pthread_kill(waiter, SIGUSR2);
+            ++sent;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        senderGaveUp = !waitEnded;
+    });
+    constexpr int kWaitMs = 300;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sleeper.waitForEnd(kWaitMs));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    waitEnded = true;
+    sender.join();
+    ::sigaction(SIGUSR2, &before, nullptr);
+    EXPECT_FALSE(senderGaveUp) << "the wait lasted as long as the signals came";
+    EXPECT_GE(waited, std::chrono::milliseconds(kWaitMs)) << "not cut short by a signal";
+    EXPECT_GE(sent, 2) << "interrupted while it waited";
 }

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,29 @@ TEST_F(VideoSettingsTest, VolumeAndSoundAreStoredAndMarkTheProjectChanged)
     EXPECT_TRUE(child<QSlider>("slider_volume")->isEnabled());
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(static_cast<MediaData&>(videos[1]->data()).Volume, 100) << "the other video keeps its own";
+}
+
+// A switch of language leaves the window's transparency and the video's volume
+// showing what their sliders hold, in either language.
+TEST_F(VideoSettingsTest, ALanguageSwitchShowsTheTransparencyAndVolumeOfTheSliders)
+{
+    child<QSlider>("transparentSlider")->setValue(64);
+    child<QSlider>("slider_volume")->setValue(35);
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/qm_page/orvexa_zh.qm")));
+    for (const bool inChinese : {true, false}) {
+        SCOPED_TRACE(inChinese ? "Chinese" : "English");
+        if (inChinese)
+            QCoreApplication::installTranslator(&chinese);
+        else
+            QCoreApplication::removeTranslator(&chinese);
+        // Only this editor hears of the change: the other widgets of the run keep their language.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&editor, &change);
+        EXPECT_EQ(child<QLabel>("label_transparency")->text(), QStringLiteral("25%"));
+        EXPECT_EQ(child<QLabel>("label_volume")->text(), QStringLiteral("35"));
+    }
 }
 
 } // namespace

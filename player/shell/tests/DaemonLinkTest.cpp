@@ -225,19 +225,26 @@ TEST_F(DaemonLinkFixture, ADaemonThatListensAfterItsLockIsTakenIsLinkedOnALaterT
     EXPECT_EQ(daemon.records().at(2), shortRecord(LinkRecords::kHeartbeat));
 }
 
-// A daemon that never listens is tried a bounded number of times, said once, and
-// the player goes on without it; it still starts no second daemon.
-TEST_F(DaemonLinkFixture, ADaemonThatNeverListensIsTriedABoundedNumberOfTimesAndSaidOnce)
+// A daemon that listens only long after the player's fast tries (started 45 s
+// later) is still linked: past the bound the player tries at a slow pace, says so
+// once, and still starts no second daemon.
+TEST_F(DaemonLinkFixture, ADaemonThatListensOnlyAfterTheFastTriesIsLinkedOnASlowTry)
 {
     MessageLog log;
     link->linkDaemonWithStartSettings();
-    for (int round = 0; round < 2 * DaemonLink::kConnectTries && !pending.isEmpty(); ++round)
+    constexpr int kDaemonListensAfterMs = 45000;
+    int elapsedMs = 0;
+    while (elapsedMs < kDaemonListensAfterMs && pending.size() == 1) {
+        elapsedMs += delays.last();
         firePending();
-    EXPECT_TRUE(pending.isEmpty());
-    EXPECT_EQ(delays.size(), DaemonLink::kConnectTries - 1);
+    }
+    ASSERT_EQ(pending.size(), 1) << "one chain of tries, never ending";
     EXPECT_FALSE(link->isLinked());
-    EXPECT_FALSE(link->isConnected());
+    QVector<int> expected(DaemonLink::kConnectTries - 1, DaemonLink::kConnectRetryMs);
+    expected += QVector<int>(delays.size() - expected.size(), DaemonLink::kSlowRetryMs);
+    EXPECT_EQ(delays, expected);
     EXPECT_EQ(log.lines().filter(QStringLiteral("the daemon did not listen on DaemonServer")).size(), 1);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("tried every 3000 ms")).size(), 1);
     EXPECT_EQ(log.lines().filter(QStringLiteral("the daemon does not listen on DaemonServer yet")).size(), 1);
 
     daemonRunning = false;
@@ -246,6 +253,14 @@ TEST_F(DaemonLinkFixture, ADaemonThatNeverListensIsTriedABoundedNumberOfTimesAnd
     daemonRunning = true;
     link->startDaemon();
     EXPECT_EQ(starts, 1);
+
+    FakeDaemon daemon;
+    firePending();
+    EXPECT_TRUE(link->isLinked());
+    EXPECT_TRUE(pending.isEmpty());
+    ASSERT_TRUE(daemon.waitForPlayer());
+    ASSERT_TRUE(daemon.waitForRecords(1));
+    EXPECT_EQ(daemon.records().at(0), LinkRecords::startSettings(settings));
 }
 
 // Another user's server in the runtime folder under the daemon's name: each try
@@ -262,7 +277,7 @@ TEST_F(DaemonLinkFixture, AnotherUsersServerIsRefusedAtEveryTryAndSaidOnce)
     for (int round = 0; round < 2 * DaemonLink::kConnectTries && !pending.isEmpty(); ++round)
         firePending();
     ::close(server);
-    EXPECT_EQ(delays.size(), DaemonLink::kConnectTries - 1);
+    EXPECT_EQ(delays.size(), 2 * DaemonLink::kConnectTries + 1) << "tried on at a slow pace";
     EXPECT_FALSE(link->isLinked());
     EXPECT_FALSE(link->isConnected());
     EXPECT_EQ(log.lines().filter(QStringLiteral("belongs to another user")).size(), 1)

@@ -10,6 +10,7 @@
 #include "LockFile.h"
 #include "MessageLog.h"
 #include "PathConfigFile.h"
+#include "PlayLogWidget.h"
 #include "ProjectState.h"
 #include "RecordingDialogs.h"
 #include "StartSettingPanel.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -112,6 +114,27 @@ TEST_F(HubFixture, BuildsAFramelessFixedFrameOfThreeAreas)
     EXPECT_NE(shot.pixelColor(400, 20).alpha(), 0) << "the menu area shows its picture";
     // The program editor covers the edit area; its own background is the form's.
     EXPECT_EQ(pixelOf(edit, QWidget::DrawWindowBackground), QColor(226, 241, 244));
+}
+
+// The play log's calendar names months and days in the player's language, from the
+// start and after each switch, also in a viewer opened before the switch.
+TEST_F(HubFixture, ThePlayLogCalendarFollowsThePlayersLanguage)
+{
+    hub->slotOpenPlayLogWidget();
+    auto* calendar = hub->playLogWidget()->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->locale().monthName(1), QStringLiteral("一月"));
+    EXPECT_EQ(calendar->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("周一"));
+    hub->changeLanguage(topMainWidget::English);
+    QApplication::processEvents();
+    EXPECT_EQ(calendar->locale().monthName(1), QStringLiteral("January"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    hub->changeLanguage(topMainWidget::TraditionalChinese);
+    QApplication::processEvents();
+    EXPECT_EQ(calendar->locale().monthName(1), QStringLiteral("1月"));
+    EXPECT_EQ(QLocale().script(), QLocale::TraditionalChineseScript);
+    hub->slotOpenPlayLogWidget();
+    hub->playLogWidget()->close();
 }
 
 TEST_F(HubFixture, StartsInChineseAndSwitchesLanguagesAndThemes)

@@ -29,7 +29,7 @@ QString translated(const PlayerLanguage::Translations& language, const char* con
 
 // Texts shown outside the windows the language test walks: a refused start, before
 // any window; the office import's and the region picker's messages; the data source
-// chooser; a file filter; and Qt's own buttons.
+// chooser; a file filter; Qt's own buttons; and why a save failed.
 TEST(PlayerLanguage, EachChineseTranslatesTheTextsShownBesideTheWindows)
 {
     ensureShellResources();
@@ -48,6 +48,7 @@ TEST(PlayerLanguage, EachChineseTranslatesTheTextsShownBesideTheWindows)
          "起點：X:%1 Y:%2；終點：X:%3 Y:%4；"},
         {"menuWidget", "Close", "关闭", "關閉"},
         {"QPlatformTheme", "Cancel", "取消", "取消"},
+        {"SaveTarget", "the folder %1 cannot be written into: %2", "无法写入文件夹 %1：%2", "無法寫入資料夾 %1：%2"},
     };
     for (const Text& text : texts) {
         SCOPED_TRACE(text.source);
