@@ -2,8 +2,10 @@
 
 #include "UserName.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -17,14 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// As many as the kernel follows in one path.
-constexpr int kMostLinks = 40;
-
-bool statOf(const QString& path, struct stat& st)
-{
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
 
 QString ownerOf(const struct stat& st)
 {
@@ -80,72 +74,224 @@ bool isPersonalGroup(gid_t gid)
     return (listed || gid == ::getegid()) && !anotherHasAsPrimaryGroup(gid);
 }
 
-// Whether users other than this one may make, remove or rename names in folder:
+// Whether users other than this one may make, remove or rename names in a folder:
 // it is writable by all, by a group that is not this user's alone, or belongs to
 // another user (root aside), who may make it so.
-bool othersWriteInto(const QString& folder)
+bool othersWriteInto(const struct stat& folder)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
-        return false;
-    return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && !isPersonalGroup(st.st_gid))
-        || (st.st_uid != ::geteuid() && st.st_uid != 0);
+    return (folder.st_mode & S_IWOTH) != 0 || ((folder.st_mode & S_IWGRP) != 0 && !isPersonalGroup(folder.st_gid))
+        || (folder.st_uid != ::geteuid() && folder.st_uid != 0);
 }
 
-QString folderOf(const QString& path)
+// Root's or this user's: what nobody else can have planted.
+bool isTrusted(const struct stat& st)
 {
-    return QFileInfo(path).absolutePath();
+    return st.st_uid == ::geteuid() || st.st_uid == 0;
 }
 
-// The refusal for the link or file at, or empty when the save may go on (to the
-// link's target, or to the file).
-QString refusalAt(const QString& at, const struct stat& st)
+QString joined(const QString& folder, const QString& name)
 {
-    const bool own = st.st_uid == ::geteuid();
-    const bool shared = othersWriteInto(folderOf(at));
-    if (!S_ISLNK(st.st_mode)) {
-        if (own || !shared)
-            return QString();
-        return QStringLiteral("%1 belongs to %2, not to this user, in %3, a folder other users can write "
-                              "into: a save does not replace it")
-            .arg(at, ownerOf(st), folderOf(at));
-    }
-    if (!own)
-        return QStringLiteral("%1 is a symbolic link that belongs to %2, not to this user: a save does not "
-                              "write through it")
-            .arg(at, ownerOf(st));
-    if (shared)
-        return QStringLiteral("%1 is a symbolic link in %2, a folder other users can write into: a save does "
-                              "not write through it")
-            .arg(at, folderOf(at));
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The reasons, each in words of its own.
+
+QString anotherUsersLink(const QString& link, const struct stat& st)
+{
+    return QStringLiteral("%1 is a symbolic link that belongs to %2, not to this user: a save does not "
+                          "write through it")
+        .arg(link, ownerOf(st));
+}
+
+QString linkInASharedFolder(const QString& link, const QString& folder, const struct stat& folderStat)
+{
+    return QStringLiteral("%1 is a symbolic link in %2, a folder of %3 other users can write into: a save does "
+                          "not write through it")
+        .arg(link, folder, ownerOf(folderStat));
+}
+
+QString anotherUsersFile(const QString& file, const struct stat& st, const QString& folder)
+{
+    return QStringLiteral("%1 belongs to %2, not to this user, in %3, a folder other users can write "
+                          "into: a save does not replace it")
+        .arg(file, ownerOf(st), folder);
+}
+
+QString tooManyLinks(const QString& path)
+{
+    return QStringLiteral("%1: %2").arg(path, errorText(ELOOP));
+}
+
+QString cannotOpen(const QString& at, int error)
+{
+    return QStringLiteral("%1: %2").arg(at, errorText(error));
+}
+
+QString folderNotWritable(const QString& folder, int error)
+{
+    return QStringLiteral("the folder %1 cannot be written into: %2").arg(folder, errorText(error));
+}
+
+// The refusal for the link or file at, in folder, or empty when it may be
+// followed or replaced.
+QString refusalAt(const QString& at, const struct stat& st, const QString& folder, const struct stat& folderStat)
+{
+    if (S_ISLNK(st.st_mode) && !isTrusted(st))
+        return anotherUsersLink(at, st);
+    if (S_ISLNK(st.st_mode) && othersWriteInto(folderStat))
+        return linkInASharedFolder(at, folder, folderStat);
+    if (!S_ISLNK(st.st_mode) && st.st_uid != ::geteuid() && othersWriteInto(folderStat))
+        return anotherUsersFile(at, st, folder);
     return QString();
 }
+
+// As many as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
-QString SaveTarget::refusal(const QString& path)
+SaveTarget::SaveTarget(const QString& path)
 {
-    QString at = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links <= kMostLinks; ++links) {
-        struct stat st {};
-        // Nothing there: a new file, made by the save itself.
-        if (!statOf(at, st))
-            return QString();
-        const QString refused = refusalAt(at, st);
-        if (!refused.isEmpty() || !S_ISLNK(st.st_mode))
-            return refused;
-        at = QFile::symLinkTarget(at);
-    }
-    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    walk(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), 0);
 }
 
-QString SaveTarget::whyNotWritten(const QString& path)
+SaveTarget::~SaveTarget()
 {
-    const QFileInfo file(path);
-    const QString folder = folderOf(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
-    // As this thread is now: the permission the save met, not the process's.
-    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return QStringLiteral("the folder %1 cannot be written into: %2")
-            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    return QString();
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+// From the root, one folder at a time; a link starts the walk again at its target.
+bool SaveTarget::walk(const QString& path, int links)
+{
+    if (folder_ >= 0)
+        ::close(folder_);
+    folder_ = ::open("/", kFolderFlags);
+    if (folder_ < 0 || ::fstat(folder_, &folderStat_) != 0)
+        return refuse(cannotOpen(QStringLiteral("/"), errno));
+    folderPath_ = QStringLiteral("/");
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return refuse(cannotOpen(path, EISDIR));
+    for (int part = 0; part + 1 < parts.size(); ++part) {
+        if (enterFolder(parts.at(part)))
+            continue;
+        if (!refusal_.isEmpty())
+            return false;
+        name_ = parts.at(part);
+        return followLink(joined(folderPath_, name_), parts.mid(part + 1).join(QLatin1Char('/')), links);
+    }
+    name_ = parts.last();
+    return lookAtName(links);
+}
+
+// Into the folder name, unless it is a link (false, refusal empty) or refused.
+bool SaveTarget::enterFolder(const QString& name)
+{
+    const QString at = joined(folderPath_, name);
+    const int next = ::openat(folder_, QFile::encodeName(name).constData(), kFolderFlags);
+    if (next >= 0) {
+        ::close(folder_);
+        folder_ = next;
+        folderPath_ = at;
+        return ::fstat(folder_, &folderStat_) == 0 || refuse(cannotOpen(at, errno));
+    }
+    const int error = errno;
+    struct stat st {};
+    if ((error != ELOOP && error != ENOTDIR)
+        || ::fstatat(folder_, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISLNK(st.st_mode))
+        return refuse(cannotOpen(at, error));
+    refuse(refusalAt(at, st, folderPath_, folderStat_));
+    return false;
+}
+
+// The link name_ in the folder held, then rest of the path.
+bool SaveTarget::followLink(const QString& at, const QString& rest, int links)
+{
+    if (links >= kMostLinks)
+        return refuse(tooManyLinks(at));
+    std::vector<char> target(PATH_MAX);
+    const ssize_t length =
+        ::readlinkat(folder_, QFile::encodeName(name_).constData(), target.data(), target.size() - 1);
+    if (length < 0)
+        return refuse(cannotOpen(at, errno));
+    QString next = QFile::decodeName(QByteArray(target.data(), static_cast<int>(length)));
+    if (!next.startsWith(QLatin1Char('/')))
+        next = joined(folderPath_, next);
+    if (!rest.isEmpty())
+        next = joined(next, rest);
+    return walk(QDir::cleanPath(next), links + 1);
+}
+
+// The last part: nothing (a new file), a link to follow, or a file to replace.
+bool SaveTarget::lookAtName(int links)
+{
+    const QString at = joined(folderPath_, name_);
+    struct stat st {};
+    if (::fstatat(folder_, QFile::encodeName(name_).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || refuse(cannotOpen(at, errno));
+    if (!refuse(refusalAt(at, st, folderPath_, folderStat_)))
+        return false;
+    if (S_ISLNK(st.st_mode))
+        return followLink(at, QString(), links);
+    exists_ = true;
+    mode_ = st.st_mode & 07777;
+    return true;
+}
+
+// False with the reason, true when there is none.
+bool SaveTarget::refuse(const QString& why)
+{
+    refusal_ = why;
+    return why.isEmpty();
+}
+
+QString SaveTarget::refusalOfWhatIsThereNow() const
+{
+    const QString at = joined(folderPath_, name_);
+    struct stat st {};
+    if (folder_ < 0 || ::fstatat(folder_, QFile::encodeName(name_).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return QString();
+    return refusalAt(at, st, folderPath_, folderStat_);
+}
+
+QString SaveTarget::whyNotWritten(int error) const
+{
+    return folderNotWritable(folderPath_, error);
+}
+
+int SaveTarget::openForReading(const QString& path, QString* refusal)
+{
+    const SaveTarget target(path);
+    QString why = target.refusal();
+    int descriptor = -1;
+    if (why.isEmpty()) {
+        descriptor = ::openat(target.folder(), QFile::encodeName(target.name()).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) {
+            const int error = errno;
+            why = target.refusalOfWhatIsThereNow();
+            if (why.isEmpty())
+                why = cannotOpen(joined(target.folderPath(), target.name()), error);
+        }
+    }
+    // What was opened, should it have been put there after the look.
+    struct stat st {};
+    if (descriptor >= 0 && ::fstat(descriptor, &st) == 0)
+        why = refusalAt(joined(target.folderPath(), target.name()), st, target.folderPath(), target.folderStat_);
+    if (!why.isEmpty() && descriptor >= 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+    if (refusal)
+        *refusal = why;
+    return descriptor;
 }
