@@ -76,13 +76,11 @@ void CentralHub::readConfigChild(QXmlStreamReader& xml)
 void CentralHub::saveConfig(QString path)
 {
     // The file may hold the player boxes' passwords: it is its owner's alone.
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFile::exists(path))
-        QFile::setPermissions(path, ownerOnly);
+    // Set on the new file itself, never through the name.
     CheckedSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (opened) {
-        file.device().setPermissions(ownerOnly);
+        file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QXmlStreamWriter xml(&file.device());
         xml.writeStartDocument();
         xml.writeDTD(QStringLiteral("<!DOCTYPE configuration>"));
