@@ -79,6 +79,7 @@ public:
     int getNetDevFixNum() const;
     // Interface name of the chosen adapter; empty while none was chosen.
     QString getCurrectNetDevName() const override;
+    bool adapterWasTaken() const override { return m_taken; }
     void getLocalHostMac(uchar* out) const override;
     // The chosen adapter as the configuration names it; initNetWorkLoad opens it.
     void setLoadNetDevName(const QString& name) override;
@@ -157,6 +158,8 @@ private:
     uchar m_localAddress[6] = {0xDA, 0x01, 0x02, 0x03, 0x04, 0x05};
     int m_adapterInUse = 0;
     QString m_chosen;
+    // m_chosen was taken as the only adapter with a link, not chosen.
+    bool m_taken = false;
     bool m_open = false;
     int m_openIfIndex = -1; // the system's index of the interface opened, or tried
     Told m_told = Told::Nothing;
