@@ -5,6 +5,7 @@
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
+#include "OwnFile.h"
 #include "PatternStage.h"
 #include "UnitBoxPara.h"
 
@@ -33,8 +34,8 @@ void CentralHub::reloadConfig()
 
 void CentralHub::readConfigFile(const QString& path, bool deviceInterfaceOnly)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader xml(&file);
     if (xml.readNextStartElement() && xml.name() == QLatin1String("config")

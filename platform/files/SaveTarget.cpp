@@ -101,25 +101,36 @@ QString errorText(int error)
 
 // The reasons, each in words of its own.
 
-QString anotherUsersLink(const QString& link, const struct stat& st)
+// What is not done, by a save or a load.
+QString notThroughIt(SaveTarget::Use use)
 {
-    return QStringLiteral("%1 is a symbolic link that belongs to %2, not to this user: a save does not "
-                          "write through it")
-        .arg(link, ownerOf(st));
+    return use == SaveTarget::Use::Save ? QStringLiteral("a save does not write through it")
+                                        : QStringLiteral("it is not read as this user's own");
 }
 
-QString linkInASharedFolder(const QString& link, const QString& folder, const struct stat& folderStat)
+QString notReplaced(SaveTarget::Use use)
 {
-    return QStringLiteral("%1 is a symbolic link in %2, a folder of %3 other users can write into: a save does "
-                          "not write through it")
-        .arg(link, folder, ownerOf(folderStat));
+    return use == SaveTarget::Use::Save ? QStringLiteral("a save does not replace it")
+                                        : QStringLiteral("it is not read as this user's own");
 }
 
-QString anotherUsersFile(const QString& file, const struct stat& st, const QString& folder)
+QString anotherUsersLink(const QString& link, const struct stat& st, SaveTarget::Use use)
 {
-    return QStringLiteral("%1 belongs to %2, not to this user, in %3, a folder other users can write "
-                          "into: a save does not replace it")
-        .arg(file, ownerOf(st), folder);
+    return QStringLiteral("%1 is a symbolic link that belongs to %2, not to this user: %3")
+        .arg(link, ownerOf(st), notThroughIt(use));
+}
+
+QString linkInASharedFolder(const QString& link, const QString& folder, const struct stat& folderStat,
+                            SaveTarget::Use use)
+{
+    return QStringLiteral("%1 is a symbolic link in %2, a folder of %3 other users can write into: %4")
+        .arg(link, folder, ownerOf(folderStat), notThroughIt(use));
+}
+
+QString anotherUsersFile(const QString& file, const struct stat& st, const QString& folder, SaveTarget::Use use)
+{
+    return QStringLiteral("%1 belongs to %2, not to this user, in %3, a folder other users can write into: %4")
+        .arg(file, ownerOf(st), folder, notReplaced(use));
 }
 
 QString tooManyLinks(const QString& path)
@@ -139,14 +150,15 @@ QString folderNotWritable(const QString& folder, int error)
 
 // The refusal for the link or file at, in folder, or empty when it may be
 // followed or replaced.
-QString refusalAt(const QString& at, const struct stat& st, const QString& folder, const struct stat& folderStat)
+QString refusalAt(const QString& at, const struct stat& st, const QString& folder, const struct stat& folderStat,
+                  SaveTarget::Use use)
 {
     if (S_ISLNK(st.st_mode) && !isTrusted(st))
-        return anotherUsersLink(at, st);
+        return anotherUsersLink(at, st, use);
     if (S_ISLNK(st.st_mode) && othersWriteInto(folderStat))
-        return linkInASharedFolder(at, folder, folderStat);
+        return linkInASharedFolder(at, folder, folderStat, use);
     if (!S_ISLNK(st.st_mode) && st.st_uid != ::geteuid() && othersWriteInto(folderStat))
-        return anotherUsersFile(at, st, folder);
+        return anotherUsersFile(at, st, folder, use);
     return QString();
 }
 
@@ -157,7 +169,8 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
-SaveTarget::SaveTarget(const QString& path)
+SaveTarget::SaveTarget(const QString& path, Use use)
+    : use_(use)
 {
     walk(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), 0);
 }
@@ -209,7 +222,7 @@ bool SaveTarget::enterFolder(const QString& name)
         || ::fstatat(folder_, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISLNK(st.st_mode))
         return refuse(cannotOpen(at, error));
-    refuse(refusalAt(at, st, folderPath_, folderStat_));
+    refuse(refusalAt(at, st, folderPath_, folderStat_, use_));
     return false;
 }
 
@@ -238,7 +251,7 @@ bool SaveTarget::lookAtName(int links)
     struct stat st {};
     if (::fstatat(folder_, QFile::encodeName(name_).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT || refuse(cannotOpen(at, errno));
-    if (!refuse(refusalAt(at, st, folderPath_, folderStat_)))
+    if (!refuse(refusalAt(at, st, folderPath_, folderStat_, use_)))
         return false;
     if (S_ISLNK(st.st_mode))
         return followLink(at, QString(), links);
@@ -260,7 +273,7 @@ QString SaveTarget::refusalOfWhatIsThereNow() const
     struct stat st {};
     if (folder_ < 0 || ::fstatat(folder_, QFile::encodeName(name_).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return QString();
-    return refusalAt(at, st, folderPath_, folderStat_);
+    return refusalAt(at, st, folderPath_, folderStat_, use_);
 }
 
 QString SaveTarget::whyNotWritten(int error) const
@@ -270,28 +283,37 @@ QString SaveTarget::whyNotWritten(int error) const
 
 int SaveTarget::openForReading(const QString& path, QString* refusal)
 {
-    const SaveTarget target(path);
+    const SaveTarget target(path, Use::Read);
     QString why = target.refusal();
-    int descriptor = -1;
-    if (why.isEmpty()) {
-        descriptor = ::openat(target.folder(), QFile::encodeName(target.name()).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (descriptor < 0) {
-            const int error = errno;
-            why = target.refusalOfWhatIsThereNow();
-            if (why.isEmpty())
-                why = cannotOpen(joined(target.folderPath(), target.name()), error);
-        }
-    }
-    // What was opened, should it have been put there after the look.
-    struct stat st {};
-    if (descriptor >= 0 && ::fstat(descriptor, &st) == 0)
-        why = refusalAt(joined(target.folderPath(), target.name()), st, target.folderPath(), target.folderStat_);
-    if (!why.isEmpty() && descriptor >= 0) {
-        ::close(descriptor);
-        descriptor = -1;
-    }
+    const int descriptor = why.isEmpty() ? target.openName(&why) : -1;
     if (refusal)
         *refusal = why;
     return descriptor;
+}
+
+// The file at the name, opened without following a link, when what was opened
+// may be read.
+int SaveTarget::openName(QString* why) const
+{
+    const QString at = joined(folderPath_, name_);
+    const int descriptor = ::openat(folder_, QFile::encodeName(name_).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        *why = refusalOfWhatIsThereNow();
+        if (why->isEmpty())
+            *why = cannotOpen(at, error);
+        return -1;
+    }
+    // What was opened, should it have been put there after the look.
+    struct stat st {};
+    if (::fstat(descriptor, &st) != 0)
+        *why = cannotOpen(at, errno);
+    else if (S_ISDIR(st.st_mode))
+        *why = cannotOpen(at, EISDIR);
+    else
+        *why = refusalAt(at, st, folderPath_, folderStat_, use_);
+    if (why->isEmpty())
+        return descriptor;
+    ::close(descriptor);
+    return -1;
 }

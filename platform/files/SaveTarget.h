@@ -17,7 +17,9 @@
 // temporary and renames it there, relative to that descriptor.
 class SaveTarget {
 public:
-    explicit SaveTarget(const QString& path);
+    // What the file is found for: the reasons say what is not done.
+    enum class Use { Save, Read };
+    explicit SaveTarget(const QString& path, Use use = Use::Save);
     ~SaveTarget();
     SaveTarget(const SaveTarget&) = delete;
     SaveTarget& operator=(const SaveTarget&) = delete;
@@ -50,7 +52,9 @@ private:
     bool followLink(const QString& at, const QString& rest, int links);
     bool lookAtName(int links);
     bool refuse(const QString& why);
+    int openName(QString* why) const;
 
+    Use use_;
     int folder_ = -1;
     struct stat folderStat_ {};
     QString folderPath_;

@@ -1,6 +1,7 @@
 #include "DisplayTesting.h"
 
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -52,8 +53,8 @@ bool DisplayTesting::saveState(const QString& path)
 
 void DisplayTesting::loadState()
 {
-    QFile file(statePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OwnFile::open(file, statePath(), QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader reader(&file);
     if (!reader.readNextStartElement())

@@ -1,4 +1,5 @@
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 
 #include "TestFiles.h"
 #include "WithoutCapabilities.h"
@@ -287,6 +288,56 @@ TEST_F(SaveThroughLink, TheSavedFileKeepsTheModeOfTheFileItReplaces)
     struct stat st {};
     ASSERT_EQ(::stat(encoded(homeFile()), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A file read as the user's own: another user's file or link, as the file or as a
+// folder of its path, in a folder others write into, is not read, and the reason
+// names it and its owner; the user's own, and its link in a folder of its own, are.
+TEST_F(SaveThroughLink, AFileOrLinkOfAnotherUserIsNotReadAsTheUsersOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link or file of another user";
+    const QString shownOwner = QStringLiteral("uid %1").arg(kOtherUser);
+    const QString inShared = shared() + QStringLiteral("/settings.xml");
+    const QString inHome = home() + QStringLiteral("/settings.xml");
+    const QString exports = shared() + QStringLiteral("/exports");
+    const struct {
+        const char* what;
+        QString read;
+        std::function<void()> plant;
+        QString named; // empty: read
+    } cases[] = {
+        {"another user's file", inShared,
+         [&] {
+             writeFileBytes(inShared, kEarlier);
+             ASSERT_EQ(::chown(encoded(inShared), kOtherUser, kOtherUser), 0);
+         },
+         inShared},
+        {"another user's link", inShared, [&] { plantLink(homeFile(), inShared, kOtherUser); }, inShared},
+        {"another user's link as a folder of the path", exports + QStringLiteral("/budget.xlsx"),
+         [&] { plantLink(home(), exports, kOtherUser); }, exports},
+        {"the user's own file in the shared folder", inShared, [&] { writeFileBytes(inShared, kEarlier); }, {}},
+        {"the user's own link in its own folder", inHome, [&] { plantLink(homeFile(), inHome); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        QFile file;
+        QString why;
+        const bool read = OwnFile::open(file, c.read, QIODevice::ReadOnly, &why);
+        EXPECT_EQ(read, c.named.isEmpty()) << why.toStdString();
+        if (read) {
+            EXPECT_EQ(file.readAll(), kEarlier);
+        } else {
+            EXPECT_TRUE(why.contains(c.named) && why.contains(shownOwner)) << why.toStdString();
+        }
+        for (const QString& planted : {inShared, inHome, exports})
+            QFile::remove(planted);
+    }
+    QFile folder;
+    QString why;
+    EXPECT_FALSE(OwnFile::open(folder, home(), QIODevice::ReadOnly, &why)) << "a folder is no file";
+    EXPECT_TRUE(why.contains(home())) << why.toStdString();
 }
 
 // The reason a save fails where the folder refuses it: its name and the permission,

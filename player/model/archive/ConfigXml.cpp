@@ -1,7 +1,7 @@
 #include "archive/ConfigXml.h"
 
 #include "CheckedSaveFile.h"
-#include "SaveTarget.h"
+#include "OwnFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -39,16 +39,9 @@ bool write(const QString& path, const QString& docType, QLatin1String root,
 ReadResult read(const QString& path, QLatin1String root, const std::function<void(QXmlStreamReader&)>& element)
 {
     ReadResult result;
-    // Another user's file or link, in a folder others write into, is not this
-    // user's settings.
-    const int descriptor = SaveTarget::openForReading(path, &result.error);
-    if (descriptor < 0) {
-        if (QFile::exists(path))
-            qWarning().noquote() << "Not read:" << result.error;
-        return result;
-    }
     QFile file;
-    file.open(descriptor, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle);
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text, &result.error))
+        return result;
     QXmlStreamReader xml(&file);
     // An empty file, or one cut before its root, is broken rather than another's.
     if (!readRoot(xml, root) && !xml.hasError()) {
