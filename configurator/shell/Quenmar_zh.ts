@@ -302,6 +302,7 @@ MediaCrate</source><translation>查找
     <message><source>OFF</source><translation>断开</translation></message>
     <message><source>unknown</source><translation>未知</translation></message>
     <message><source>%1 (missing)</source><translation>%1（未找到）</translation></message>
+    <message><source>%1 (taken: the only adapter with a link)</source><translation>%1（自动选用：唯一连通的网卡）</translation></message>
     <message><source>Zerur</source><translation>提示</translation></message>
     <message><source>Network anomalies, please check the network!</source><translation>网络异常，请检查网络！</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>

@@ -137,8 +137,12 @@ bool CheckedSaveFile::rename()
 // file is whole either way, so a folder that cannot be synced is only logged.
 void CheckedSaveFile::syncFolder() const
 {
-    if (::fsync(target_->folder()) != 0 && errno != EINVAL)
+    // The folder is held by its path alone: opened for the sync.
+    const int folder = ::openat(target_->folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || (::fsync(folder) != 0 && errno != EINVAL))
         qWarning().noquote() << "Cannot sync the folder" << target_->folderPath() + ':' << std::strerror(errno);
+    if (folder >= 0)
+        ::close(folder);
 }
 
 void CheckedSaveFile::cancel()

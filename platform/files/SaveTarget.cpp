@@ -165,7 +165,9 @@ QString refusalAt(const QString& at, const struct stat& st, const QString& folde
 // As many as the kernel follows in one path.
 constexpr int kMostLinks = 40;
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// A folder is held for the names in it alone: one this user may only pass
+// through (mode 0711) is held as well.
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 

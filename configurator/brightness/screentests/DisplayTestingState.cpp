@@ -24,13 +24,13 @@ int spacingFrom(const QString& text)
 
 bool DisplayTesting::saveState(const QString& path)
 {
-    // An existing file may have been made read-only; its owner may write it again,
-    // nobody else.
-    if (QFile::exists(path))
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
     CheckedSaveFile file(path);
     if (!file.open())
         return false;
+    // An existing file may have been made read-only; its owner may write it again,
+    // nobody else. Set on the new file, once the save may go on.
+    if (QFile::exists(path))
+        file.device().setPermissions(QFile::permissions(path) | QFileDevice::WriteOwner);
     QXmlStreamWriter writer(&file.device());
     writer.setAutoFormatting(true);
     writer.writeStartDocument();

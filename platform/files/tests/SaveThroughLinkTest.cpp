@@ -340,6 +340,23 @@ TEST_F(SaveThroughLink, AFileOrLinkOfAnotherUserIsNotReadAsTheUsersOwn)
     EXPECT_TRUE(why.contains(home())) << why.toStdString();
 }
 
+// A folder this user may write into but not list is saved into all the same.
+TEST_F(SaveThroughLink, AFolderThatCannotBeListedIsSavedInto)
+{
+    // Root reads and lists past permissions: this thread gives that up while it saves.
+    constexpr __u32 kPastPermissions = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+    ASSERT_EQ(::chmod(encoded(home()), 0300), 0);
+    QString error;
+    bool written = false;
+    {
+        const WithoutCapabilities asAUser(kPastPermissions);
+        written = CheckedSaveFile::write(homeFile(), kSaved, &error);
+    }
+    ASSERT_EQ(::chmod(encoded(home()), 0700), 0);
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(fileBytes(homeFile()), kSaved);
+}
+
 // The reason a save fails where the folder refuses it: its name and the permission,
 // when the save begins and when it ends.
 TEST_F(SaveThroughLink, AFolderThatRefusesTheSaveIsNamedWithThePermission)
