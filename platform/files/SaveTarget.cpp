@@ -257,6 +257,8 @@ bool SaveTarget::lookAtName(int links)
         return false;
     if (S_ISLNK(st.st_mode))
         return followLink(at, QString(), links);
+    if (S_ISDIR(st.st_mode))
+        return refuse(cannotOpen(at, EISDIR));
     exists_ = true;
     mode_ = st.st_mode & 07777;
     return true;

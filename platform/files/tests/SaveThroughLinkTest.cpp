@@ -357,6 +357,16 @@ TEST_F(SaveThroughLink, AFolderThatCannotBeListedIsSavedInto)
     EXPECT_EQ(fileBytes(homeFile()), kSaved);
 }
 
+// A folder at the name is no file to replace: the reason names it.
+TEST_F(SaveThroughLink, AFolderAtTheNameIsRefusedNamingIt)
+{
+    QString error;
+    EXPECT_FALSE(CheckedSaveFile::write(home(), kSaved, &error));
+    EXPECT_EQ(error, QStringLiteral("%1: %2").arg(home(), QString::fromLocal8Bit(std::strerror(EISDIR))));
+    EXPECT_EQ(QDir(root_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
+        << "no temporary is left";
+}
+
 // The reason a save fails where the folder refuses it: its name and the permission,
 // when the save begins and when it ends.
 TEST_F(SaveThroughLink, AFolderThatRefusesTheSaveIsNamedWithThePermission)
