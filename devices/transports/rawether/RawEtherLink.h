@@ -25,7 +25,8 @@ struct UnitBoxPara;
 // itself: while the chosen one has no link or is missing, nothing is sent, and the
 // log says so once. Only where nothing was ever chosen does its link watch take an
 // adapter by itself, and only the one Ethernet adapter with a link: where several
-// have one, nothing is sent until the user chooses.
+// have one, nothing is sent until the user chooses. An adapter so taken is in use
+// but no choice: it is not saved as one (adapterWasTaken).
 class RawEtherLink : public QObject, public ICommunication, public IRawEtherControl {
     Q_OBJECT
 public:
@@ -136,8 +137,8 @@ private:
 
     // Opens the chosen adapter while it can carry frames, closes it while it cannot.
     void followChosenAdapter();
-    // Nothing chosen yet: the one Ethernet adapter with a link becomes the chosen
-    // one, when it is listed; with none or several, nothing is taken.
+    // Nothing chosen yet: the one Ethernet adapter with a link is taken into use,
+    // when it is listed; with none or several, nothing is taken.
     void takeTheOnlyAdapterWithLink();
     bool openChosen(int ifIndex);
     void closeAdapter();
