@@ -1,5 +1,6 @@
 #include "StartSettingsFile.h"
 
+#include "OwnFile.h"
 #include "TimeOfDay.h"
 
 #include <QFile>
@@ -47,8 +48,8 @@ void readStartSetting(QXmlStreamReader& xml, StartSettings& settings)
 void read(const QString& path, StartSettings& settings)
 {
     settings.resetKeepingAutoStart();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("StartSettingPanel")

@@ -5,6 +5,7 @@
 #include "CheckedSaveFile.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
+#include "OwnFile.h"
 #include "LedScreenManager.h"
 #include "MediaCrate.h"
 #include "MutilConnectCSetting.h"
@@ -170,16 +171,16 @@ bool AcceptorSettingPanel::loadParaFile(const QString& path, bool readArgument, 
         if (workingMode() == WorkingSendingCard)
             ui.radioButton_setLastFrame->setChecked(true);
     };
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         takeShutDownChoice();
         m_loadDevicePart = false;
         return true;
     }
     // Whoever asked for the file, one that cannot be read is told at once.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning().noquote() << "Screen parameter file" << path << "cannot be read:" << file.errorString();
-        m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot read file %1:\n%2").arg(path, file.errorString()));
+    QFile file;
+    QString unread;
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text, &unread)) {
+        m_hub->dialogs().warning(nullptr, tr("hint"), tr("Cannot read file %1:\n%2").arg(path, unread));
         m_loadDevicePart = false;
         return false;
     }
@@ -387,8 +388,8 @@ void AcceptorSettingPanel::loadPlayerBoxConnect(const QString& dir)
     const QString path = playerBoxConnectFile(dir);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader xml(&file);
     if (!enterLedDocument(xml))
@@ -422,9 +423,10 @@ void AcceptorSettingPanel::copyToArrangementPath(const QString& parameterPath) c
         target += kParameterFile;
     if (target == parameterPath)
         return;
-    QFile source(parameterPath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        qWarning() << "Parameter file not copied to" << target << ":" << source.errorString();
+    QFile source;
+    QString unread;
+    if (!OwnFile::open(source, parameterPath, QIODevice::ReadOnly, &unread)) {
+        qWarning().noquote() << "Parameter file not copied to" << target << ":" << unread;
         return;
     }
     CheckedSaveFile::write(target, source.readAll());

@@ -288,6 +288,9 @@ void HardwareSetting::showChosenAdapter(const RawEtherLink& link)
         list->addItem(tr("%1 (missing)").arg(chosen), chosen);
         index = list->count() - 1;
     }
+    // Taken as the only adapter with a link: in use, but no choice of the user's.
+    if (index >= 0 && link.adapterWasTaken())
+        list->setItemText(index, tr("%1 (taken: the only adapter with a link)").arg(list->itemText(index)));
     list->setCurrentIndex(index);
     AdapterChoice::askForChoice(list);
     showAdapterState(link);

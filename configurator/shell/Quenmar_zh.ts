@@ -302,6 +302,7 @@ MediaCrate</source><translation>查找
     <message><source>OFF</source><translation>断开</translation></message>
     <message><source>unknown</source><translation>未知</translation></message>
     <message><source>%1 (missing)</source><translation>%1（未找到）</translation></message>
+    <message><source>%1 (taken: the only adapter with a link)</source><translation>%1（自动选用：唯一连通的网卡）</translation></message>
     <message><source>Zerur</source><translation>提示</translation></message>
     <message><source>Network anomalies, please check the network!</source><translation>网络异常，请检查网络！</translation></message>
     <message><source>Stop</source><translation>停止</translation></message>
@@ -4184,6 +4185,41 @@ choose your solution amongst the below status.</source>
     <message>
         <source>The parameters were not sent: the scan width or height of the %1 x %2 receiving card works out at 0 with this scan type. Read the parameters back from a card, or load a parameter file, that holds them.</source>
         <translation>参数未发送：按此扫描方式，%1 x %2 接收卡的扫描宽度或高度算得为 0。请从接收卡回读参数，或加载含有这些参数的参数文件。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTarget</name>
+    <message>
+        <source>user %1</source>
+        <translation>用户 %1</translation>
+    </message>
+    <message>
+        <source>a save does not write through it</source>
+        <translation>保存不会经由它写入</translation>
+    </message>
+    <message>
+        <source>it is not read as this user&apos;s own</source>
+        <translation>不会作为当前用户自己的文件读取</translation>
+    </message>
+    <message>
+        <source>a save does not replace it</source>
+        <translation>保存不会替换它</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that belongs to %2, not to this user: %3</source>
+        <translation>%1 是属于%2而非当前用户的符号链接：%3</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link in %2, a folder of %3 other users can write into: %4</source>
+        <translation>%1 是文件夹 %2 中的符号链接，该文件夹属于%3，其他用户可写入：%4</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, not to this user, in %3, a folder other users can write into: %4</source>
+        <translation>%1 属于%2，不属于当前用户，且位于其他用户可写入的文件夹 %3 中：%4</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written into: %2</source>
+        <translation>无法写入文件夹 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ScanPointFile.h"
 
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -25,8 +26,8 @@ bool takeRecord(const char* from, scanPoint_para& record)
 
 bool readAll(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OwnFile::open(file, path))
         return false;
     bytes = file.readAll();
     return true;

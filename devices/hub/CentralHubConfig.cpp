@@ -5,6 +5,7 @@
 #include "IDialogs.h"
 #include "LedScreenBase.h"
 #include "MediaCrate.h"
+#include "OwnFile.h"
 #include "PatternStage.h"
 #include "UnitBoxPara.h"
 
@@ -33,8 +34,8 @@ void CentralHub::reloadConfig()
 
 void CentralHub::readConfigFile(const QString& path, bool deviceInterfaceOnly)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader xml(&file);
     if (xml.readNextStartElement() && xml.name() == QLatin1String("config")
@@ -76,13 +77,11 @@ void CentralHub::readConfigChild(QXmlStreamReader& xml)
 void CentralHub::saveConfig(QString path)
 {
     // The file may hold the player boxes' passwords: it is its owner's alone.
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFile::exists(path))
-        QFile::setPermissions(path, ownerOnly);
+    // Set on the new file itself, never through the name.
     CheckedSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (opened) {
-        file.device().setPermissions(ownerOnly);
+        file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QXmlStreamWriter xml(&file.device());
         xml.writeStartDocument();
         xml.writeDTD(QStringLiteral("<!DOCTYPE configuration>"));

@@ -34,6 +34,9 @@ public:
     // The adapter in use: its index among the capture devices and its name.
     virtual int getNetDevNum() const = 0;
     virtual QString getCurrectNetDevName() const = 0;
+    // Whether the adapter in use was taken as the only one with a link rather than
+    // chosen: it is not saved as a choice.
+    virtual bool adapterWasTaken() const = 0;
     // The adapter to open next: the one whose name contains name, else the one at index.
     virtual void setLoadNetDevName(const QString& name) = 0;
     virtual void initNetWorkLoad(int index) = 0;

@@ -39,7 +39,9 @@ void LedScreenManager::SaveToFile(QXmlStreamWriter* writer)
 {
     if (!writer)
         return;
-    if (m_raw) {
+    // An adapter taken as the only one with a link is no choice: the saved one
+    // stays (none at a first start), and the next start takes afresh.
+    if (m_raw && !m_raw->adapterWasTaken()) {
         m_netDevNum = m_raw->getNetDevNum();
         m_netDevName = m_raw->getCurrectNetDevName();
     }

@@ -3,30 +3,52 @@
 #include "SaveTarget.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Tries at a free temporary name before the folder is taken for full of them.
+constexpr int kTemporaryTries = 100;
+
+QByteArray temporaryName(const QString& name)
+{
+    return QFile::encodeName(QLatin1Char('.') + name) + '.'
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// The mode bits of Qt's permissions; "user" is the owner here.
+mode_t modeOf(QFileDevice::Permissions permissions)
+{
+    const auto bits = static_cast<unsigned>(permissions);
+    return static_cast<mode_t>(((bits >> 12) & 07) << 6 | ((bits >> 4) & 07) << 3 | (bits & 07));
+}
+
+} // namespace
+
 CheckedSaveFile::CheckedSaveFile(const QString& path)
-    : file_(path)
+    : path_(path)
 {
 }
 
-// An open file given up without a commit leaves the target as it was; QSaveFile
-// removes its temporary.
-CheckedSaveFile::~CheckedSaveFile() = default;
+// An open file given up without a commit leaves the target as it was.
+CheckedSaveFile::~CheckedSaveFile()
+{
+    cancel();
+}
 
 // A disk that takes part of a write says why it refuses the rest at the next.
 qint64 CheckedSaveFile::Device::writeData(const char* data, qint64 length)
 {
     qint64 written = 0;
     while (written < length) {
-        const qint64 part = QSaveFile::writeData(data + written, length - written);
+        const qint64 part = QFile::writeData(data + written, length - written);
         if (part <= 0) {
             if (error() == QFileDevice::NoError)
                 setErrorString(QStringLiteral("The disk took only part of the file"));
@@ -38,39 +60,45 @@ qint64 CheckedSaveFile::Device::writeData(const char* data, qint64 length)
     return written;
 }
 
-bool CheckedSaveFile::open(QIODevice::OpenMode mode)
+// The temporary's mode, which the rename gives the saved file.
+bool CheckedSaveFile::Device::setPermissions(QFileDevice::Permissions permissions)
 {
-    error_.clear();
-    QString shown;
-    const QString refused = SaveTarget::refusal(file_.fileName(), &shown);
-    if (!refused.isEmpty())
-        return fail(refused, shown);
-    // Unbuffered: a write the disk refuses fails where it is made.
-    if (!file_.open(mode | QIODevice::Unbuffered))
-        return failWithCause();
-    // Looked at again once QSaveFile has read the name: a link planted meanwhile
-    // is refused as well. The rename at the commit replaces a name, following none.
-    const QString plantedMeanwhile = SaveTarget::refusal(file_.fileName(), &shown);
-    return plantedMeanwhile.isEmpty() || fail(plantedMeanwhile, shown);
+    return isOpen() && ::fchmod(handle(), modeOf(permissions)) == 0;
 }
 
-// What another user put at the name meanwhile, else what the folder tells; Qt's
-// own words only where neither tells anything ("Unknown error" for a rename the
-// folder refuses).
-bool CheckedSaveFile::failWithCause()
+bool CheckedSaveFile::open(QIODevice::OpenMode mode)
 {
-    QString shown;
-    const QString refused = SaveTarget::refusal(file_.fileName(), &shown);
-    if (!refused.isEmpty())
-        return fail(refused, shown);
-    const QString why = SaveTarget::whyNotWritten(file_.fileName(), &shown);
-    return why.isEmpty() ? fail(file_.errorString()) : fail(why, shown);
+    cancel();
+    error_.clear();
+    target_ = std::make_unique<SaveTarget>(path_);
+    if (!target_->refusalSaid().isEmpty())
+        return fail(target_->refusalSaid());
+    return makeTemporary(mode);
+}
+
+bool CheckedSaveFile::makeTemporary(QIODevice::OpenMode mode)
+{
+    for (int tries = 0; descriptor_ < 0 && tries < kTemporaryTries; ++tries) {
+        temporary_ = temporaryName(target_->name());
+        descriptor_ = ::openat(target_->folder(), temporary_.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor_ < 0 && errno != EEXIST)
+            return fail(target_->whyNotWritten(errno));
+    }
+    if (descriptor_ < 0)
+        return fail(target_->whyNotWritten(EEXIST));
+    if (target_->exists() && ::fchmod(descriptor_, target_->mode()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // Unbuffered: a write the disk refuses fails where it is made.
+    if (!file_.open(descriptor_, mode | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return fail(file_.errorString());
+    return true;
 }
 
 bool CheckedSaveFile::commit()
 {
     // Not opened, or given up: said already, or the caller's own choice.
-    if (!file_.isOpen()) {
+    if (descriptor_ < 0) {
         if (error_.isEmpty())
             error_ = QStringLiteral("The save was given up");
         return false;
@@ -79,41 +107,63 @@ bool CheckedSaveFile::commit()
     if (file_.failed() || file_.error() != QFileDevice::NoError)
         return fail(file_.errorString());
     // A file system that cannot sync (EINVAL) still has the data it was given.
-    if (::fsync(file_.handle()) != 0) {
-        const int error = errno;
-        if (error != EINVAL)
-            return fail(QString::fromLocal8Bit(std::strerror(error)));
-    }
-    if (!file_.commit())
-        return failWithCause();
+    if (::fsync(descriptor_) != 0 && errno != EINVAL)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    file_.close();
+    if (!rename())
+        return false;
+    ::close(descriptor_);
+    descriptor_ = -1;
     syncFolder();
     return true;
+}
+
+// Over the name in the folder held; the rename replaces a name and follows none.
+// What another user put at the name meanwhile is refused and named.
+bool CheckedSaveFile::rename()
+{
+    SaveTarget::Reason refused = target_->refusalOfWhatIsThereNow();
+    if (!refused.isEmpty())
+        return fail(refused);
+    const QByteArray name = QFile::encodeName(target_->name());
+    if (::renameat(target_->folder(), temporary_.constData(), target_->folder(), name.constData()) == 0)
+        return true;
+    const int error = errno;
+    refused = target_->refusalOfWhatIsThereNow();
+    return fail(refused.isEmpty() ? target_->whyNotWritten(error) : refused);
 }
 
 // The rename lives in the folder: synced, it outlasts a crash of the system. The
 // file is whole either way, so a folder that cannot be synced is only logged.
 void CheckedSaveFile::syncFolder() const
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(file_.fileName()).absolutePath());
-    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0 || (::fsync(descriptor) != 0 && errno != EINVAL))
-        qWarning().noquote() << "Cannot sync the folder" << folder + ':' << std::strerror(errno);
-    if (descriptor >= 0)
-        ::close(descriptor);
+    // The folder is held by its path alone: opened for the sync.
+    const int folder = ::openat(target_->folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || (::fsync(folder) != 0 && errno != EINVAL))
+        qWarning().noquote() << "Cannot sync the folder" << target_->folderPath() + ':' << std::strerror(errno);
+    if (folder >= 0)
+        ::close(folder);
 }
 
 void CheckedSaveFile::cancel()
 {
-    if (!file_.isOpen())
+    if (descriptor_ < 0)
         return;
-    file_.cancelWriting();
-    file_.commit();
+    file_.close();
+    ::unlinkat(target_->folder(), temporary_.constData(), 0);
+    ::close(descriptor_);
+    descriptor_ = -1;
 }
 
-bool CheckedSaveFile::fail(const QString& error, const QString& shown)
+bool CheckedSaveFile::fail(const QString& error)
 {
-    error_ = shown.isEmpty() ? error : shown;
-    qWarning().noquote() << "Cannot write" << file_.fileName() + QLatin1Char(':') << error;
+    return fail(SaveTarget::Reason {error, error});
+}
+
+bool CheckedSaveFile::fail(const SaveTarget::Reason& error)
+{
+    error_ = error.shown;
+    qWarning().noquote() << "Cannot write" << path_ + QLatin1Char(':') << error.logged;
     cancel();
     return false;
 }

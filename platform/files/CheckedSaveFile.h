@@ -1,21 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
+
+#include <memory>
+
+#include "SaveTarget.h"
 
 // A file written whole or not at all. Writes go to a temporary file beside the
 // target; commit() replaces the target only when every write and the sync to disk
 // succeeded, and otherwise removes the temporary and leaves the earlier file as it
-// was. QSaveFile alone does not: an error of its last flush (all of a file under
-// its write buffer's size on a full disk) is not seen by its commit, nor is a write
-// the disk took only part of, and either puts an empty or cut file in the target's
-// place. Here nothing is buffered and a short write is a failure; the folder is
-// synced after the rename, so that the new file is what a crash leaves.
+// was. Nothing is buffered and a short write is a failure (a last flush's error on
+// a full disk, or a cut write, would otherwise put an empty or cut file in the
+// target's place); the folder is synced after the rename, so that the new file is
+// what a crash leaves. The new file keeps the mode of the one it replaces.
 //
 // A save never writes through a symbolic link another user could have planted,
-// nor replaces another user's file in a folder others write into (SaveTarget): it
-// fails naming the link or file and its owner.
+// in any part of the path, nor replaces another user's file in a folder others
+// write into (SaveTarget): it fails naming the link, folder or file and its owner.
+// The temporary is made (O_CREAT | O_EXCL | O_NOFOLLOW) and renamed relative to
+// the folder found then, held open: no name is resolved again.
 //
 // Every failure is logged here once, with the file's name, in English; the caller
 // shows errorString(), in the program's language, where a user should learn of it.
@@ -27,7 +32,7 @@ public:
     CheckedSaveFile& operator=(const CheckedSaveFile&) = delete;
 
     bool open(QIODevice::OpenMode mode = QIODevice::WriteOnly);
-    // The device to write to; its commit() is not to be called directly.
+    // The device to write to; its setPermissions() sets the saved file's mode.
     QFileDevice& device() { return file_; }
     bool commit();
     // Gives the save up: the target stays as it was, and a commit() after it fails.
@@ -39,10 +44,10 @@ public:
 
 private:
     // Writes all it is given or fails with the reason.
-    class Device final : public QSaveFile {
+    class Device final : public QFile {
     public:
-        using QSaveFile::QSaveFile;
         bool failed() const { return failed_; }
+        bool setPermissions(QFileDevice::Permissions permissions) override;
 
     protected:
         qint64 writeData(const char* data, qint64 length) override;
@@ -51,11 +56,17 @@ private:
         bool failed_ = false;
     };
 
-    // Logs error, in English; errorString() gives shown, in the program's language, where there is one.
-    bool fail(const QString& error, const QString& shown = QString());
-    bool failWithCause();
+    bool makeTemporary(QIODevice::OpenMode mode);
+    bool rename();
+    // Logs the reason in English; errorString() gives it in the program's language.
+    bool fail(const SaveTarget::Reason& error);
+    bool fail(const QString& error);
     void syncFolder() const;
 
+    QString path_;
+    std::unique_ptr<SaveTarget> target_;
+    QByteArray temporary_;
+    int descriptor_ = -1;
     Device file_;
     QString error_;
 };

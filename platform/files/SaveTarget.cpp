@@ -3,8 +3,10 @@
 #include "UserName.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -19,17 +21,31 @@
 
 namespace {
 
-// As many as the kernel follows in one path.
-constexpr int kMostLinks = 40;
+using Reason = SaveTarget::Reason;
 
-bool statOf(const QString& path, struct stat& st)
+// Words as they stand in both languages: a path, a name, an error of the system.
+Reason plain(const QString& text)
 {
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return {text, text};
 }
 
-QString ownerOf(const struct stat& st)
+// The reasons are written in English and translated for the user.
+Reason said(const char* source)
 {
-    return QStringLiteral("user %1").arg(QString::fromStdString(ipc::userName(st.st_uid)));
+    return {QString::fromLatin1(source), QCoreApplication::translate("SaveTarget", source)};
+}
+
+// text with its %1, %2... filled, each language with its own words.
+template <typename... Parts>
+Reason filled(const Reason& text, const Parts&... parts)
+{
+    return {text.logged.arg(parts.logged...), text.shown.arg(parts.shown...)};
+}
+
+Reason ownerOf(const struct stat& st)
+{
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "user %1")),
+                  plain(QString::fromStdString(ipc::userName(st.st_uid))));
 }
 
 // Large enough for the entries of a local group or user.
@@ -81,91 +97,260 @@ bool isPersonalGroup(gid_t gid)
     return (listed || gid == ::getegid()) && !anotherHasAsPrimaryGroup(gid);
 }
 
-// Whether users other than this one may make, remove or rename names in folder:
+// Whether users other than this one may make, remove or rename names in a folder:
 // it is writable by all, by a group that is not this user's alone, or belongs to
 // another user (root aside), who may make it so.
-bool othersWriteInto(const QString& folder)
+bool othersWriteInto(const struct stat& folder)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
-        return false;
-    return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && !isPersonalGroup(st.st_gid))
-        || (st.st_uid != ::geteuid() && st.st_uid != 0);
+    return (folder.st_mode & S_IWOTH) != 0 || ((folder.st_mode & S_IWGRP) != 0 && !isPersonalGroup(folder.st_gid))
+        || (folder.st_uid != ::geteuid() && folder.st_uid != 0);
 }
 
-QString folderOf(const QString& path)
+// Root's or this user's: what nobody else can have planted.
+bool isTrusted(const struct stat& st)
 {
-    return QFileInfo(path).absolutePath();
+    return st.st_uid == ::geteuid() || st.st_uid == 0;
 }
 
-// A reason in English, as the log keeps it; shown, when asked for, gets it in the
-// program's language for the user.
-QString said(QString* shown, const char* source, const QString& first, const QString& second,
-             const QString& third = QString())
+QString joined(const QString& folder, const QString& name)
 {
-    const auto filled = [&](const QString& text) {
-        return third.isNull() ? text.arg(first, second) : text.arg(first, second, third);
-    };
-    if (shown)
-        *shown = filled(QCoreApplication::translate("SaveTarget", source));
-    return filled(QString::fromLatin1(source));
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-// The refusal for the link or file at, or empty when the save may go on (to the
-// link's target, or to the file).
-QString refusalAt(const QString& at, const struct stat& st, QString* shown)
+Reason errorText(int error)
 {
-    const bool own = st.st_uid == ::geteuid();
-    const bool shared = othersWriteInto(folderOf(at));
-    if (!S_ISLNK(st.st_mode)) {
-        if (own || !shared)
-            return QString();
-        return said(shown,
-                    QT_TRANSLATE_NOOP("SaveTarget", "%1 belongs to %2, not to this user, in %3, a folder other users "
-                                                    "can write into: a save does not replace it"),
-                    at, ownerOf(st), folderOf(at));
-    }
-    if (!own)
-        return said(shown,
-                    QT_TRANSLATE_NOOP("SaveTarget", "%1 is a symbolic link that belongs to %2, not to this user: a "
-                                                    "save does not write through it"),
-                    at, ownerOf(st));
-    if (shared)
-        return said(shown,
-                    QT_TRANSLATE_NOOP("SaveTarget", "%1 is a symbolic link in %2, a folder other users can write "
-                                                    "into: a save does not write through it"),
-                    at, folderOf(at));
-    return QString();
+    return plain(QString::fromLocal8Bit(std::strerror(error)));
 }
+
+// The reasons, each in words of its own.
+
+// What is not done, by a save or a load.
+Reason notThroughIt(SaveTarget::Use use)
+{
+    return use == SaveTarget::Use::Save ? said(QT_TRANSLATE_NOOP("SaveTarget", "a save does not write through it"))
+                                        : said(QT_TRANSLATE_NOOP("SaveTarget", "it is not read as this user's own"));
+}
+
+Reason notReplaced(SaveTarget::Use use)
+{
+    return use == SaveTarget::Use::Save ? said(QT_TRANSLATE_NOOP("SaveTarget", "a save does not replace it"))
+                                        : said(QT_TRANSLATE_NOOP("SaveTarget", "it is not read as this user's own"));
+}
+
+Reason anotherUsersLink(const QString& link, const struct stat& st, SaveTarget::Use use)
+{
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "%1 is a symbolic link that belongs to %2, not to this user: %3")),
+                  plain(link), ownerOf(st), notThroughIt(use));
+}
+
+Reason linkInASharedFolder(const QString& link, const QString& folder, const struct stat& folderStat,
+                           SaveTarget::Use use)
+{
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget",
+                                         "%1 is a symbolic link in %2, a folder of %3 other users can write into: %4")),
+                  plain(link), plain(folder), ownerOf(folderStat), notThroughIt(use));
+}
+
+Reason anotherUsersFile(const QString& file, const struct stat& st, const QString& folder, SaveTarget::Use use)
+{
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget",
+                                         "%1 belongs to %2, not to this user, in %3, a folder other users can write "
+                                         "into: %4")),
+                  plain(file), ownerOf(st), plain(folder), notReplaced(use));
+}
+
+Reason pathAndError(const QString& at, int error)
+{
+    return filled(plain(QStringLiteral("%1: %2")), plain(at), errorText(error));
+}
+
+Reason tooManyLinks(const QString& path)
+{
+    return pathAndError(path, ELOOP);
+}
+
+Reason cannotOpen(const QString& at, int error)
+{
+    return pathAndError(at, error);
+}
+
+Reason folderNotWritable(const QString& folder, int error)
+{
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "the folder %1 cannot be written into: %2")), plain(folder),
+                  errorText(error));
+}
+
+// The refusal for the link or file at, in folder, or empty when it may be
+// followed or replaced.
+Reason refusalAt(const QString& at, const struct stat& st, const QString& folder, const struct stat& folderStat,
+                 SaveTarget::Use use)
+{
+    if (S_ISLNK(st.st_mode) && !isTrusted(st))
+        return anotherUsersLink(at, st, use);
+    if (S_ISLNK(st.st_mode) && othersWriteInto(folderStat))
+        return linkInASharedFolder(at, folder, folderStat, use);
+    if (!S_ISLNK(st.st_mode) && st.st_uid != ::geteuid() && othersWriteInto(folderStat))
+        return anotherUsersFile(at, st, folder, use);
+    return {};
+}
+
+// As many as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+// A folder is held for the names in it alone: one this user may only pass
+// through (mode 0711) is held as well.
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
-QString SaveTarget::refusal(const QString& path, QString* shown)
+SaveTarget::SaveTarget(const QString& path, Use use)
+    : use_(use)
 {
-    QString at = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links <= kMostLinks; ++links) {
-        struct stat st {};
-        // Nothing there: a new file, made by the save itself.
-        if (!statOf(at, st))
-            return QString();
-        const QString refused = refusalAt(at, st, shown);
-        if (!refused.isEmpty() || !S_ISLNK(st.st_mode))
-            return refused;
-        at = QFile::symLinkTarget(at);
-    }
-    const QString tooMany = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(ELOOP)));
-    if (shown)
-        *shown = tooMany;
-    return tooMany;
+    walk(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), 0);
 }
 
-QString SaveTarget::whyNotWritten(const QString& path, QString* shown)
+SaveTarget::~SaveTarget()
 {
-    const QFileInfo file(path);
-    const QString folder = folderOf(file.exists() ? file.canonicalFilePath() : file.absoluteFilePath());
-    // As this thread is now: the permission the save met, not the process's.
-    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        return said(shown, QT_TRANSLATE_NOOP("SaveTarget", "the folder %1 cannot be written into: %2"), folder,
-                    QString::fromLocal8Bit(std::strerror(errno)));
-    return QString();
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+// From the root, one folder at a time; a link starts the walk again at its target.
+bool SaveTarget::walk(const QString& path, int links)
+{
+    if (folder_ >= 0)
+        ::close(folder_);
+    folder_ = ::open("/", kFolderFlags);
+    if (folder_ < 0 || ::fstat(folder_, &folderStat_) != 0)
+        return refuse(cannotOpen(QStringLiteral("/"), errno));
+    folderPath_ = QStringLiteral("/");
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return refuse(cannotOpen(path, EISDIR));
+    for (int part = 0; part + 1 < parts.size(); ++part) {
+        if (enterFolder(parts.at(part)))
+            continue;
+        if (!refusal_.isEmpty())
+            return false;
+        name_ = parts.at(part);
+        return followLink(joined(folderPath_, name_), parts.mid(part + 1).join(QLatin1Char('/')), links);
+    }
+    name_ = parts.last();
+    return lookAtName(links);
+}
+
+// Into the folder name, unless it is a link (false, refusal empty) or refused.
+bool SaveTarget::enterFolder(const QString& name)
+{
+    const QString at = joined(folderPath_, name);
+    const int next = ::openat(folder_, QFile::encodeName(name).constData(), kFolderFlags);
+    if (next >= 0) {
+        ::close(folder_);
+        folder_ = next;
+        folderPath_ = at;
+        return ::fstat(folder_, &folderStat_) == 0 || refuse(cannotOpen(at, errno));
+    }
+    const int error = errno;
+    struct stat st {};
+    if ((error != ELOOP && error != ENOTDIR)
+        || ::fstatat(folder_, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISLNK(st.st_mode))
+        return refuse(cannotOpen(at, error));
+    refuse(refusalAt(at, st, folderPath_, folderStat_, use_));
+    return false;
+}
+
+// The link name_ in the folder held, then rest of the path.
+bool SaveTarget::followLink(const QString& at, const QString& rest, int links)
+{
+    if (links >= kMostLinks)
+        return refuse(tooManyLinks(at));
+    std::vector<char> target(PATH_MAX);
+    const ssize_t length =
+        ::readlinkat(folder_, QFile::encodeName(name_).constData(), target.data(), target.size() - 1);
+    if (length < 0)
+        return refuse(cannotOpen(at, errno));
+    QString next = QFile::decodeName(QByteArray(target.data(), static_cast<int>(length)));
+    if (!next.startsWith(QLatin1Char('/')))
+        next = joined(folderPath_, next);
+    if (!rest.isEmpty())
+        next = joined(next, rest);
+    return walk(QDir::cleanPath(next), links + 1);
+}
+
+// The last part: nothing (a new file), a link to follow, or a file to replace.
+bool SaveTarget::lookAtName(int links)
+{
+    const QString at = joined(folderPath_, name_);
+    struct stat st {};
+    if (::fstatat(folder_, QFile::encodeName(name_).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || refuse(cannotOpen(at, errno));
+    if (!refuse(refusalAt(at, st, folderPath_, folderStat_, use_)))
+        return false;
+    if (S_ISLNK(st.st_mode))
+        return followLink(at, QString(), links);
+    if (S_ISDIR(st.st_mode))
+        return refuse(cannotOpen(at, EISDIR));
+    exists_ = true;
+    mode_ = st.st_mode & 07777;
+    return true;
+}
+
+// False with the reason, true when there is none.
+bool SaveTarget::refuse(const Reason& why)
+{
+    refusal_ = why;
+    return why.isEmpty();
+}
+
+SaveTarget::Reason SaveTarget::refusalOfWhatIsThereNow() const
+{
+    const QString at = joined(folderPath_, name_);
+    struct stat st {};
+    if (folder_ < 0 || ::fstatat(folder_, QFile::encodeName(name_).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
+    return refusalAt(at, st, folderPath_, folderStat_, use_);
+}
+
+SaveTarget::Reason SaveTarget::whyNotWritten(int error) const
+{
+    return folderNotWritable(folderPath_, error);
+}
+
+int SaveTarget::openForReading(const QString& path, QString* refusal)
+{
+    const SaveTarget target(path, Use::Read);
+    Reason why = target.refusalSaid();
+    const int descriptor = why.isEmpty() ? target.openName(&why) : -1;
+    // A load that is refused goes on with its defaults: the log alone tells it.
+    if (refusal)
+        *refusal = why.logged;
+    return descriptor;
+}
+
+// The file at the name, opened without following a link, when what was opened
+// may be read.
+int SaveTarget::openName(Reason* why) const
+{
+    const QString at = joined(folderPath_, name_);
+    const int descriptor = ::openat(folder_, QFile::encodeName(name_).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        *why = refusalOfWhatIsThereNow();
+        if (why->isEmpty())
+            *why = cannotOpen(at, error);
+        return -1;
+    }
+    // What was opened, should it have been put there after the look.
+    struct stat st {};
+    if (::fstat(descriptor, &st) != 0)
+        *why = cannotOpen(at, errno);
+    else if (S_ISDIR(st.st_mode))
+        *why = cannotOpen(at, EISDIR);
+    else
+        *why = refusalAt(at, st, folderPath_, folderStat_, use_);
+    if (why->isEmpty())
+        return descriptor;
+    ::close(descriptor);
+    return -1;
 }

@@ -1,15 +1,15 @@
 #include "LogExportThread.h"
 
+#include "CheckedSaveFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -95,10 +95,11 @@ void fillRows(lxw_worksheet* ws, const SheetFormats& formats, const QVector<QStr
     }
 }
 
-// Moves the finished workbook over the target in one step.
+// The finished workbook, saved as the user's other files are.
 bool replaceTarget(const QString& finished, const QString& target)
 {
-    return std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0;
+    QFile workbook(finished);
+    return workbook.open(QIODevice::ReadOnly) && CheckedSaveFile::write(target, workbook.readAll());
 }
 
 // In the words the play-log viewer shows it.
@@ -134,21 +135,18 @@ ExportSheet statisticSheet(const QVector<LogStatisticItem>& items)
     return sheet;
 }
 
-// Builds the workbook of sheet beside the save path and moves it over it; false when it could not.
+// Builds the workbook of sheet and saves it at the save path; false when it could not.
 bool writeWorkbook(const ExportSheet& sheet, const QString& dateText, const QString& savePath,
                    const std::function<void(EXCEL_RETRUN_CMD)>& progress)
 {
     progress(EXCEL_FILL_HEADER);
-    const QFileInfo target(savePath);
-    QTemporaryFile building(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!building.open())
+    // The library writes by name: in a folder of this user alone, where no other
+    // user can put anything at that name.
+    const QTemporaryDir building;
+    if (!building.isValid())
         return false;
-    // As readable as any other file the user saves; the temporary file starts private.
-    building.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                            | QFileDevice::ReadOther);
-    building.close();
-
-    lxw_workbook* book = workbook_new(QFile::encodeName(building.fileName()).constData());
+    const QString built = building.filePath(QStringLiteral("book.xlsx"));
+    lxw_workbook* book = workbook_new(QFile::encodeName(built).constData());
     if (!book)
         return false;
     const SheetFormats formats(book);
@@ -160,10 +158,7 @@ bool writeWorkbook(const ExportSheet& sheet, const QString& dateText, const QStr
         fillRows(ws, formats, sheet.rows);
     // Closing writes the file and frees the workbook, also when it fails.
     const bool saved = workbook_close(book) == LXW_NO_ERROR && ws;
-    if (!saved || !replaceTarget(building.fileName(), savePath))
-        return false;
-    building.setAutoRemove(false); // renamed: nothing of it is left to remove
-    return true;
+    return saved && replaceTarget(built, savePath);
 }
 
 } // namespace

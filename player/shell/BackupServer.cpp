@@ -23,6 +23,10 @@
 
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 BackupServer* g_instance = nullptr;
@@ -58,10 +62,17 @@ QString withSeparator(const QString& folder)
     return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
 }
 
+// Only a file of this user's own, never through a link at the name: held by its
+// name alone (O_PATH) and changed through that hold.
 void allowOwnerWrite(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    const int held = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (held < 0)
+        return;
+    struct stat st {};
+    if (::fstat(held, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(held)).constData(), (st.st_mode & 07777) | S_IWUSR);
+    ::close(held);
 }
 
 } // namespace

@@ -85,26 +85,49 @@ void ConfiguratorLink::send(const QByteArray& record)
 void ConfiguratorLink::serverNewConnectionHandler()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        m_socket = socket;
         // Held at once, while its peer is connected, so that the pid cannot yet name another process.
         process::ProcessHandle peer(localsocket::peerPid(socket->socketDescriptor()));
-        if (m_hooks.isService(peer))
+        const bool isService = m_hooks.isService(peer);
+        if (!isService && m_serviceConnected) {
+            refuseIntruder(socket);
+            continue;
+        }
+        if (isService) {
             m_service = std::move(peer);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // Its own log says why it ended, unless nothing could (a SIGKILL): this says when.
-        // A command that finds it gone starts it again.
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            if (socket == m_socket)
-                qWarning() << "The configuration program closed its link";
-        });
-        auto* reader = new localsocket::RecordReader(socket, LinkRecords::everyCodeAs(LinkRecords::kConfiguratorSize));
-        connect(reader, &localsocket::RecordReader::recordReceived, this, [this, socket](const QByteArray& record) {
-            // A replaced connection may still deliver; only the current one counts.
-            if (socket == m_socket)
-                emit recordReceived(record);
-        });
-        send(LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+            m_serviceConnected = true;
+        }
+        take(socket);
     }
+}
+
+// Another process of the user, once the service has connected: the records are the
+// service's, so it gets none and the service's link stays the target.
+void ConfiguratorLink::refuseIntruder(QLocalSocket* socket)
+{
+    if (!m_intruderLogged)
+        qWarning() << "A process that is not the configuration program connected to the player's server: closed";
+    m_intruderLogged = true;
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    socket->abort();
+}
+
+void ConfiguratorLink::take(QLocalSocket* socket)
+{
+    m_socket = socket;
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // Its own log says why it ended, unless nothing could (a SIGKILL): this says when.
+    // A command that finds it gone starts it again.
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        if (socket == m_socket)
+            qWarning() << "The configuration program closed its link";
+    });
+    auto* reader = new localsocket::RecordReader(socket, LinkRecords::everyCodeAs(LinkRecords::kConfiguratorSize));
+    connect(reader, &localsocket::RecordReader::recordReceived, this, [this, socket](const QByteArray& record) {
+        // A replaced connection may still deliver; only the current one counts.
+        if (socket == m_socket)
+            emit recordReceived(record);
+    });
+    send(LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
 }
 
 #include "moc_ConfiguratorLink.cpp"

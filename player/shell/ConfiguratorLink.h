@@ -50,7 +50,8 @@ public:
     // since it connected (its peer's process id, SO_PEERCRED); its /proc entries
     // may be closed to the player (a program given a capability). Another process
     // of the user that connects later leaves it held. Not valid before the
-    // service's connection.
+    // service's connection. Once it has connected, a connection of another process
+    // is closed; a reconnect of the service replaces its earlier link.
     const process::ProcessHandle& service() const { return m_service; }
     // The same, handed over: the player ends its service after the link is gone.
     process::ProcessHandle takeService() { return std::move(m_service); }
@@ -63,9 +64,14 @@ private:
     bool startLocalServer();
     void dropServer();
     void serverNewConnectionHandler();
+    void refuseIntruder(QLocalSocket* socket);
+    void take(QLocalSocket* socket);
 
     Hooks m_hooks;
     localsocket::LocalServer* m_server = nullptr;
     QPointer<QLocalSocket> m_socket;
     process::ProcessHandle m_service;
+    // Once the service has connected, only it becomes the target again.
+    bool m_serviceConnected = false;
+    bool m_intruderLogged = false;
 };

@@ -5508,16 +5508,32 @@ then check the read data.</source>
 <context>
     <name>SaveTarget</name>
     <message>
-        <source>%1 belongs to %2, not to this user, in %3, a folder other users can write into: a save does not replace it</source>
-        <translation>%1 屬於%2，不屬於目前使用者，且位於其他使用者可寫入的資料夾 %3 中：儲存不會取代它</translation>
+        <source>user %1</source>
+        <translation>使用者 %1</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link that belongs to %2, not to this user: a save does not write through it</source>
-        <translation>%1 是屬於%2而非目前使用者的符號連結：儲存不會經由它寫入</translation>
+        <source>a save does not write through it</source>
+        <translation>儲存不會經由它寫入</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link in %2, a folder other users can write into: a save does not write through it</source>
-        <translation>%1 是位於其他使用者可寫入的資料夾 %2 中的符號連結：儲存不會經由它寫入</translation>
+        <source>it is not read as this user&apos;s own</source>
+        <translation>不會作為目前使用者自己的檔案讀取</translation>
+    </message>
+    <message>
+        <source>a save does not replace it</source>
+        <translation>儲存不會取代它</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that belongs to %2, not to this user: %3</source>
+        <translation>%1 是屬於%2而非目前使用者的符號連結：%3</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link in %2, a folder of %3 other users can write into: %4</source>
+        <translation>%1 是資料夾 %2 中的符號連結，該資料夾屬於%3，其他使用者可寫入：%4</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, not to this user, in %3, a folder other users can write into: %4</source>
+        <translation>%1 屬於%2，不屬於目前使用者，且位於其他使用者可寫入的資料夾 %3 中：%4</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written into: %2</source>

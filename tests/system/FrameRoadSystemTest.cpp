@@ -5,8 +5,10 @@
 // configurator itself; the configurator reads the player's frame block and sends
 // its rows on the adapter it was set to.
 #include "BlockWatch.h"
+#include "archive/DataFolder.h"
 #include "DesktopPainter.h"
 #include "DesktopUser.h"
+#include "LocalSocketPath.h"
 #include "PrintPicture.h"
 #include "PrivateNamespaces.h"
 #include "RowCapture.h"
@@ -24,7 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -34,6 +38,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +80,12 @@ const char* const kAccessCode = "361";
 const char* const kCardWindowTitle = "多功能卡";
 const char* const kAdd = "添加";
 const char* const kSearchTitle = "查找多功能卡";
+// Its main window's Screen Config, the hardware window's Screen Setting, the
+// parameter panel and its "Save to hardware".
+const char* const kScreenConfig = "显示屏配置";
+const char* const kScreenSetting = "显示屏设置";
+const char* const kParametersTitle = "参数设置";
+const char* const kSaveToHardware = "保存到硬件";
 } // namespace configurator
 // What the configurator's log says while no adapter is chosen and several have a link,
 // and what Display Settings' adapter list asks for then.
@@ -258,6 +270,50 @@ protected:
     }
 
     QRect view() const { return QRect(kScreen.position, kScreen.size); }
+
+    static QString hardwareConfiguration() { return getDataDirPath() + QStringLiteral("ledconfig.kvprj"); }
+    // The adapter the configurator's saved file holds as chosen.
+    static QString savedAdapter()
+    {
+        QFile file(hardwareConfiguration());
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("(no file)");
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("<netdevname>([^<]*)</netdevname>")).match(QString::fromUtf8(file.readAll()));
+        return found.hasMatch() ? found.captured(1) : QStringLiteral("(none saved)");
+    }
+    // A file saved anew is a new file at its name.
+    static ino_t fileNumber(const QString& path)
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    // In the configurator on its own: Screen Config, its Screen Setting behind the
+    // access code, and "Save to hardware" in the parameter panel that opens.
+    void saveAllToHardware(DesktopUser& user)
+    {
+        const QString mainTitle = QString::fromUtf8(configurator::kMainWindowTitle);
+        const std::optional<QRect> main = user.waitForWindow(mainTitle);
+        ASSERT_TRUE(main) << "the configurator's main window is not shown";
+        const QString hardware = QString::fromUtf8(kHardwareSettingTitle);
+        ASSERT_TRUE(user.clickTextUntil(*main, QString::fromUtf8(configurator::kScreenConfig),
+                                        [&] { return user.shownWindow(hardware).has_value(); }))
+            << "Display Settings does not open";
+        const std::optional<QRect> settings = user.waitForWindow(hardware);
+        ASSERT_TRUE(settings);
+        const QString passwordTitle = QString::fromUtf8(configurator::kPasswordTitle);
+        ASSERT_TRUE(user.clickTextUntil(*settings, QString::fromUtf8(configurator::kScreenSetting),
+                                        [&] { return user.shownWindow(passwordTitle).has_value(); }))
+            << "no access code asked";
+        ASSERT_TRUE(user.focusWindow(passwordTitle));
+        user.type(QString::fromLatin1(configurator::kAccessCode));
+        user.press(XK_Return);
+        const std::optional<QRect> panel = user.waitForWindow(QString::fromUtf8(configurator::kParametersTitle));
+        ASSERT_TRUE(panel) << "the parameter panel does not open";
+        ASSERT_TRUE(user.clickText(*panel, QString::fromUtf8(configurator::kSaveToHardware)))
+            << "the parameter panel shows no Save to hardware";
+    }
 
     TemporaryHome home;
     TemporaryRuntimeDir runtime;
@@ -642,6 +698,88 @@ TEST_F(FrameRoadSystemTest, NothingGoesOutWhereNoAdapterWasChosenAndTwoHaveALink
         EXPECT_EQ(logged(taken), 1) << logEnd();
         endPrograms();
     }
+}
+
+// On a day the LED hardware is off, the office adapter is the only one with a link:
+// the configurator on its own takes it and says so, and a save of all its settings
+// ("Save to hardware" in the parameter panel) keeps no adapter as chosen. The next
+// start, with both links up, sends on neither, and the saved file still holds none.
+TEST_F(FrameRoadSystemTest, AnAdapterTakenOnADayTheHardwareIsOffIsNotSavedAsChosen)
+{
+    QString ledPeer;
+    const QString led = bed->addPair(&ledPeer);
+    ASSERT_FALSE(led.isEmpty()) << bed->error().toStdString();
+    ASSERT_TRUE(bed->setLocalLink(led, false)) << bed->error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(writeUnchosenSession());
+    const QString office = bed->localInterface();
+    const QString taken = QStringLiteral("%1, the only Ethernet adapter with a link, is taken").arg(office);
+    {
+        SCOPED_TRACE("the first start, the LED hardware off");
+        RowCapture capture(bed->peerNamespace(), bed->peerInterface(), kScreen.size);
+        ASSERT_TRUE(capture.waitUntilCapturing()) << capture.error().toStdString();
+        DesktopUser user(x->display());
+        ASSERT_TRUE(user.isConnected());
+        ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("QuenmarV5")));
+        EXPECT_TRUE(waitUntil([&] { return logged(taken) > 0; }, 2 * kLongWaitMs)) << "not told: " << logEnd();
+        EXPECT_TRUE(waitUntil([&] { return capture.transportFrames() >= kRowsSeen; }, 2 * kLongWaitMs))
+            << "no rows on the adapter taken: " << logEnd();
+        const ino_t before = fileNumber(hardwareConfiguration());
+        ASSERT_NO_FATAL_FAILURE(saveAllToHardware(user));
+        ASSERT_TRUE(waitUntil([&] { return fileNumber(hardwareConfiguration()) != before; }, kLongWaitMs))
+            << "the settings were not saved: " << logEnd();
+        endPrograms();
+    }
+    EXPECT_EQ(savedAdapter(), QString()) << "the adapter taken was saved as chosen";
+    {
+        SCOPED_TRACE("the next start, both links up");
+        ASSERT_TRUE(bed->setLocalLink(led, true)) << bed->error().toStdString();
+        FarEnds ends(*bed, ledPeer);
+        ASSERT_TRUE(ends.capturing()) << ends.chosen.error().toStdString() << ends.other.error().toStdString();
+        ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("QuenmarV5")));
+        EXPECT_TRUE(waitUntil([&] { return logged(QString::fromLatin1(kChoiceAsked)) > 0; }, 2 * kLongWaitMs))
+            << "not told: " << logEnd();
+        // Over several looks of the link watch.
+        watchFor(3 * kWatchPeriodMs);
+        EXPECT_EQ(ends.chosen.transportFrames(), 0) << "frames on " << led.toStdString();
+        EXPECT_EQ(ends.other.transportFrames(), 0) << "frames on " << office.toStdString();
+        EXPECT_EQ(logged(QStringLiteral("is taken")), 0) << logEnd();
+        endPrograms();
+    }
+    EXPECT_EQ(savedAdapter(), QString());
+}
+
+// Another process of the user connects to the player's server once the configuration
+// service has: it gets nothing and is closed, the log says so once, and Display
+// Settings still reaches the service.
+TEST_F(FrameRoadSystemTest, AnotherProcessOnThePlayersServerGetsNothingAndCommandsStillReachTheService)
+{
+    ASSERT_NO_FATAL_FAILURE(writeSession({kScreen}));
+    BlockWatch block(kScreen.size);
+    DesktopUser user(x->display());
+    ASSERT_TRUE(user.isConnected());
+    ASSERT_NO_FATAL_FAILURE(startPlayer());
+    ASSERT_TRUE(waitUntil([&] { return block.state() == 1 && block.frames() > 0; }, 2 * kLongWaitMs))
+        << "no frame block while playing; state " << block.state();
+    ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
+    // Shown by the service: it is connected.
+    const QString hardware = QString::fromUtf8(kHardwareSettingTitle);
+    ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+    ASSERT_TRUE(user.closeWindow(hardware));
+    ASSERT_TRUE(user.waitForNoWindow(hardware));
+
+    for (int intruder = 0; intruder < 2; ++intruder) {
+        QLocalSocket other;
+        other.connectToServer(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+        ASSERT_TRUE(other.waitForConnected(kLongWaitMs)) << other.errorString().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return other.state() == QLocalSocket::UnconnectedState; }, kLongWaitMs))
+            << "the other process stays connected";
+        EXPECT_EQ(other.readAll(), QByteArray()) << "the other process got a record";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
+    EXPECT_EQ(logged(QStringLiteral("not the configuration program connected to the player's server: closed")), 1)
+        << logEnd();
+    EXPECT_EQ(logged(QStringLiteral("The configuration program closed its link")), 0) << logEnd();
 }
 
 } // namespace

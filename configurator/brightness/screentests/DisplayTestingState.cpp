@@ -1,6 +1,7 @@
 #include "DisplayTesting.h"
 
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -23,13 +24,13 @@ int spacingFrom(const QString& text)
 
 bool DisplayTesting::saveState(const QString& path)
 {
-    // An existing file may have been made read-only; its owner may write it again,
-    // nobody else.
-    if (QFile::exists(path))
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
     CheckedSaveFile file(path);
     if (!file.open())
         return false;
+    // An existing file may have been made read-only; its owner may write it again,
+    // nobody else. Set on the new file, once the save may go on.
+    if (QFile::exists(path))
+        file.device().setPermissions(QFile::permissions(path) | QFileDevice::WriteOwner);
     QXmlStreamWriter writer(&file.device());
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
@@ -52,8 +53,8 @@ bool DisplayTesting::saveState(const QString& path)
 
 void DisplayTesting::loadState()
 {
-    QFile file(statePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OwnFile::open(file, statePath(), QIODevice::ReadOnly | QIODevice::Text))
         return;
     QXmlStreamReader reader(&file);
     if (!reader.readNextStartElement())

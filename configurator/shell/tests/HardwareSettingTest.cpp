@@ -222,7 +222,8 @@ TEST_F(HardwareSettingTest, TheDialogShowsTheChosenAdapterAndOpeningItMovesNothi
         {"a saved adapter not there", {kFastEthernet, kGigabit}, "wlan0", 2, "wlan0 (missing)", "OFF"},
         {"a saved adapter, no adapter at all", {}, "enp1s0", 0, "enp1s0 (missing)", "OFF"},
         {"none ever chosen, several with a link: none", {kFastEthernet, kGigabit, kGigabit}, "", -1, "", "OFF"},
-        {"none ever chosen, one with a link: the one the transport took", {kFastEthernet}, "", 0, "0. enp1s0 (wired)",
+        {"none ever chosen, one with a link: the one the transport took, as taken", {kFastEthernet}, "", 0,
+         "0. enp1s0 (wired) (taken: the only adapter with a link)",
          "100M"},
         {"none ever chosen, no adapter", {}, "", -1, "", "OFF"},
     };

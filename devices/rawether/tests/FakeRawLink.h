@@ -69,6 +69,7 @@ public:
     void updateNetDevList() override { ++listUpdates; }
     int getNetDevNum() const override { return adapterInUse; }
     QString getCurrectNetDevName() const override { return adapterName; }
+    bool adapterWasTaken() const override { return adapterTaken; }
     void setLoadNetDevName(const QString& name) override { loadName = name; }
     void initNetWorkLoad(int index) override { opened.push_back({loadName, index}); }
     void getLocalHostMac(uchar* out) const override { std::copy(mac, mac + 6, out); }
@@ -77,6 +78,7 @@ public:
 
     std::atomic<int> waiting{0}; // the commands the test says are still queued
     QString cannotSendNow;        // why sendCommandNow fails, when set
+    bool adapterTaken = false;    // adapterName was taken, not chosen
     std::mutex commandMutex;
     std::vector<Command> commands;
     std::vector<QByteArray> payloads; // what each command carried, as given

@@ -79,6 +79,25 @@ TEST_F(ManagerConfigTest, TheSubTreeRoundTrips)
         << "the adapter in use, not the one read";
 }
 
+// An adapter the transport took as the only one with a link is not saved as
+// chosen: the saved one stays, none where none was.
+TEST_F(ManagerConfigTest, AnAdapterTakenUnchosenIsNotSaved)
+{
+    link.adapterInUse = 3;
+    link.adapterName = "office0";
+    link.adapterTaken = true;
+    for (const QByteArray& saved : {QByteArray(), QByteArray("led1")}) {
+        load(*manager, "<DeviceInterface><LedScreenManager><netdevnum>0</netdevnum><netdevname>" + saved
+                           + "</netdevname></LedScreenManager></DeviceInterface>");
+        const QByteArray xml = savedTree(*manager);
+        EXPECT_TRUE(xml.contains("<netdevnum>0</netdevnum><netdevname>" + saved + "</netdevname>"))
+            << xml.toStdString();
+        EXPECT_FALSE(xml.contains("office0"));
+    }
+    link.adapterTaken = false;
+    EXPECT_TRUE(savedTree(*manager).contains("<netdevname>office0</netdevname>")) << "a choice is saved";
+}
+
 TEST_F(ManagerConfigTest, TheSendingCardManagersTreeGivesItsRecordOnly)
 {
     manager->setScreenPrintWidth(800);

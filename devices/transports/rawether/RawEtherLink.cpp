@@ -203,6 +203,7 @@ void RawEtherLink::getLocalHostMac(uchar* out) const
 
 void RawEtherLink::setLoadNetDevName(const QString& name)
 {
+    m_taken = false;
     if (name == m_chosen)
         return;
     closeAdapter();
@@ -363,6 +364,7 @@ void RawEtherLink::takeTheOnlyAdapterWithLink()
         return;
     }
     m_chosen = withLink.first();
+    m_taken = true;
     qCInfo(lcRawEther, "no network adapter was chosen: %s, the only Ethernet adapter with a link, is taken",
            qPrintable(m_chosen));
     followChosenAdapter();

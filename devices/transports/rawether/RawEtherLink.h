@@ -25,7 +25,8 @@ struct UnitBoxPara;
 // itself: while the chosen one has no link or is missing, nothing is sent, and the
 // log says so once. Only where nothing was ever chosen does its link watch take an
 // adapter by itself, and only the one Ethernet adapter with a link: where several
-// have one, nothing is sent until the user chooses.
+// have one, nothing is sent until the user chooses. An adapter so taken is in use
+// but no choice: it is not saved as one (adapterWasTaken).
 class RawEtherLink : public QObject, public ICommunication, public IRawEtherControl {
     Q_OBJECT
 public:
@@ -79,6 +80,7 @@ public:
     int getNetDevFixNum() const;
     // Interface name of the chosen adapter; empty while none was chosen.
     QString getCurrectNetDevName() const override;
+    bool adapterWasTaken() const override { return m_taken; }
     void getLocalHostMac(uchar* out) const override;
     // The chosen adapter as the configuration names it; initNetWorkLoad opens it.
     void setLoadNetDevName(const QString& name) override;
@@ -135,8 +137,8 @@ private:
 
     // Opens the chosen adapter while it can carry frames, closes it while it cannot.
     void followChosenAdapter();
-    // Nothing chosen yet: the one Ethernet adapter with a link becomes the chosen
-    // one, when it is listed; with none or several, nothing is taken.
+    // Nothing chosen yet: the one Ethernet adapter with a link is taken into use,
+    // when it is listed; with none or several, nothing is taken.
     void takeTheOnlyAdapterWithLink();
     bool openChosen(int ifIndex);
     void closeAdapter();
@@ -157,6 +159,8 @@ private:
     uchar m_localAddress[6] = {0xDA, 0x01, 0x02, 0x03, 0x04, 0x05};
     int m_adapterInUse = 0;
     QString m_chosen;
+    // m_chosen was taken as the only adapter with a link, not chosen.
+    bool m_taken = false;
     bool m_open = false;
     int m_openIfIndex = -1; // the system's index of the interface opened, or tried
     Told m_told = Told::Nothing;

@@ -1,4 +1,5 @@
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 
 #include "MessageLog.h"
 #include "TestApplication.h"
@@ -17,6 +18,9 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,9 +60,21 @@ protected:
 
     static bool isLink(const QString& path) { return QFileInfo(path).isSymLink(); }
 
+    // Root's, with a group nobody has as well, that group may write into.
+    QString groupFolder() const
+    {
+        const QString folder = root_.filePath(QStringLiteral("group"));
+        EXPECT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("group")));
+        EXPECT_EQ(::chown(encoded(folder), 0, kOtherUser), 0) << std::strerror(errno);
+        EXPECT_EQ(::chmod(encoded(folder), 0775), 0);
+        return folder;
+    }
+
     const QByteArray kEarlier = "the user's own figures";
     const QByteArray kSaved = "what the save holds";
-    QTemporaryDir root_;
+    // In memory where there is a tmpfs: thousands of saves sync nothing to a disk.
+    QTemporaryDir root_ {QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/save-XXXXXX")
+                                                                   : QDir::tempPath() + QStringLiteral("/save-XXXXXX")};
 };
 
 TEST_F(SaveThroughLink, ALinkOrFileOfAnotherUserIsRefusedNamingItsOwner)
@@ -68,23 +84,35 @@ TEST_F(SaveThroughLink, ALinkOrFileOfAnotherUserIsRefusedNamingItsOwner)
     const QString shownOwner = QStringLiteral("uid %1").arg(kOtherUser);
     const QString inShared = shared() + QStringLiteral("/report.xlsx");
     const QString inHome = home() + QStringLiteral("/report.xlsx");
+    // A link that stands for a folder of the path: exports leads to the user's home.
+    const QString exportsInShared = shared() + QStringLiteral("/exports");
+    const QString group = groupFolder();
+    const QString exportsInGroup = group + QStringLiteral("/exports");
+    const QString throughExports = QStringLiteral("/exports/budget.xlsx");
 
     struct Case {
         const char* what;
         QString savedTo;
         QString named; // the link or file the refusal names
         std::function<void()> plant;
+        QString link; // the link that stays
     };
     const Case cases[] = {
         {"another user's link in a sticky folder", inShared, inShared,
-         [&] { plantLink(homeFile(), inShared, kOtherUser); }},
+         [&] { plantLink(homeFile(), inShared, kOtherUser); }, inShared},
         {"another user's link in this user's folder", inHome, inHome,
-         [&] { plantLink(homeFile(), inHome, kOtherUser); }},
+         [&] { plantLink(homeFile(), inHome, kOtherUser); }, inHome},
         {"this user's link in its own folder to another user's link in a sticky folder", inHome, inShared,
          [&] {
              plantLink(homeFile(), inShared, kOtherUser);
              plantLink(inShared, inHome);
-         }},
+         },
+         inHome},
+        {"another user's link as a folder of the path, in a sticky folder", exportsInShared + throughExports,
+         exportsInShared, [&] { plantLink(home(), exportsInShared, kOtherUser); }, exportsInShared},
+        {"another user's link as a folder of the path, in a folder of a shared group",
+         exportsInGroup + throughExports, exportsInGroup, [&] { plantLink(home(), exportsInGroup, kOtherUser); },
+         exportsInGroup},
     };
     for (const Case& c : cases) {
         c.plant();
@@ -92,11 +120,13 @@ TEST_F(SaveThroughLink, ALinkOrFileOfAnotherUserIsRefusedNamingItsOwner)
         EXPECT_FALSE(CheckedSaveFile::write(c.savedTo, kSaved, &error)) << c.what;
         EXPECT_TRUE(error.contains(c.named) && error.contains(shownOwner)) << c.what << ": " << error.toStdString();
         EXPECT_EQ(fileBytes(homeFile()), kEarlier) << c.what;
-        EXPECT_TRUE(isLink(c.savedTo)) << c.what << ": the link stays as it was";
+        EXPECT_TRUE(isLink(c.link)) << c.what << ": the link stays as it was";
         EXPECT_EQ(QDir(shared()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), isLink(inShared) ? 1 : 0)
             << c.what << ": no temporary is left";
-        QFile::remove(inShared);
-        QFile::remove(inHome);
+        EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), isLink(inHome) ? 2 : 1)
+            << c.what << ": no temporary is left";
+        for (const QString& link : {inShared, inHome, exportsInShared, exportsInGroup})
+            QFile::remove(link);
     }
 
     // Root could replace it: the sticky bit does not hold root back.
@@ -183,6 +213,161 @@ TEST_F(SaveThroughLink, AFilePlantedBeforeTheCommitIsNamedWithItsOwner)
     EXPECT_TRUE(error.contains(planted) && error.contains(QStringLiteral("uid %1").arg(kOtherUser)))
         << error.toStdString();
     EXPECT_EQ(fileBytes(planted), kEarlier);
+}
+
+// Another user swaps a link to the user's file and nothing at the name of a save,
+// in a sticky folder, as fast as it can: no save writes through the link, each
+// refusal names the link or the folder met, and each saved file is readable.
+TEST_F(SaveThroughLink, ALinkSwappedAtTheNameIsNeverWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    constexpr int kSaves = 20000;
+    // Root renames over anyone's link in a sticky folder: this thread gives that up.
+    constexpr __u32 kPastTheStickyBit = 1u << CAP_FOWNER;
+    const QString name = shared() + QStringLiteral("/report.xlsx");
+    const QByteArray link = encoded(name);
+    const QByteArray victim = encoded(homeFile());
+    const pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0) << std::strerror(errno);
+    if (swapper == 0) {
+        if (::setresgid(kOtherUser, kOtherUser, kOtherUser) != 0 || ::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0)
+            ::_exit(1);
+        for (;;) {
+            ::symlink(victim.constData(), link.constData());
+            ::unlink(link.constData());
+        }
+    }
+
+    int written = 0;
+    int throughTheLink = 0;
+    QStringList unnamed;
+    {
+        const WithoutCapabilities asAUser(kPastTheStickyBit);
+        for (int save = 0; save < kSaves; ++save) {
+            QString error;
+            if (CheckedSaveFile::write(name, kSaved, &error)) {
+                ++written;
+                const QFileInfo saved(name);
+                EXPECT_FALSE(saved.isSymLink());
+                EXPECT_TRUE(saved.permissions() & QFileDevice::ReadOwner) << "mode " << saved.permissions();
+                // Nothing at the name again, for the next save to race with.
+                ::unlink(link.constData());
+            } else if (!error.contains(shared() + QLatin1Char(' ')) && !error.contains(name)) {
+                unnamed.append(error);
+            }
+            throughTheLink += fileBytes(homeFile()) != kEarlier;
+            ASSERT_TRUE(writeFileBytes(homeFile(), kEarlier));
+        }
+    }
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    EXPECT_EQ(throughTheLink, 0);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.first().toStdString();
+    EXPECT_GT(written, 0) << "some saves found nothing at the name";
+    EXPECT_TRUE(QDir(shared()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".report")).isEmpty())
+        << "no temporary is left";
+}
+
+// The saved file keeps the mode of the file it replaces, through this user's own
+// link too; a mode asked for on the device is the saved file's.
+TEST_F(SaveThroughLink, TheSavedFileKeepsTheModeOfTheFileItReplaces)
+{
+    const QString inHome = home() + QStringLiteral("/report.xlsx");
+    plantLink(homeFile(), inHome);
+    for (const mode_t mode : {0600, 0640, 0444}) {
+        ASSERT_EQ(::chmod(encoded(homeFile()), mode), 0);
+        QString error;
+        EXPECT_TRUE(CheckedSaveFile::write(inHome, kSaved, &error)) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(encoded(homeFile()), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_TRUE(isLink(inHome));
+    }
+    CheckedSaveFile file(homeFile());
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(file.commit());
+    struct stat st {};
+    ASSERT_EQ(::stat(encoded(homeFile()), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A file read as the user's own: another user's file or link, as the file or as a
+// folder of its path, in a folder others write into, is not read, and the reason
+// names it and its owner; the user's own, and its link in a folder of its own, are.
+TEST_F(SaveThroughLink, AFileOrLinkOfAnotherUserIsNotReadAsTheUsersOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link or file of another user";
+    const QString shownOwner = QStringLiteral("uid %1").arg(kOtherUser);
+    const QString inShared = shared() + QStringLiteral("/settings.xml");
+    const QString inHome = home() + QStringLiteral("/settings.xml");
+    const QString exports = shared() + QStringLiteral("/exports");
+    const struct {
+        const char* what;
+        QString read;
+        std::function<void()> plant;
+        QString named; // empty: read
+    } cases[] = {
+        {"another user's file", inShared,
+         [&] {
+             writeFileBytes(inShared, kEarlier);
+             ASSERT_EQ(::chown(encoded(inShared), kOtherUser, kOtherUser), 0);
+         },
+         inShared},
+        {"another user's link", inShared, [&] { plantLink(homeFile(), inShared, kOtherUser); }, inShared},
+        {"another user's link as a folder of the path", exports + QStringLiteral("/budget.xlsx"),
+         [&] { plantLink(home(), exports, kOtherUser); }, exports},
+        {"the user's own file in the shared folder", inShared, [&] { writeFileBytes(inShared, kEarlier); }, {}},
+        {"the user's own link in its own folder", inHome, [&] { plantLink(homeFile(), inHome); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        QFile file;
+        QString why;
+        const bool read = OwnFile::open(file, c.read, QIODevice::ReadOnly, &why);
+        EXPECT_EQ(read, c.named.isEmpty()) << why.toStdString();
+        if (read) {
+            EXPECT_EQ(file.readAll(), kEarlier);
+        } else {
+            EXPECT_TRUE(why.contains(c.named) && why.contains(shownOwner)) << why.toStdString();
+        }
+        for (const QString& planted : {inShared, inHome, exports})
+            QFile::remove(planted);
+    }
+    QFile folder;
+    QString why;
+    EXPECT_FALSE(OwnFile::open(folder, home(), QIODevice::ReadOnly, &why)) << "a folder is no file";
+    EXPECT_TRUE(why.contains(home())) << why.toStdString();
+}
+
+// A folder this user may write into but not list is saved into all the same.
+TEST_F(SaveThroughLink, AFolderThatCannotBeListedIsSavedInto)
+{
+    // Root reads and lists past permissions: this thread gives that up while it saves.
+    constexpr __u32 kPastPermissions = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+    ASSERT_EQ(::chmod(encoded(home()), 0300), 0);
+    QString error;
+    bool written = false;
+    {
+        const WithoutCapabilities asAUser(kPastPermissions);
+        written = CheckedSaveFile::write(homeFile(), kSaved, &error);
+    }
+    ASSERT_EQ(::chmod(encoded(home()), 0700), 0);
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(fileBytes(homeFile()), kSaved);
+}
+
+// A folder at the name is no file to replace: the reason names it.
+TEST_F(SaveThroughLink, AFolderAtTheNameIsRefusedNamingIt)
+{
+    QString error;
+    EXPECT_FALSE(CheckedSaveFile::write(home(), kSaved, &error));
+    EXPECT_EQ(error, QStringLiteral("%1: %2").arg(home(), QString::fromLocal8Bit(std::strerror(EISDIR))));
+    EXPECT_EQ(QDir(root_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
+        << "no temporary is left";
 }
 
 // The reason a save fails where the folder refuses it: its name and the permission,

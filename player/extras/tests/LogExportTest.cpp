@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Kind = dialogs::RecordingDialogs::Kind;
@@ -269,6 +272,28 @@ TEST_F(LogExportTest, AWorkbookThatCannotBeWrittenIsReportedAndLeavesNoFile)
         EXPECT_EQ(note(), "Exporting log failed!") << target.toStdString();
         EXPECT_TRUE(filesIn(out.path()).isEmpty()) << filesIn(out.path()).join(' ').toStdString();
     }
+}
+
+// A link another user put at the chosen name in a sticky folder leads to the
+// user's own file: the export fails and the file is as it was.
+TEST_F(LogExportTest, AnExportDoesNotWriteThroughAnotherUsersLink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link of another user";
+    constexpr uid_t kOtherUser = 65534;
+    const QString shared = out.filePath("shared");
+    const QString own = out.filePath("budget.xlsx");
+    const QString planted = shared + "/day.xlsx";
+    ASSERT_TRUE(QDir(out.path()).mkdir("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared), 01777), 0);
+    writeBytes(own, "the user's own figures");
+    ASSERT_TRUE(QFile::link(own, planted));
+    ASSERT_EQ(::lchown(QFile::encodeName(planted), kOtherUser, kOtherUser), 0);
+
+    exportTo("pBtn_exportLog", planted);
+    EXPECT_EQ(note(), "Exporting log failed!");
+    EXPECT_EQ(fileBytes(own), "the user's own figures");
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
 }
 
 } // namespace

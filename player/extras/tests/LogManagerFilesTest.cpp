@@ -2,6 +2,8 @@
 #include "playback/LogManager.h"
 #include "playback/tests/PlaybackFixture.h"
 
+#include <unistd.h>
+
 namespace {
 
 // The player's own log writer leaves the files: a screen "LED1" plays a material,
@@ -43,6 +45,18 @@ protected:
     ElementManager<DisplayDevice> screens;
     ActContent* window;
 };
+
+// A log folder of another user's is no place for this user's play log: the default one is taken.
+TEST_F(LogManagerFilesTest, ALogFolderOfAnotherUserFallsBackToTheDefault)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder of another user";
+    const QString own = LogManager::logFolder(folder.path());
+    EXPECT_EQ(own, folder.path() + "/");
+    ASSERT_EQ(::chown(QFile::encodeName(folder.path()), 65534, 65534), 0);
+    EXPECT_EQ(LogManager::logFolder(folder.path()), LogManager::logFolder(QString()));
+    EXPECT_NE(LogManager::logFolder(QString()), own);
+}
 
 TEST_F(LogManagerFilesTest, TwoFilesOfOneDayAreReadInNameOrder)
 {

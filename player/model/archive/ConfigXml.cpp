@@ -1,6 +1,7 @@
 #include "archive/ConfigXml.h"
 
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -9,21 +10,9 @@
 
 namespace ConfigXml {
 
-namespace {
-
-// No other user may read or change the player's files.
-void makeOwnerOnly(const QString& path)
-{
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
-} // namespace
-
 bool write(const QString& path, const QString& docType, QLatin1String root,
            const std::function<void(QXmlStreamWriter&)>& body, QString* error)
 {
-    if (QFile::exists(path))
-        makeOwnerOnly(path);
     CheckedSaveFile file(path);
     const auto failed = [&] {
         if (error)
@@ -32,6 +21,9 @@ bool write(const QString& path, const QString& docType, QLatin1String root,
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return failed();
+    // No other user may read or change the player's files: set on the new file
+    // itself, never through the name.
+    file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QXmlStreamWriter xml(&file.device());
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -41,20 +33,15 @@ bool write(const QString& path, const QString& docType, QLatin1String root,
     body(xml);
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (!file.commit())
-        return failed();
-    makeOwnerOnly(path);
-    return true;
+    return file.commit() || failed();
 }
 
 ReadResult read(const QString& path, QLatin1String root, const std::function<void(QXmlStreamReader&)>& element)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        result.error = file.errorString();
+    QFile file;
+    if (!OwnFile::open(file, path, QIODevice::ReadOnly | QIODevice::Text, &result.error))
         return result;
-    }
     QXmlStreamReader xml(&file);
     // An empty file, or one cut before its root, is broken rather than another's.
     if (!readRoot(xml, root) && !xml.hasError()) {

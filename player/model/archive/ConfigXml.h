@@ -14,9 +14,8 @@ class QXmlStreamWriter;
 namespace ConfigXml {
 
 // Writes the document through a temporary file, replacing the file whole, indented
-// automatically; body writes what goes inside the root. An existing file is made
-// writable for its owner only first, and the written file is readable and writable
-// for its owner only. A failure is logged and returns false, error, when given,
+// automatically; body writes what goes inside the root. The written file is
+// readable and writable for its owner only. A failure is logged and returns false, error, when given,
 // saying why.
 bool write(const QString& path, const QString& docType, QLatin1String root,
            const std::function<void(QXmlStreamWriter&)>& body, QString* error = nullptr);
@@ -32,7 +31,8 @@ struct ReadResult {
 // Reads the document when its root is root with version "1.0": element gets each
 // start element on the root's level and reads or skips it whole. Readers fill a
 // copy and keep it only when the whole file was read, so that a broken file
-// changes nothing; broken XML is logged.
+// changes nothing; broken XML is logged. Another user's file or link, in a folder
+// others write into, is not opened: logged, naming it and its owner.
 ReadResult read(const QString& path, QLatin1String root, const std::function<void(QXmlStreamReader&)>& element);
 
 // Reads up to the first start element; true when it is root with version "1.0".

@@ -14,12 +14,19 @@
 #include "runtime/CThreadLockHandle.h"
 #include "runtime/ElementWalk.h"
 #include "SystemClock.h"
+#include "UserName.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -216,9 +223,29 @@ QString LogManager::newFilePath() const
     return path;
 }
 
+namespace {
+
+// A folder of another user is no place for this user's play log (its owner reads
+// and removes what lands there): said once.
+bool isAnotherUsersFolder(const QString& folder)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || st.st_uid == ::geteuid())
+        return false;
+    static std::atomic<bool> told {false};
+    if (!told.exchange(true))
+        qWarning().noquote() << "The play log folder" << folder << "belongs to user"
+                             << QString::fromStdString(ipc::userName(st.st_uid))
+                             << "- the play log goes to the default folder";
+    return true;
+}
+
+} // namespace
+
 QString LogManager::logFolder(const QString& setting)
 {
-    QString folder = setting.isEmpty() ? dataFolderPath() + QStringLiteral("/zuvudovod/") : setting;
+    const bool usable = !setting.isEmpty() && !isAnotherUsersFolder(setting);
+    QString folder = usable ? setting : dataFolderPath() + QStringLiteral("/zuvudovod/");
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
     return folder;

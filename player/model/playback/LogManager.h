@@ -50,7 +50,7 @@ public:
     const QString& currentPath() const { return path_; }
 
     // The folder of the setting "mplayerlogpath" (a default under the data folder
-    // when empty), with a trailing separator.
+    // when empty, or when the folder belongs to another user), with a trailing separator.
     static QString logFolder(const QString& setting);
     // Keeps the pending records of a material that leaves the tree for the next pass.
     static void keepUnwritten(Material& material);

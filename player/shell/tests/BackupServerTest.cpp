@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 // A material of one kind that only carries its record.
@@ -120,6 +122,26 @@ TEST_F(BackupServerTest, AReadOnlyArchiveIsReplaced)
     QFile::setPermissions(path(QStringLiteral("backup/backuped.kvpro")), QFile::ReadOwner);
     server()->backup(path(QStringLiteral("backup")));
     EXPECT_NE(read(path(QStringLiteral("backup/backuped.kvpro"))).toStdString(), "old");
+}
+
+// Another user's link at the archive's name leads to a read-only file of the
+// user's: the backup neither writes nor changes its mode through the link.
+TEST_F(BackupServerTest, AnotherUsersLinkAtTheArchiveIsNotWrittenNorChangedThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link of another user";
+    constexpr uid_t kOtherUser = 65534;
+    write(QStringLiteral("victim.kvpro"), "old");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("victim.kvpro")), QFile::ReadOwner));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("backup"))));
+    const QString archive = path(QStringLiteral("backup/backuped.kvpro"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("victim.kvpro")), archive));
+    ASSERT_EQ(::lchown(QFile::encodeName(archive).constData(), kOtherUser, kOtherUser), 0);
+
+    server()->backup(path(QStringLiteral("backup")));
+    EXPECT_EQ(read(path(QStringLiteral("victim.kvpro"))), "old");
+    EXPECT_EQ(QFile::permissions(path(QStringLiteral("victim.kvpro"))) & QFile::WriteOwner, 0);
+    EXPECT_TRUE(QFileInfo(archive).isSymLink());
 }
 
 TEST_F(BackupServerTest, NothingWithoutAManagerOrAFolder)

@@ -27,7 +27,9 @@ protected:
         // The peers here are this test's own sockets: its process stands for the service.
         link = std::make_unique<ConfiguratorLink>(ConfiguratorLink::Hooks{
             [this] { return running; }, [this] { ++starts; },
-            [](const process::ProcessHandle& peer) { return peer.pid() == QCoreApplication::applicationPid(); }});
+            [this](const process::ProcessHandle& peer) {
+                return peersAreTheService && peer.pid() == QCoreApplication::applicationPid();
+            }});
         link->startConfigurator();
     }
 
@@ -35,6 +37,8 @@ protected:
 
     TemporaryRuntimeDir runtime;
     bool running = true;
+    // Whether the next peers are the service, or another process of the user.
+    bool peersAreTheService = true;
     int starts = 0;
     std::unique_ptr<ConfiguratorLink> link;
 };
@@ -162,6 +166,37 @@ TEST_F(ConfiguratorLinkFixture, APeerOfAnotherUserIsDroppedBeforeItGetsARecord)
     ConfiguratorPeer configurator;
     ASSERT_TRUE(configurator.waitForRecords(1));
     EXPECT_EQ(configurator.records().front(), LinkRecords::withValue(LinkRecords::kVersionRequest, 1));
+}
+
+// Another process of the user that connects once the service has: the service's
+// link stays the target, the intruder gets nothing and is logged once; a
+// reconnect of the service itself replaces its link.
+TEST_F(ConfiguratorLinkFixture, AnotherProcessNeverBecomesTheTargetOnceTheServiceConnected)
+{
+    const QString closed = QStringLiteral("not the configuration program connected to the player's server: closed");
+    MessageLog log;
+    ConfiguratorPeer service;
+    ASSERT_TRUE(service.waitForRecords(1));
+
+    peersAreTheService = false;
+    for (int intruder = 0; intruder < 2; ++intruder) {
+        ConfiguratorPeer other;
+        ASSERT_TRUE(waitUntil([&] { return other.socket.state() != QLocalSocket::ConnectedState; }));
+        EXPECT_TRUE(other.records().isEmpty()) << "the intruder gets no version request";
+    }
+    link->send(language(3));
+    ASSERT_TRUE(service.waitForRecords(2));
+    EXPECT_EQ(service.records().at(1), language(3));
+    EXPECT_TRUE(link->isConnected());
+    EXPECT_EQ(log.lines().filter(closed).size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("closed its link")).size(), 0);
+
+    peersAreTheService = true;
+    ConfiguratorPeer reconnected;
+    ASSERT_TRUE(reconnected.waitForRecords(1));
+    link->send(language(4));
+    ASSERT_TRUE(reconnected.waitForRecords(2)) << "the service's reconnect replaces its link";
+    EXPECT_EQ(service.records().size(), 2);
 }
 
 // "Closed its link" is said only when the program closed it: not when the player

@@ -1,11 +1,18 @@
 #include "StartSettingsFile.h"
 #include "records/LEDGlobalData.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +138,43 @@ TEST_F(StartSettingsFileFixture, SavingReplacesAReadOnlyLongerFileAndReportsAFol
     EXPECT_LT(QFile(path()).size(), 4096);
 
     EXPECT_FALSE(StartSettingsFile::save(dir.filePath("no/such/folder/startcfg.kvsetting"), settings));
+}
+
+// In a folder others write into, another user's settings file, or their link to
+// this user's own, is not read as the user's settings: the reason names the file
+// and its owner, the defaults stay. A save refused there changes no mode through
+// the link.
+TEST_F(StartSettingsFileFixture, AnotherUsersFileOrLinkInASharedFolderIsNotTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user";
+    constexpr uid_t kOtherUser = 65534;
+    writeFile("<AutoStart>1</AutoStart>");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()), 0644), 0);
+    const QString shared = dir.filePath("shared");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared), 01777), 0);
+    const QString planted = shared + "/" + StartSettingsFile::kFileName;
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"another user's file", [&] { return QFile::copy(path(), planted); }},
+        {"another user's link to the user's own", [&] { return QFile::link(path(), planted); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.plant());
+        ASSERT_EQ(::lchown(QFile::encodeName(planted), kOtherUser, kOtherUser), 0);
+        LEDGlobalData settings;
+        const QString error = StartSettingsFile::load(planted, settings);
+        EXPECT_FALSE(settings.AutoStart);
+        EXPECT_TRUE(error.contains(planted) && error.contains(QString::number(kOtherUser))) << error.toStdString();
+        EXPECT_FALSE(StartSettingsFile::save(planted, settings));
+        EXPECT_EQ(QFileInfo(path()).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther)
+            << "the mode of the link's target is as it was";
+        ASSERT_TRUE(QFile::remove(planted));
+    }
 }
 
 } // namespace

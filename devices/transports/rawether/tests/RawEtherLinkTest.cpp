@@ -243,7 +243,11 @@ TEST_F(RawEtherLinkTest, TheOneAdapterLeftWithALinkIsTakenAtTheNextLook)
     EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1"));
     system->interfaces[0].operStatus = NetIfRecord::OperOperational;
     link->refreshNetDevice();
-    EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1")) << "taken, it stays chosen";
+    EXPECT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1")) << "taken, it stays in use";
+    EXPECT_TRUE(link->adapterWasTaken());
+    // Chosen by the user, the same adapter is a choice.
+    EXPECT_TRUE(link->chooseAdapter(QStringLiteral("orvxnone1")));
+    EXPECT_FALSE(link->adapterWasTaken());
 }
 
 // The transport on a veth pair in a namespace of the test's own, the peer on the other end.
