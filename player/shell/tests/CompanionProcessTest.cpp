@@ -197,7 +197,8 @@ TEST_F(CompanionFixture, AHungServiceClosedToThePlayerIsEndedByItsLinkAtTheExit)
 }
 
 // Another process of the user that connects to the player's server after the
-// service is not taken for the service: the exit still ends the hung service by its link.
+// service is not taken for the service: it is closed with nothing sent, and the exit
+// still ends the hung service by its link.
 TEST_F(CompanionFixture, AProcessLinkingAfterTheServiceLeavesTheHungServiceToBeEndedAtTheExit)
 {
     makeHub();
@@ -211,8 +212,8 @@ TEST_F(CompanionFixture, AProcessLinkingAfterTheServiceLeavesTheHungServiceToBeE
     QLocalSocket other;
     other.connectToServer(localsocket::localSocketPath(QString::fromLatin1(ConfiguratorLink::kServerName)));
     ASSERT_TRUE(other.waitForConnected(kLongWaitMs));
-    // Taken by the server: it asks every connection for its version.
-    ASSERT_TRUE(waitUntil([&] { return other.bytesAvailable() >= kRecord; }, kLongWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return other.state() == QLocalSocket::UnconnectedState; }, kLongWaitMs));
+    EXPECT_EQ(other.bytesAvailable(), 0) << "the player sent the intruder a record";
     EXPECT_EQ(hub->configuratorLink()->service().pid(), service);
     EXPECT_TRUE(log.mentions(QStringLiteral("process %1 on the link is not QuenmarV5, not taken for the player's service")
                                  .arg(QCoreApplication::applicationPid())))
