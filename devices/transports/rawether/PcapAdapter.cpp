@@ -8,11 +8,14 @@
 
 #include <pcap/pcap.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <linux/if_packet.h>
+#include <net/if.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +54,23 @@ pcap_t* openCapture(const QByteArray& name)
     return handle;
 }
 
+// A packet socket that only sends (protocol 0), bound to the named adapter; -1
+// where there is none. Unlike the capture's socket it is handed no frames, so a
+// link that went down leaves no error on it for the first send once it is back.
+int openSendSocket(const QByteArray& name)
+{
+    const int index = static_cast<int>(if_nametoindex(name.constData()));
+    const int fd = index > 0 ? socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0) : -1;
+    sockaddr_ll address = {};
+    address.sll_family = AF_PACKET;
+    address.sll_ifindex = index;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 static_assert(PcapAdapter::kMaxFrame <= TransmitRing::kMaxFrame, "every frame fits a slot of the ring");
 
 } // namespace
@@ -75,6 +95,7 @@ int PcapAdapter::open(const QString& deviceName)
         m_handle = nullptr;
     }
     m_ring.reset();
+    closeSendSocket();
     m_queue.clear();
     if (deviceName.isEmpty())
         return -1;
@@ -82,6 +103,7 @@ int PcapAdapter::open(const QString& deviceName)
     if (!m_handle)
         return -2;
     openRing(deviceName);
+    m_sendSocket = openSendSocket(deviceName.toLocal8Bit());
     m_opening = false;
     locker.unlock();
     m_opened.notify_all();
@@ -95,7 +117,15 @@ void PcapAdapter::close()
         pcap_close(m_handle);
     m_handle = nullptr;
     m_ring.reset();
+    closeSendSocket();
     m_queue.clear();
+}
+
+void PcapAdapter::closeSendSocket()
+{
+    if (m_sendSocket >= 0)
+        ::close(m_sendSocket);
+    m_sendSocket = -1;
 }
 
 void PcapAdapter::openRing(const QString& deviceName)
@@ -182,53 +212,44 @@ int PcapAdapter::sendRows(const PixelRows& rows, PictureBuffer& packed)
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    if (!m_ring) {
-        packed.copyFrom(rows);
-        // Zeros stand in for what was cut: they are not the picture.
-        if (!rows.whole())
-            return Sent;
-        return sendPackedLocked(packed.pixels(), packed.width(), packed.height());
-    }
+    // Packed into the picture buffer, a frame at a time, and sent from there: a
+    // slot of the ring would cost the keeping of the slot besides the packing.
     const PixelRows kept = PictureBuffer::fitting(rows);
-    return sendCutLocked(kept.width, kept.height, [&](const uchar* header, int row, int x, int count) {
-        // Zeros stand in for what was cut: they are not the picture.
-        if (!kept.whole())
-            return int(Sent);
-        // What becomes of the frame is told when the frames are flushed.
-        uchar* frame = m_ring->claim(RowSlicer::kHeaderLength + 3 * count);
-        if (frame) {
-            std::memcpy(frame, header, RowSlicer::kHeaderLength);
-            PictureBuffer::packSpan(kept, row, x, count, frame + RowSlicer::kHeaderLength);
-            m_ring->commit();
-        }
-        return int(Sent);
+    uchar* pixels = packed.resize(kept.width, kept.height);
+    if (!pixels)
+        return Sent;
+    int whole = 0;
+    bool stopped = false;
+    RowSlicer::cut(kept.width, kept.height, [&](const uchar*, int row, int x, int count) {
+        // Zeros stand in for what was cut: they are not the picture, and neither is
+        // anything read after it. An open waiting for the adapter ends the picture
+        // rather than wait for it.
+        stopped = stopped || !kept.whole() || m_opening;
+        if (stopped)
+            return -1;
+        PictureBuffer::packSpan(kept, row, x, count, RowSlicer::packedAt(pixels, kept.width, row, x));
+        ++whole;
+        return 0;
     });
+    const int result = sendPackedLocked(pixels, kept.width, kept.height, whole);
+    return result == Sent && m_opening ? int(Opening) : result;
 }
 
-int PcapAdapter::sendPackedLocked(const uchar* pixels, int width, int height)
+int PcapAdapter::sendPackedLocked(const uchar* pixels, int width, int height, int frames)
 {
-    return sendCutLocked(width, height, [&](const uchar* header, int row, int x, int count) {
-        return queueLocked(header, RowSlicer::kHeaderLength, RowSlicer::packedAt(pixels, width, row, x), 3 * count);
-    });
-}
-
-template <typename Queue>
-int PcapAdapter::sendCutLocked(int width, int height, Queue&& queue)
-{
-    int result = Sent;
-    const auto note = [&result](int outcome) {
-        if (result == Sent)
-            result = outcome;
-        return outcome;
-    };
-    RowSlicer::cut(width, height, [&](const uchar* header, int row, int x, int count) {
-        // An open waiting for the adapter ends the picture rather than wait for it.
-        if (m_opening)
-            return note(Opening);
-        return note(queue(header, row, x, count));
-    });
-    note(transmitLocked());
-    return result;
+    // What was queued goes first, in its order. A ring would copy every frame into
+    // a slot: the packed picture goes from where it lies instead, through a socket
+    // that only sends, so a picture sent again costs the kernel's send alone.
+    // Only the image thread sends, and the read lock keeps an open from closing the
+    // handle underneath.
+    const int queued = transmitLocked();
+    m_packedFrames.prepare(pixels, width, height);
+    const int count = frames < 0 ? m_packedFrames.count() : std::min(frames, m_packedFrames.count());
+    const int fd = m_sendSocket >= 0 ? m_sendSocket : pcap_fileno(m_handle);
+    const bool complete = BurstWriter::send(fd, m_packedFrames.messages(), count) == count;
+    if (queued != Sent)
+        return queued;
+    return complete ? Sent : ShortBurst;
 }
 
 int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)
