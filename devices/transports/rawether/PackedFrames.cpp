@@ -6,8 +6,11 @@
 
 void PackedFrames::prepare(const uchar* pixels, int width, int height)
 {
-    if (pixels == m_pixels && width == m_width && height == m_height)
+    if (pixels == m_pixels && width == m_width && height == m_height) {
+        numberRowsFrom(0);
         return;
+    }
+    m_firstRow = 0;
     m_pixels = pixels;
     m_width = width;
     m_height = height;
@@ -23,6 +26,23 @@ void PackedFrames::prepare(const uchar* pixels, int width, int height)
         m_parts[2 * frame + 1] = {const_cast<uchar*>(body), static_cast<size_t>(bytes)};
         m_messages[frame].msg_hdr.msg_iov = &m_parts[2 * frame];
         m_messages[frame].msg_hdr.msg_iovlen = 2;
+        ++frame;
+        return 0;
+    });
+}
+
+void PackedFrames::numberRowsFrom(int first)
+{
+    if (first == m_firstRow)
+        return;
+    m_firstRow = first;
+    size_t frame = 0;
+    // The header's position: the row (12 bits) and the frame of the row above them, LE.
+    RowSlicer::cut(m_width, m_height, [&](const uchar*, int row, int x, int) {
+        const int position = ((first + row) & RowSlicer::kRowNumberMask) | (x / RowSlicer::kPixelsPerFrame) << 12;
+        uchar* head = &m_heads[frame * RowSlicer::kHeaderLength];
+        head[10] = static_cast<uchar>(position);
+        head[11] = static_cast<uchar>(position >> 8);
         ++frame;
         return 0;
     });

@@ -212,44 +212,62 @@ int PcapAdapter::sendRows(const PixelRows& rows, PictureBuffer& packed)
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    // Packed into the picture buffer, a frame at a time, and sent from there: a
-    // slot of the ring would cost the keeping of the slot besides the packing.
+    // A band of rows at a time is packed into the start of the picture buffer and
+    // sent from there before the next: the band is still in the caches when the
+    // kernel copies it, and there is no slot of a ring to keep besides the packing.
     const PixelRows kept = PictureBuffer::fitting(rows);
-    uchar* pixels = packed.resize(kept.width, kept.height);
-    if (!pixels)
+    const int perRow = RowSlicer::framesPerRow(kept.width);
+    const int bandRows = qMax(1, kBandFrames / qMax(1, perRow));
+    uchar* band = packed.resize(kept.width, qMin(bandRows, kept.height));
+    if (!band)
         return Sent;
-    int whole = 0;
-    bool stopped = false;
-    RowSlicer::cut(kept.width, kept.height, [&](const uchar*, int row, int x, int count) {
+    int result = transmitLocked();
+    m_packedFrames.prepare(band, packed.width(), packed.height());
+    for (int first = 0; first < kept.height && result == Sent; first += bandRows) {
+        const int whole = packBandLocked(kept, first, qMin(bandRows, kept.height - first), band);
+        m_packedFrames.numberRowsFrom(first);
+        result = sendFramesLocked(m_packedFrames.messages(), whole);
         // Zeros stand in for what was cut: they are not the picture, and neither is
         // anything read after it. An open waiting for the adapter ends the picture
         // rather than wait for it.
-        stopped = stopped || !kept.whole() || m_opening;
-        if (stopped)
-            return -1;
-        PictureBuffer::packSpan(kept, row, x, count, RowSlicer::packedAt(pixels, kept.width, row, x));
-        ++whole;
-        return 0;
-    });
-    const int result = sendPackedLocked(pixels, kept.width, kept.height, whole);
+        if (whole < perRow * qMin(bandRows, kept.height - first))
+            break;
+    }
     return result == Sent && m_opening ? int(Opening) : result;
 }
 
-int PcapAdapter::sendPackedLocked(const uchar* pixels, int width, int height, int frames)
+int PcapAdapter::packBandLocked(const PixelRows& rows, int first, int count, uchar* band)
+{
+    int whole = 0;
+    bool stopped = false;
+    RowSlicer::cut(rows.width, count, [&](const uchar*, int row, int x, int pixels) {
+        stopped = stopped || !rows.whole() || m_opening;
+        if (stopped)
+            return -1;
+        PictureBuffer::packSpan(rows, first + row, x, pixels, RowSlicer::packedAt(band, rows.width, row, x));
+        ++whole;
+        return 0;
+    });
+    return whole;
+}
+
+int PcapAdapter::sendPackedLocked(const uchar* pixels, int width, int height)
 {
     // What was queued goes first, in its order. A ring would copy every frame into
-    // a slot: the packed picture goes from where it lies instead, through a socket
-    // that only sends, so a picture sent again costs the kernel's send alone.
-    // Only the image thread sends, and the read lock keeps an open from closing the
-    // handle underneath.
+    // a slot: the packed picture goes from where it lies instead, so a picture sent
+    // again costs the kernel's send alone.
     const int queued = transmitLocked();
     m_packedFrames.prepare(pixels, width, height);
-    const int count = frames < 0 ? m_packedFrames.count() : std::min(frames, m_packedFrames.count());
+    const int frames = sendFramesLocked(m_packedFrames.messages(), m_packedFrames.count());
+    return queued != Sent ? queued : frames;
+}
+
+int PcapAdapter::sendFramesLocked(mmsghdr* messages, int count)
+{
+    // Only the image thread sends, and the read lock keeps an open from closing the
+    // handle underneath. The socket that only sends, where there is one.
     const int fd = m_sendSocket >= 0 ? m_sendSocket : pcap_fileno(m_handle);
-    const bool complete = BurstWriter::send(fd, m_packedFrames.messages(), count) == count;
-    if (queued != Sent)
-        return queued;
-    return complete ? Sent : ShortBurst;
+    return BurstWriter::send(fd, messages, count) == count ? Sent : ShortBurst;
 }
 
 int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)

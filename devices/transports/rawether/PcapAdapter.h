@@ -31,6 +31,9 @@ public:
     static constexpr int kMaxFrame = 1492;
     static constexpr int kSendQueueBytes = 3145728;
     static constexpr int kFramesPerBurst = 10000;
+    // Frames of a picture's rows packed and sent at a time: few enough to stay in
+    // the processor's caches until the kernel has copied them.
+    static constexpr int kBandFrames = 128;
     static constexpr int kMinReceived = 128;
     static constexpr int kMaxReceived = 1488;
     static constexpr int kReadTimeoutMs = 100;
@@ -73,9 +76,9 @@ public:
     // call; their headers are built once for pictures of the same place and size.
     int sendRows(const uchar* pixels, int width, int height);
     // The same for a picture that lies elsewhere (rows, as much as
-    // PictureBuffer::fitting keeps): packed into packed a frame at a time, then
-    // sent from there. Once rows are no longer whole, the rest of the picture is
-    // given up.
+    // PictureBuffer::fitting keeps): a band of rows at a time packed into packed,
+    // a frame at a time, and sent from there. Once rows are no longer whole, or a
+    // band did not leave whole, the rest of the picture is given up.
     int sendRows(const PixelRows& rows, PictureBuffer& packed);
     // A device is open and no open is under way: frames can go out.
     bool isOpen();
@@ -85,9 +88,14 @@ private:
     int nextFrame(pcap_pkthdr** header, const unsigned char** data);
     // Queues one frame, sending what is queued where it is full: 0, or a negative SendResult.
     int queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength);
-    // The first frames (all when negative) of a packed picture, behind what was
-    // queued: 0, or the first negative SendResult.
-    int sendPackedLocked(const uchar* pixels, int width, int height, int frames = -1);
+    // The frames of a packed picture, behind what was queued: 0, or the first
+    // negative SendResult.
+    int sendPackedLocked(const uchar* pixels, int width, int height);
+    // Packs count rows of rows from row first on into band, a frame at a time while
+    // they are whole and no open waits: how many frames it packed.
+    int packBandLocked(const PixelRows& rows, int first, int count, uchar* band);
+    // Hands count messages to the kernel, many a call: Sent, or ShortBurst.
+    int sendFramesLocked(mmsghdr* messages, int count);
     int transmitLocked();
     void openRing(const QString& deviceName);
     void closeSendSocket();
