@@ -8,7 +8,6 @@
 
 #include <pcap/pcap.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <linux/if_packet.h>
@@ -221,7 +220,9 @@ int PcapAdapter::sendRows(const PixelRows& rows, PictureBuffer& packed)
     uchar* band = packed.resize(kept.width, qMin(bandRows, kept.height));
     if (!band)
         return Sent;
-    int result = transmitLocked();
+    // What was queued goes first, in its order.
+    const int queued = transmitLocked();
+    int result = Sent;
     m_packedFrames.prepare(band, packed.width(), packed.height());
     for (int first = 0; first < kept.height && result == Sent; first += bandRows) {
         const int whole = packBandLocked(kept, first, qMin(bandRows, kept.height - first), band);
@@ -233,6 +234,8 @@ int PcapAdapter::sendRows(const PixelRows& rows, PictureBuffer& packed)
         if (whole < perRow * qMin(bandRows, kept.height - first))
             break;
     }
+    if (queued != Sent)
+        return queued;
     return result == Sent && m_opening ? int(Opening) : result;
 }
 

@@ -262,7 +262,8 @@ TEST_F(TransmitRingTest, APictureReadFromWhereItLiesLeavesAsItsPackedCopyDoes)
         ASSERT_EQ(adapter.open(veth->localInterface()), 0);
         ImageSendThread thread(adapter);
         for (const Case& c : {Case{"cut", QSize(961, 250)}, Case{"black beyond", QSize(1283, 302)},
-                              Case{"wider than is sent", QSize(4100, 2)}}) {
+                              Case{"wider than is sent", QSize(4100, 2)},
+                              Case{"bands of rows, numbers wrapped", QSize(2, 4200)}}) {
             SCOPED_TRACE(std::string(transmit == PcapAdapter::Transmit::Ring ? "ring, " : "bursts, ") + c.what);
             auto rows = std::make_shared<HeldRows>(frame, c.picture);
             const Frames frames = framesOf(rows->asPicture());
