@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ProcessorTime.h"
-#include "RowSlicer.h"
+#include "PrebuiltFrames.h"
 
 #include <QString>
 
@@ -12,14 +12,12 @@
 
 #include <vector>
 
-// The floor the raw-Ethernet sender is held to: the frames of one picture (four
-// leading 1038-byte frames, then its rows), prebuilt, each handed to the kernel
-// with a send() of its own on a plain packet socket bound to an interface of the
-// calling thread's network namespace.
+// A floor of the raw-Ethernet sender, shown beside the others: the prebuilt frames
+// of one picture, each handed to the kernel with a send() of its own on a plain
+// packet socket bound to an interface of the calling thread's network namespace.
 class PerRowSendFloor {
 public:
-    PerRowSendFloor(const QString& interfaceName, int width, int height)
-        : m_frames(4, std::vector<uchar>(1038, 0))
+    PerRowSendFloor(const QString& interfaceName, int width, int height) : m_frames(width, height, false)
     {
         // Protocol 0: the socket only sends and is handed no frames.
         m_fd = socket(AF_PACKET, SOCK_RAW, 0);
@@ -30,15 +28,6 @@ public:
             close(m_fd);
             m_fd = -1;
         }
-        std::vector<uchar> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-        for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = static_cast<uchar>(i * 31);
-        RowSlicer::slice(pixels.data(), width, height, [this](const uchar* header, const uchar* body, int bytes) {
-            std::vector<uchar> frame(header, header + RowSlicer::kHeaderLength);
-            frame.insert(frame.end(), body, body + bytes);
-            m_frames.push_back(std::move(frame));
-            return 0;
-        });
     }
     ~PerRowSendFloor()
     {
@@ -49,13 +38,13 @@ public:
     PerRowSendFloor& operator=(const PerRowSendFloor&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
-    int frameCount() const { return static_cast<int>(m_frames.size()); }
+    int frameCount() const { return static_cast<int>(m_frames.frames().size()); }
 
     // Frames that did not leave whole.
     int sendPicture() const
     {
         int failed = 0;
-        for (const std::vector<uchar>& frame : m_frames)
+        for (const std::vector<uchar>& frame : m_frames.frames())
             failed += send(m_fd, frame.data(), frame.size(), 0) != static_cast<ssize_t>(frame.size());
         return failed;
     }
@@ -77,5 +66,5 @@ public:
 
 private:
     int m_fd = -1;
-    std::vector<std::vector<uchar>> m_frames;
+    PrebuiltFrames m_frames;
 };

@@ -93,6 +93,7 @@ public:
         return all > 0 ? double(m_user) / double(all) : -1;
     }
     uint64_t samples() const { return m_user + m_kernel; }
+    uint64_t userSamples() const { return m_user; }
     uint64_t lost() const { return m_lost; }
 
 private:

@@ -6,23 +6,26 @@
 // the pictures per second in the frame block and on the wire, and the time from a
 // frame in the block to the first row of its picture on the wire. Then, with the
 // programs ended, it measures the floors each is held to and prints its figure as
-// ratios of them: for the configurator the ring floor, the bare send of its
-// pictures through the transport's own ring on the same veth pair, read by the
-// same capture, at its pace (1.25 times that; one send() per frame is shown
-// beside it), and for its time in user space cold copies of a frame (2 per
-// picture); for the player cold copies of a frame (the mix at 1920x1080: 3 per
-// frame published), and libvlc alone decoding the same clip (the video: that plus
-// 2 copies; as many frames as the player published, half of them before the
-// programs start). The video's frames, the player's and
-// libvlc's, are counted by the index each frame of the clip carries. Each
-// process's time is split into user space and the kernel. Idle, the player
+// ratios of them: for the configurator the bare-send floor, the cheapest of bare
+// senders of its pictures' prebuilt frames (a transmit ring with a virtio-net
+// header, sendmmsg in batches) on the same veth pair, read by the same capture,
+// at its pace, each sampled as its sending thread is (1.25 times that; the
+// transport's own ring and one send() per frame are shown beside it); the floor's
+// own user space within 1 cold copy of a frame per picture, the sending thread's
+// within the floor's own and one packing pass; for the player cold copies of a
+// frame (the mix at 1920x1080: 3 per frame published), and libvlc alone decoding
+// the same clip (the video: that plus 2 copies; as many frames as the player
+// published, half of them before the programs start). The video's frames, the
+// player's and libvlc's, are counted by the index each frame of the clip carries.
+// Each process's time is split into user space and the kernel. Idle, the player
 // stopped on the mix and the configurator sending the desktop's print area, it
 // prints each process's processor time per second and holds the configurator's to
-// 1.25 times the ring floor of the pictures it sent, their rows packed once, sent
-// through the transport's own ring, and splits the configurator's time into its
-// sending thread's and the rest.
+// 1.25 times the bare-send floor of the pictures it sent, the bare senders taking
+// turns beside it on a veth pair of their own, and splits the configurator's time
+// into its sending thread's and the rest.
 //
 // Runs as root in namespaces of its own: start it through bench/program-road.sh.
+#include "BareSendFloor.h"
 #include "BenchPrograms.h"
 #include "BlockWatch.h"
 #include "DecodeFloor.h"
@@ -30,14 +33,13 @@
 #include "FrameIndexCount.h"
 #include "ImageSendThread.h"
 #include "NetnsScope.h"
+#include "PackingPass.h"
 #include "PerRowSendFloor.h"
 #include "PrivateNamespaces.h"
-#include "RingSendFloor.h"
 #include "ProcessTable.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
 #include "StartedProcesses.h"
-#include "ThreadModeSamples.h"
 #include "TemporaryHome.h"
 #include "TemporaryRuntimeDir.h"
 #include "VethTestbed.h"
@@ -82,10 +84,12 @@ constexpr double kPlayerCopies = 2;
 // The mix's figure at 1920x1080, in cold copies of a frame per frame published; at
 // other sizes it is only shown.
 constexpr double kFullHdMixCopies = 3;
-// The configurator's figure, playing and idle, may reach so many times its ring
-// floor, and its user-space part so many cold copies of a frame per picture.
-constexpr double kRingFloors = 1.25;
-constexpr double kConfiguratorUserCopies = 2;
+// The configurator's figure, playing and idle, may reach so many times the
+// bare-send floor; its sending thread's user space, the floor's own and one
+// packing pass of a cold frame. The floor's own user space is held to so many
+// cold copies of a frame per picture.
+constexpr double kBareSendFloors = 1.25;
+constexpr double kFloorUserCopies = 1;
 
 struct Options {
     QSize size{1920, 1080};
@@ -154,66 +158,72 @@ QList<QByteArray> statFields(pid_t pid)
     return statFields(QStringLiteral("/proc/%1/stat").arg(pid));
 }
 
-// Processor time per picture of the ring floor: the bare send of the
-// configurator's pictures through the transport's ring on the local end of the
-// same veth pair, the capture still reading at the far end as it did for the
-// configurator, at the pace the configurator sent, a picture each picture period,
-// the mean of kPacedFloorSeconds of them, as the configurator's figure is its mean
-// at that pace: the configurator's own send without the grab and the packing.
-// Shown beside it, one send() per frame, at the pace and back to back, warm (the
-// median). Back to back each picture finds the caches warm; at the pace each
-// meets caches gone cold, as each of the configurator's does.
+// The floors of the configurator's send, measured on the local end of the same
+// veth pair, the capture still reading at the far end as it did for the
+// configurator, at the pace it sent, a picture each picture period: the bare
+// senders of its pictures' prebuilt frames and the transport's own ring
+// (BareSendFloor), kPacedFloorSeconds each, each sampled as its sending thread is.
+// Shown beside them, one send() per frame, at the pace and back to back, warm (the
+// median). Back to back each picture finds the caches warm; at the pace each meets
+// caches gone cold, as each of the configurator's does.
 struct SendFloors {
     double pacedMs = -1;
     double backToBackMs = -1;
-    double ringMs = -1;
-    double ringUserShare = -1; // of the ring floor's time, by its samples
+    std::vector<BareSendFloor::Figure> senders;
+    BareSendFloor::Figure floor; // the cheapest bare sender
 };
 
 constexpr double kPacedFloorSeconds = 5;
 
-// The ring floor's processor time per picture at a pace, and the share of it in
-// user space by samples of the sending thread, taken as the configurator's sender
-// is sampled: the samples' interrupts cost both alike.
-struct SampledFloor {
-    double ms = -1;
-    double userShare = -1;
-};
-
-template <typename Going>
-SampledFloor sampledRingFloor(RingSendFloor& floor, double perSecond, Going&& going)
-{
-    ThreadModeSamples samples(pid_t(syscall(SYS_gettid)));
-    SampledFloor measured;
-    measured.ms = floor.cpuMsAtPace(perSecond, going);
-    samples.read();
-    measured.userShare = samples.userShare();
-    return measured;
-}
-
 SendFloors sendFloorsMs(const VethTestbed& bed, const QSize& size, double picturesPerSecond)
 {
     const NetnsScope inLocal(bed.localNamespace());
-    const PerRowSendFloor floor(bed.localInterface(), size.width(), size.height());
-    if (!inLocal.entered() || !floor.isOpen() || picturesPerSecond <= 0)
+    const PerRowSendFloor perRow(bed.localInterface(), size.width(), size.height());
+    if (!inLocal.entered() || !perRow.isOpen() || picturesPerSecond <= 0)
         return {};
     const int paced = std::max(1, int(picturesPerSecond * kPacedFloorSeconds));
-    SendFloors measured{floor.cpuMsAtPace(picturesPerSecond, paced), floor.medianCpuMs()};
-    RingSendFloor ring(bed.localInterface(), size.width(), size.height());
-    int left = paced;
-    if (!ring.isOpen())
-        return measured;
-    const SampledFloor sampled = sampledRingFloor(ring, picturesPerSecond, [&left] { return left-- > 0; });
-    measured.ringMs = sampled.ms;
-    measured.ringUserShare = sampled.userShare;
+    SendFloors measured;
+    measured.pacedMs = perRow.cpuMsAtPace(picturesPerSecond, paced);
+    measured.backToBackMs = perRow.medianCpuMs();
+    BareSendFloor bare(bed.localInterface(), size.width(), size.height());
+    bare.measure(picturesPerSecond, kPacedFloorSeconds, [] { return false; });
+    measured.senders = bare.figures();
+    measured.floor = bare.floor();
     return measured;
+}
+
+// Prints each sender's figure, and the floor's own user space in cold copies.
+void printSenders(const std::vector<BareSendFloor::Figure>& senders, const BareSendFloor::Figure& floor, double coldMs)
+{
+    for (const BareSendFloor::Figure& sender : senders) {
+        std::printf("  %s%s: %.2f ms/picture, user %.2f ms = %.2f cold copies (by its samples)\n", sender.name.c_str(),
+                    sender.bare ? "" : " (shown)", sender.ms, sender.userMs(), sender.userMs() / coldMs);
+    }
+    std::printf("the bare-send floor (%s) in user space %.2f ms/picture = %.2f cold copies (held to %.0f): %s\n",
+                floor.name.c_str(), floor.userMs(), floor.userMs() / coldMs, kFloorUserCopies,
+                floor.userMs() >= 0 && floor.userMs() <= kFloorUserCopies * coldMs ? "within" : "over");
+}
+
+// The configurator's sending thread's user space per picture beside what it is held
+// to: the bare-send floor's own and one packing pass of a cold frame.
+void printSendingUser(double userMs, double floorUserMs, double packMs, double coldMs)
+{
+    if (userMs < 0)
+        return;
+    const double limitMs = floorUserMs + packMs;
+    std::printf("QuenmarV5's sending thread in user space %.2f ms/picture = %.2f cold copies (held to the floor's own "
+                "%.2f and a packing pass %.2f = %.2f cold copies, by its samples): %s\n",
+                userMs, userMs / coldMs, floorUserMs / coldMs, packMs / coldMs, limitMs / coldMs,
+                floorUserMs >= 0 && userMs <= limitMs ? "within" : "over");
 }
 
 // The argument that makes the driver the bare send of SideSendFloor, in a process
 // of its own: --side-send <network namespace> <interface> <W>x<H>.
 const char* const kSideSendArgument = "--side-send";
+// Each sender beside the configurator sends so long before the next takes its turn.
+constexpr double kSideSliceSeconds = 1;
 
-// The bare send of pictures the configurator's way and at its pace, on a veth pair
+// The send floors of BareSendFloor at the configurator's pace, on a veth pair
 // of its own beside the configurator's, read by a capture of its own, all the
 // while the configurator is measured: so both meet the same busy machine. It
 // sends from a process and a session of its own, as the configurator does: a
@@ -237,18 +247,16 @@ public:
     }
     ~SideSendFloor() { stop(); }
 
-    // Processor time per picture and its share in user space; -1 where none was sent.
-    SampledFloor stop()
+    // Each sender's processor time per picture and its share in user space.
+    std::vector<BareSendFloor::Figure> stop()
     {
         if (m_sender.state() != QProcess::NotRunning) {
             // The sender stops at the end of its input.
             m_sender.closeWriteChannel();
-            if (m_sender.waitForFinished(kStartWaitMs)) {
-                const QList<QByteArray> figures = m_sender.readAllStandardOutput().simplified().split(' ');
-                m_sent = {figures.value(0).toDouble(), figures.size() > 1 ? figures.value(1).toDouble() : -1};
-            } else {
+            if (m_sender.waitForFinished(kStartWaitMs))
+                m_sent = readFigures(m_sender.readAllStandardOutput());
+            else
                 m_sender.kill();
-            }
         }
         return m_sent;
     }
@@ -258,14 +266,33 @@ public:
     int picturesReceived() const { return m_capture ? int(m_capture->wholePictures().size()) : 0; }
 
 private:
+    // A line a sender: part of the floor (1 or 0), ms per picture, user share, name.
+    static std::vector<BareSendFloor::Figure> readFigures(const QByteArray& output)
+    {
+        std::vector<BareSendFloor::Figure> figures;
+        for (const QByteArray& line : output.split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() < 4)
+                continue;
+            BareSendFloor::Figure figure;
+            figure.bare = fields[0] == "1";
+            figure.ms = fields[1].toDouble();
+            figure.userShare = fields[2].toDouble();
+            figure.name = line.mid(fields[0].size() + fields[1].size() + fields[2].size() + 3).toStdString();
+            figures.push_back(figure);
+        }
+        return figures;
+    }
+
     std::unique_ptr<RowCapture> m_capture;
     QProcess m_sender;
-    SampledFloor m_sent;
+    std::vector<BareSendFloor::Figure> m_sent;
 };
 
-// The process of SideSendFloor: sends on the interface of the namespace at the
-// configurator's pace until its input ends, then prints its processor time per
-// picture and the share of it in user space (-1 where it could not send).
+// The process of SideSendFloor: sends with each sender of BareSendFloor in turn, a
+// second each, on the interface of the namespace at the configurator's pace until
+// its input ends, then prints each one's processor time per picture and the share
+// of it in user space.
 int sideSend(const QStringList& arguments)
 {
     // In a session of its own, as the player starts the configurator: with
@@ -278,20 +305,20 @@ int sideSend(const QStringList& arguments)
     constexpr double kConfiguratorPicturesPerSecond = 24;
     const QStringList sides = arguments.value(3).split(QLatin1Char('x'));
     const NetnsScope inLocal(arguments.value(1));
-    RingSendFloor floor(arguments.value(2), sides.value(0).toInt(), sides.value(1).toInt());
-    SampledFloor sent;
-    if (inLocal.entered() && floor.isOpen()) {
-        std::atomic<bool> going{true};
-        std::thread input([&going] {
-            char byte = 0;
-            while (read(STDIN_FILENO, &byte, 1) > 0) {
-            }
-            going = false;
-        });
-        sent = sampledRingFloor(floor, kConfiguratorPicturesPerSecond, [&going] { return bool(going); });
-        input.join();
-    }
-    std::printf("%f %f\n", sent.ms, sent.userShare);
+    if (!inLocal.entered())
+        return 1;
+    BareSendFloor floor(arguments.value(2), sides.value(0).toInt(), sides.value(1).toInt());
+    std::atomic<bool> going{true};
+    std::thread input([&going] {
+        char byte = 0;
+        while (read(STDIN_FILENO, &byte, 1) > 0) {
+        }
+        going = false;
+    });
+    floor.measure(kConfiguratorPicturesPerSecond, kSideSliceSeconds, [&going] { return bool(going); });
+    input.join();
+    for (const BareSendFloor::Figure& figure : floor.figures())
+        std::printf("%d %f %f %s\n", figure.bare ? 1 : 0, figure.ms, figure.userShare, figure.name.c_str());
     return 0;
 }
 
@@ -339,7 +366,7 @@ pid_t threadNamed(pid_t pid, const QByteArray& name)
     return 0;
 }
 
-// The configurator's sending thread, whose work is what the ring floor does; what
+// The configurator's sending thread, whose work is what the send floors do; what
 // the configurator spends beyond it is its own. Its time is read apart from the
 // rest of the program's, from /proc/<pid>/task/<tid>: all of it from the run time
 // the scheduler keeps (schedstat, in ns, exact). Its split into user space and the
@@ -487,46 +514,45 @@ struct SendingFigures {
 };
 
 // The configurator's figure per picture beside the floors it is held to, measured
-// now, with the programs ended: all of it beside the ring floor (and, shown only,
-// beside the frames of a picture sent with one send() each, at its pace and back
-// to back); its sending thread's time apart; its user-space part beside cold
-// copies of a frame: the sending thread's by its samples, the rest of the
-// program's by its ticks (the ticks' figure alone shown beside).
-void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSecond, double coldMs,
+// now, with the programs ended: all of it beside the bare-send floor (and, shown
+// only, beside the transport's ring and the frames of a picture sent with one
+// send() each, at its pace and back to back); its sending thread's time apart, its
+// user space by its samples held to the floor's own and one packing pass; the
+// whole program's user space (the sending thread's by its samples, the rest's by
+// its ticks) shown in cold copies of a frame.
+void printConfiguratorFloors(const SendFloors& sendFloor, double picturesPerSecond, double coldMs, double packMs,
                              const CpuTimes& configurator, const SendingFigures& sending)
 {
-    const double ratio = sendFloor.ringMs > 0 ? configurator.totalMs() / sendFloor.ringMs : -1;
-    std::printf("ring floor, the bare send of its pictures through the transport's ring on the same veth pair, read by "
-                "the same capture, %.2f pictures/s as QuenmarV5 sent: %.2f ms/picture; QuenmarV5 %.2f ms/picture = "
-                "%.2fx the ring floor (held to %.2f): %s\n",
-                picturesPerSecond, sendFloor.ringMs, configurator.totalMs(), ratio, kRingFloors,
-                ratio >= 0 && ratio <= kRingFloors ? "within" : "over");
+    const double floorMs = sendFloor.floor.ms;
+    const double ratio = floorMs > 0 ? configurator.totalMs() / floorMs : -1;
+    std::printf("send floors, the bare send of its pictures' frames on the same veth pair, read by the same capture, "
+                "%.2f pictures/s as QuenmarV5 sent, each sampled as its sending thread is:\n",
+                picturesPerSecond);
+    printSenders(sendFloor.senders, sendFloor.floor, coldMs);
+    std::printf("the bare-send floor %.2f ms/picture; QuenmarV5 %.2f ms/picture = %.2fx the bare-send floor (held to "
+                "%.2f): %s\n",
+                floorMs, configurator.totalMs(), ratio, kBareSendFloors,
+                ratio >= 0 && ratio <= kBareSendFloors ? "within" : "over");
     std::printf("shown: one send() per frame at that pace %.2f ms/picture (QuenmarV5 = %.2fx it), back to back, warm "
                 "%.2f\n",
                 sendFloor.pacedMs, sendFloor.pacedMs > 0 ? configurator.totalMs() / sendFloor.pacedMs : -1,
                 sendFloor.backToBackMs);
-    if (sendFloor.ringUserShare >= 0) {
-        std::printf("the ring floor in user space %.2f ms/picture = %.2f cold copies (by its samples)\n",
-                    sendFloor.ringMs * sendFloor.ringUserShare, sendFloor.ringMs * sendFloor.ringUserShare / coldMs);
-    }
     double userMs = configurator.userMs;
     if (sending.runMs >= 0) {
-        std::printf("QuenmarV5's sending thread %.2f ms/picture (schedstat) = %.2fx the ring floor; user %.2f, kernel "
-                    "%.2f by its %llu samples (%llu lost); by its ticks user %.2f, system %.2f; the rest of QuenmarV5 "
-                    "%.2f ms/picture\n",
-                    sending.runMs, sendFloor.ringMs > 0 ? sending.runMs / sendFloor.ringMs : -1, sending.userMs(),
+        std::printf("QuenmarV5's sending thread %.2f ms/picture (schedstat) = %.2fx the bare-send floor; user %.2f, "
+                    "kernel %.2f by its %llu samples (%llu lost); by its ticks user %.2f, system %.2f; the rest of "
+                    "QuenmarV5 %.2f ms/picture\n",
+                    sending.runMs, floorMs > 0 ? sending.runMs / floorMs : -1, sending.userMs(),
                     sending.runMs - sending.userMs(), static_cast<unsigned long long>(sending.samples),
                     static_cast<unsigned long long>(sending.lost), sending.ticks.userMs, sending.ticks.systemMs,
                     configurator.totalMs() - sending.runMs);
+        printSendingUser(sending.userMs(), sendFloor.floor.userMs(), packMs, coldMs);
         if (sending.userMs() >= 0)
             userMs = sending.userMs() + std::max(0.0, configurator.userMs - sending.ticks.userMs);
     }
-    std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (held to "
-                "%.0f): %s (its sending thread's %.2f by its samples; by the ticks alone %.2f cold copies); in the "
-                "kernel %.2f ms/picture\n",
-                coldMs, userMs, userMs / coldMs, kConfiguratorUserCopies,
-                userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over", sending.userMs() / coldMs,
-                configurator.userMs / coldMs, configurator.totalMs() - userMs);
+    std::printf("cold memcpy of a frame %.3f ms; QuenmarV5 in user space %.2f ms/picture = %.2f cold copies (by the "
+                "ticks alone %.2f); in the kernel %.2f ms/picture\n",
+                coldMs, userMs, userMs / coldMs, configurator.userMs / coldMs, configurator.totalMs() - userMs);
     std::fflush(stdout);
 }
 
@@ -582,36 +608,40 @@ double printPerSecond(const std::vector<Process>& processes, double seconds)
     return configuratorMs;
 }
 
-// Idle: the configurator's processor time per second beside the ring floor of the
-// pictures it sent in a second, sent its way and at its pace, measured beside it;
-// and how much of it its sending thread spent, whose work is the ring floor's.
-void printIdleFloor(double configuratorMs, double sendingMs, double picturesPerSecond, const SampledFloor& sendFloor,
-                    int floorBegun, int floorPictures, double sendingUserShare, double coldMs)
+// Idle: the configurator's processor time per second beside the bare-send floor of
+// the pictures it sent in a second, its frames sent at its pace beside it; and how
+// much of it its sending thread spent, whose work the floor's is.
+struct IdleFigures {
+    double configuratorMs = -1; // per second, and its sending thread's
+    double sendingMs = -1;
+    double sendingUserShare = -1;
+    double picturesPerSecond = 0;
+    int floorBegun = 0;
+    int floorPictures = 0;
+};
+
+void printIdleFloor(const IdleFigures& idle, const std::vector<BareSendFloor::Figure>& senders, double coldMs,
+                    double packMs)
 {
-    const double sendFloorMs = sendFloor.ms;
-    const double sendMs = sendFloorMs * picturesPerSecond;
-    if (sendingMs >= 0 && picturesPerSecond > 0) {
-        std::printf("QuenmarV5's sending thread %.1f ms/s (schedstat) = %.2f ms/picture = %.2fx the ring floor; the "
-                    "rest of QuenmarV5 %.1f ms/s\n",
-                    sendingMs, sendingMs / picturesPerSecond, sendMs > 0 ? sendingMs / sendMs : -1,
-                    configuratorMs - sendingMs);
-        if (sendingUserShare >= 0) {
-            const double userMs = sendingUserShare * sendingMs / picturesPerSecond;
-            std::printf("QuenmarV5's sending thread in user space %.2f ms/picture = %.2f cold copies (held to %.0f, by "
-                        "its samples): %s",
-                        userMs, userMs / coldMs, kConfiguratorUserCopies,
-                        userMs <= kConfiguratorUserCopies * coldMs ? "within" : "over");
-            if (sendFloor.userShare >= 0)
-                std::printf("; the idle ring floor's %.2f cold copies", sendFloor.userShare * sendFloorMs / coldMs);
-            std::printf("\n");
-        }
+    const BareSendFloor::Figure floor = BareSendFloor::cheapest(senders);
+    const double sendMs = floor.ms * idle.picturesPerSecond;
+    std::printf("idle send floors, the bare send of %.2f pictures/s, each sender in turn, on a veth pair beside (%d "
+                "pictures begun there, %d whole):\n",
+                idle.picturesPerSecond, idle.floorBegun, idle.floorPictures);
+    printSenders(senders, floor, coldMs);
+    if (idle.sendingMs >= 0 && idle.picturesPerSecond > 0) {
+        std::printf("QuenmarV5's sending thread %.1f ms/s (schedstat) = %.2f ms/picture = %.2fx the bare-send floor; "
+                    "the rest of QuenmarV5 %.1f ms/s\n",
+                    idle.sendingMs, idle.sendingMs / idle.picturesPerSecond, sendMs > 0 ? idle.sendingMs / sendMs : -1,
+                    idle.configuratorMs - idle.sendingMs);
+        if (idle.sendingUserShare >= 0)
+            printSendingUser(idle.sendingUserShare * idle.sendingMs / idle.picturesPerSecond, floor.userMs(), packMs,
+                             coldMs);
     }
-    std::printf("idle ring floor, the bare send of %.2f pictures/s, packed once, through the transport's ring, on a "
-                "veth pair beside (%d pictures begun there, %d whole): %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f "
-                "ms/s = %.2fx the ring floor (held to %.2f): %s\n",
-                picturesPerSecond, floorBegun, floorPictures, sendFloorMs, sendMs, configuratorMs,
-                sendMs > 0 ? configuratorMs / sendMs : -1, kRingFloors,
-                sendMs > 0 && configuratorMs <= kRingFloors * sendMs ? "within" : "over");
+    std::printf("the idle bare-send floor %.2f ms/picture, %.1f ms/s; QuenmarV5 %.1f ms/s = %.2fx the bare-send floor "
+                "(held to %.2f): %s\n",
+                floor.ms, sendMs, idle.configuratorMs, sendMs > 0 ? idle.configuratorMs / sendMs : -1,
+                kBareSendFloors, sendMs > 0 && idle.configuratorMs <= kBareSendFloors * sendMs ? "within" : "over");
     std::fflush(stdout);
 }
 
@@ -722,7 +752,7 @@ int measure(const Options& options)
     // The configurator's work is per picture it sends, whole at the capture or not:
     // a busy capture loses some, which cost it the same.
     const int sent = capture.picturesBegun() - begunAtStart;
-    const SampledFloor sideSent = sideSend ? sideSend->stop() : SampledFloor{};
+    const std::vector<BareSendFloor::Figure> sideSent = sideSend ? sideSend->stop() : std::vector<BareSendFloor::Figure>{};
     const int frames = published() - framesAtStart;
     const int wakes = block.frames() - wakesAtStart;
     const FrameIndexCount::Tally indexed = indices.tally().since(indicesAtStart);
@@ -788,12 +818,17 @@ int measure(const Options& options)
             xServerMs = perFrame;
     }
     std::fflush(stdout);
+    const double frameBytes = double(options.size.width()) * double(options.size.height()) * 4;
     if (options.idle()) {
+        IdleFigures idle;
+        idle.configuratorMs = printPerSecond(processes, seconds);
         const double sendingMs = sendingThread.runMsSince();
-        printIdleFloor(printPerSecond(processes, seconds), sendingMs < 0 ? -1 : sendingMs / seconds, sent / seconds,
-                       sideSent, sideSend->picturesBegun(), sideSend->picturesReceived(),
-                       sendingThread.userShareSince(),
-                       coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4));
+        idle.sendingMs = sendingMs < 0 ? -1 : sendingMs / seconds;
+        idle.sendingUserShare = sendingThread.userShareSince();
+        idle.picturesPerSecond = sent / seconds;
+        idle.floorBegun = sideSend->picturesBegun();
+        idle.floorPictures = sideSend->picturesReceived();
+        printIdleFloor(idle, sideSent, coldCopyMs(size_t(frameBytes)), coldPackMs(options.size));
         return ended(0);
     }
     const double perSent = sent > 0 ? 1.0 / sent : 0;
@@ -807,9 +842,10 @@ int measure(const Options& options)
     sendingFigures.ticks.userMs *= perSent;
     sendingFigures.ticks.systemMs *= perSent;
     const int code = ended(0);
-    const double coldMs = coldCopyMs(size_t(options.size.width()) * size_t(options.size.height()) * 4);
-    printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, configurator,
-                            sendingFigures);
+    const double coldMs = coldCopyMs(size_t(frameBytes));
+    const double packMs = coldPackMs(options.size);
+    printConfiguratorFloors(sendFloorsMs(bed, options.size, sent / seconds), sent / seconds, coldMs, packMs,
+                            configurator, sendingFigures);
     printPlayerFloors(options, clip, decode, coldMs, playerMs);
     std::printf("Xvfb            %.2f ms/frame = %.2f cold copies per frame published (shown)\n", xServerMs,
                 xServerMs / coldMs);

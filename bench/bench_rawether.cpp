@@ -7,8 +7,10 @@
 // user-space part of the configurator's road from the frame block to the
 // transmit ring, against one copy of a frame out of the caches; and the idle
 // tick, the same desktop picture offered again unchanged, against the bare send
-// of its packed frames through the ring. The veth benchmarks need root (network
-// namespaces).
+// of its frames by the bare senders, the cheaper of them. The veth benchmarks need
+// root (network namespaces).
+#include "BareBatchSend.h"
+#include "BareRingSend.h"
 #include "FrameBlockRows.h"
 #include "FrameBlockWriter.h"
 #include "FrameCopyFloor.h"
@@ -37,6 +39,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -211,11 +214,14 @@ void BM_SendPicture(benchmark::State& state, int width, int height, PcapAdapter:
 
 // The idle tick: the desktop unchanged, its picture (the same cacheKey()) offered
 // again at every tick, as the configurator offers it when nothing is drawn. Its
-// processor time per picture beside the ring floor of that picture: its packed
-// frames sent through the transport's own ring, measured right after on the same
-// veth pair (x_ring_floor). packs counts the pictures packed: one, the first.
+// processor time per picture beside the bare-send floor of that picture, measured
+// right after on the same veth pair: the cheaper of its prebuilt frames sent by a
+// transmit ring with a virtio-net header and by sendmmsg in batches
+// (x_bare_send_floor, held to 1.25: held_to_floor 1 within, 0 over); the transport's
+// own ring beside it (ring_floor_ms). packs counts the pictures packed: one, the first.
 void BM_IdleTick(benchmark::State& state, int width, int height)
 {
+    constexpr double kBareSendFloors = 1.25;
     SenderOnVeth sender(PcapAdapter::Transmit::Ring);
     if (!sender.up(state))
         return;
@@ -225,12 +231,21 @@ void BM_IdleTick(benchmark::State& state, int width, int height)
     sender.thread.waitUntilIdle(-1);
     const double perPicture = sender.msPerPicture(state, picture, false);
     state.counters["packs"] = sender.thread.picturesPacked();
-    RingSendFloor floor(sender.veth.bed.localInterface(), width, height);
-    if (floor.isOpen()) {
-        const double floorMs = medianThreadCpuMs(30, [&floor] { floor.sendPicture(); });
-        state.counters["ring_floor_ms"] = floorMs;
-        state.counters["x_ring_floor"] = perPicture / floorMs;
+    const QString interface = sender.veth.bed.localInterface();
+    BareRingSend ring(interface, width, height);
+    BareBatchSend batches(interface, width, height);
+    if (!ring.isOpen() || !batches.isOpen()) {
+        state.SkipWithError("cannot open the bare senders");
+        return;
     }
+    const double floorMs = std::min(medianThreadCpuMs(30, [&ring] { ring.sendPicture(); }),
+                                    medianThreadCpuMs(30, [&batches] { batches.sendPicture(); }));
+    state.counters["bare_send_floor_ms"] = floorMs;
+    state.counters["x_bare_send_floor"] = perPicture / floorMs;
+    state.counters["held_to_floor"] = perPicture <= kBareSendFloors * floorMs ? 1 : 0;
+    RingSendFloor transport(interface, width, height);
+    if (transport.isOpen())
+        state.counters["ring_floor_ms"] = medianThreadCpuMs(30, [&transport] { transport.sendPicture(); });
 }
 
 // The floor: the same frames, prebuilt, sent one send() each on a plain packet socket.

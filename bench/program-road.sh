@@ -11,17 +11,18 @@
 # second on the wire and the time from a frame in the block to the first row of its
 # picture (median, p99). Then, with the programs
 # ended, the floors each is held to, measured in the same run, and its figure as
-# ratios of them. The configurator within 1.25 times its ring floor: the cheapest
-# bare send of the same pictures, their rows packed once and sent through the
-# transport's own transmit ring, on the same veth pair, read by the same capture,
-# at the pace it sent (one send() per frame is shown beside it); its time in user
-# space within 2 cold copies of a frame per picture. The configurator's sending
-# thread is read apart: its run time exactly from /proc/<pid>/task/<tid>/schedstat,
-# its split into user space and the kernel by perf samples of that thread's own run
-# time every 2.5 ms (the ring floors are sampled alike): this kernel splits time by
-# a sample at each 4 ms tick, which a thread woken every 40 ms can meet at the same
-# point of its work picture after picture (that split is shown beside). The ring floor's own time in user space is
-# given in cold copies by the same samples.
+# ratios of them. The configurator within 1.25 times the bare-send floor: the
+# cheapest of bare senders of the same pictures' prebuilt frames (a transmit ring
+# with a virtio-net header filled with them, sendmmsg in batches), on the same veth
+# pair, read by the same capture, at the pace it sent, each sampled as its sending
+# thread is (the transport's own ring and one send() per frame shown beside); the
+# floor's own user space printed in cold copies of a frame per picture, within 1.
+# The configurator's sending thread is read apart: its run time exactly from
+# /proc/<pid>/task/<tid>/schedstat, its split into user space and the kernel by perf
+# samples of that thread's own run time every 2.5 ms: this kernel splits time by a
+# sample at each 4 ms tick, which a thread woken every 40 ms can meet at the same
+# point of its work picture after picture (that split is shown beside). Its user
+# space within the floor's own and one packing pass of a cold frame.
 # The player's mix at 1920x1080 within 3 cold copies of a frame per frame
 # published, at other sizes shown in cold copies; the video within libvlc
 # alone decoding the same clip plus 2 cold copies, libvlc measured for as long
@@ -30,8 +31,9 @@
 # shown beside, in cold copies. Idle (the player
 # stopped on the mix, the configurator sending the desktop's print area), each
 # process's processor time per second, the configurator's within 1.25 times the
-# ring floor of the pictures it sent, sent from a process and a session of its own
-# as the configurator's, on a veth pair beside; and what the configurator's
+# bare-send floor of the pictures it sent, the bare senders taking turns a second
+# each in a process and a session of their own, as the configurator's, on a veth
+# pair beside; and what the configurator's
 # sending thread, whose work that send is, spent of it, beside what the rest of
 # the program spent.
 #

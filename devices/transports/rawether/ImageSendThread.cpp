@@ -81,7 +81,7 @@ void ImageSendThread::takeRows(std::shared_ptr<IPictureRows> rows)
     if (m_sending || m_exit || !rows)
         return;
     m_rows = std::move(rows);
-    // Without a ring these rows are packed into the picture buffer: the packed picture is no longer the last one.
+    // These rows are packed into the picture buffer: the packed picture is no longer the last one.
     m_packedKey = 0;
     start();
 }
@@ -219,8 +219,8 @@ void ImageSendThread::sendRows()
 
 void ImageSendThread::sendRowsOf(const PixelRows& rows)
 {
-    // Without a transmit ring the adapter packs the rows into the picture buffer,
-    // which is the run's own until it ends.
+    // The adapter packs the rows into the picture buffer, which is the run's own
+    // until it ends.
     if (rows.width > 0 && rows.height > 0) {
         ++m_packs;
         noteSendResult(m_adapter.sendRows(rows, m_picture), true);

@@ -11,8 +11,10 @@
 #include <chrono>
 #include <cstring>
 #include <linux/if_packet.h>
+#include <net/if.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +53,23 @@ pcap_t* openCapture(const QByteArray& name)
     return handle;
 }
 
+// A packet socket that only sends (protocol 0), bound to the named adapter; -1
+// where there is none. Unlike the capture's socket it is handed no frames, so a
+// link that went down leaves no error on it for the first send once it is back.
+int openSendSocket(const QByteArray& name)
+{
+    const int index = static_cast<int>(if_nametoindex(name.constData()));
+    const int fd = index > 0 ? socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, 0) : -1;
+    sockaddr_ll address = {};
+    address.sll_family = AF_PACKET;
+    address.sll_ifindex = index;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 static_assert(PcapAdapter::kMaxFrame <= TransmitRing::kMaxFrame, "every frame fits a slot of the ring");
 
 } // namespace
@@ -75,6 +94,7 @@ int PcapAdapter::open(const QString& deviceName)
         m_handle = nullptr;
     }
     m_ring.reset();
+    closeSendSocket();
     m_queue.clear();
     if (deviceName.isEmpty())
         return -1;
@@ -82,6 +102,7 @@ int PcapAdapter::open(const QString& deviceName)
     if (!m_handle)
         return -2;
     openRing(deviceName);
+    m_sendSocket = openSendSocket(deviceName.toLocal8Bit());
     m_opening = false;
     locker.unlock();
     m_opened.notify_all();
@@ -95,7 +116,15 @@ void PcapAdapter::close()
         pcap_close(m_handle);
     m_handle = nullptr;
     m_ring.reset();
+    closeSendSocket();
     m_queue.clear();
+}
+
+void PcapAdapter::closeSendSocket()
+{
+    if (m_sendSocket >= 0)
+        ::close(m_sendSocket);
+    m_sendSocket = -1;
 }
 
 void PcapAdapter::openRing(const QString& deviceName)
@@ -182,53 +211,66 @@ int PcapAdapter::sendRows(const PixelRows& rows, PictureBuffer& packed)
     std::shared_lock<std::shared_mutex> locker(m_handleLock);
     if (const int refusal = refusalLocked())
         return refusal;
-    if (!m_ring) {
-        packed.copyFrom(rows);
-        // Zeros stand in for what was cut: they are not the picture.
-        if (!rows.whole())
-            return Sent;
-        return sendPackedLocked(packed.pixels(), packed.width(), packed.height());
-    }
+    // A band of rows at a time is packed into the start of the picture buffer and
+    // sent from there before the next: the band is still in the caches when the
+    // kernel copies it, and there is no slot of a ring to keep besides the packing.
     const PixelRows kept = PictureBuffer::fitting(rows);
-    return sendCutLocked(kept.width, kept.height, [&](const uchar* header, int row, int x, int count) {
-        // Zeros stand in for what was cut: they are not the picture.
-        if (!kept.whole())
-            return int(Sent);
-        // What becomes of the frame is told when the frames are flushed.
-        uchar* frame = m_ring->claim(RowSlicer::kHeaderLength + 3 * count);
-        if (frame) {
-            std::memcpy(frame, header, RowSlicer::kHeaderLength);
-            PictureBuffer::packSpan(kept, row, x, count, frame + RowSlicer::kHeaderLength);
-            m_ring->commit();
-        }
-        return int(Sent);
+    const int perRow = RowSlicer::framesPerRow(kept.width);
+    const int bandRows = qMax(1, kBandFrames / qMax(1, perRow));
+    uchar* band = packed.resize(kept.width, qMin(bandRows, kept.height));
+    if (!band)
+        return Sent;
+    // What was queued goes first, in its order.
+    const int queued = transmitLocked();
+    int result = Sent;
+    m_packedFrames.prepare(band, packed.width(), packed.height());
+    for (int first = 0; first < kept.height && result == Sent; first += bandRows) {
+        const int whole = packBandLocked(kept, first, qMin(bandRows, kept.height - first), band);
+        m_packedFrames.numberRowsFrom(first);
+        result = sendFramesLocked(m_packedFrames.messages(), whole);
+        // Zeros stand in for what was cut: they are not the picture, and neither is
+        // anything read after it. An open waiting for the adapter ends the picture
+        // rather than wait for it.
+        if (whole < perRow * qMin(bandRows, kept.height - first))
+            break;
+    }
+    if (queued != Sent)
+        return queued;
+    return result == Sent && m_opening ? int(Opening) : result;
+}
+
+int PcapAdapter::packBandLocked(const PixelRows& rows, int first, int count, uchar* band)
+{
+    int whole = 0;
+    bool stopped = false;
+    RowSlicer::cut(rows.width, count, [&](const uchar*, int row, int x, int pixels) {
+        stopped = stopped || !rows.whole() || m_opening;
+        if (stopped)
+            return -1;
+        PictureBuffer::packSpan(rows, first + row, x, pixels, RowSlicer::packedAt(band, rows.width, row, x));
+        ++whole;
+        return 0;
     });
+    return whole;
 }
 
 int PcapAdapter::sendPackedLocked(const uchar* pixels, int width, int height)
 {
-    return sendCutLocked(width, height, [&](const uchar* header, int row, int x, int count) {
-        return queueLocked(header, RowSlicer::kHeaderLength, RowSlicer::packedAt(pixels, width, row, x), 3 * count);
-    });
+    // What was queued goes first, in its order. A ring would copy every frame into
+    // a slot: the packed picture goes from where it lies instead, so a picture sent
+    // again costs the kernel's send alone.
+    const int queued = transmitLocked();
+    m_packedFrames.prepare(pixels, width, height);
+    const int frames = sendFramesLocked(m_packedFrames.messages(), m_packedFrames.count());
+    return queued != Sent ? queued : frames;
 }
 
-template <typename Queue>
-int PcapAdapter::sendCutLocked(int width, int height, Queue&& queue)
+int PcapAdapter::sendFramesLocked(mmsghdr* messages, int count)
 {
-    int result = Sent;
-    const auto note = [&result](int outcome) {
-        if (result == Sent)
-            result = outcome;
-        return outcome;
-    };
-    RowSlicer::cut(width, height, [&](const uchar* header, int row, int x, int count) {
-        // An open waiting for the adapter ends the picture rather than wait for it.
-        if (m_opening)
-            return note(Opening);
-        return note(queue(header, row, x, count));
-    });
-    note(transmitLocked());
-    return result;
+    // Only the image thread sends, and the read lock keeps an open from closing the
+    // handle underneath. The socket that only sends, where there is one.
+    const int fd = m_sendSocket >= 0 ? m_sendSocket : pcap_fileno(m_handle);
+    return BurstWriter::send(fd, messages, count) == count ? Sent : ShortBurst;
 }
 
 int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PackedFrames.h"
 #include "SendQueue.h"
 
 #include <QString>
@@ -21,14 +22,18 @@ struct pcap_pkthdr;
 // The open capture device of the transport: receives inbound frames and sends
 // frames in bursts, through a transmit ring of its own on the device or, where
 // a ring cannot be set up (said once in the log), through a send queue on the
-// capture's socket. Opening may happen while the receive and image threads use
-// it: an open excludes them, and until an open succeeds (the opening mark) they
-// refuse to receive or send.
+// capture's socket; a picture's rows go packed, from where they lie, through a
+// socket of their own that only sends (the capture's where there is none). Opening may happen while the receive and image
+// threads use it: an open excludes them, and until an open succeeds (the opening
+// mark) they refuse to receive or send.
 class PcapAdapter {
 public:
     static constexpr int kMaxFrame = 1492;
     static constexpr int kSendQueueBytes = 3145728;
     static constexpr int kFramesPerBurst = 10000;
+    // Frames of a picture's rows packed and sent at a time: few enough to stay in
+    // the processor's caches until the kernel has copied them.
+    static constexpr int kBandFrames = 128;
     static constexpr int kMinReceived = 128;
     static constexpr int kMaxReceived = 1488;
     static constexpr int kReadTimeoutMs = 100;
@@ -65,15 +70,15 @@ public:
     // or close, which drops what was not flushed).
     int sendFrame(const uchar* head, int headLength, const uchar* body, int bodyLength, bool flush);
     int sendFrame(const uchar* data, int length, bool flush) { return sendFrame(data, length, nullptr, 0, flush); }
-    // Sends the row frames of a packed picture (see RowSlicer) and flushes them,
-    // holding the adapter once for them all: 0, or the first negative SendResult.
-    // A frame that fails at once abandons the rest of its row.
+    // Sends the row frames of a packed picture (see RowSlicer) behind what was
+    // queued, holding the adapter once for them all: 0, or the first negative
+    // SendResult. The frames go from where the pixels lie, without a copy, many a
+    // call; their headers are built once for pictures of the same place and size.
     int sendRows(const uchar* pixels, int width, int height);
     // The same for a picture that lies elsewhere (rows, as much as
-    // PictureBuffer::fitting keeps): each frame's pixels are packed straight into
-    // the transmit ring. Without a ring they are packed into packed first, as the
-    // queue sends each frame's pixels from where they lie. Once rows are no longer
-    // whole, the rest of the picture is given up.
+    // PictureBuffer::fitting keeps): a band of rows at a time packed into packed,
+    // a frame at a time, and sent from there. Once rows are no longer whole, or a
+    // band did not leave whole, the rest of the picture is given up.
     int sendRows(const PixelRows& rows, PictureBuffer& packed);
     // A device is open and no open is under way: frames can go out.
     bool isOpen();
@@ -83,13 +88,17 @@ private:
     int nextFrame(pcap_pkthdr** header, const unsigned char** data);
     // Queues one frame, sending what is queued where it is full: 0, or a negative SendResult.
     int queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength);
-    // The frames of a width x height picture, each queued by queue(header, row, first
-    // pixel, pixel count), then flushed: 0, or the first negative SendResult.
-    template <typename Queue>
-    int sendCutLocked(int width, int height, Queue&& queue);
+    // The frames of a packed picture, behind what was queued: 0, or the first
+    // negative SendResult.
     int sendPackedLocked(const uchar* pixels, int width, int height);
+    // Packs count rows of rows from row first on into band, a frame at a time while
+    // they are whole and no open waits: how many frames it packed.
+    int packBandLocked(const PixelRows& rows, int first, int count, uchar* band);
+    // Hands count messages to the kernel, many a call: Sent, or ShortBurst.
+    int sendFramesLocked(mmsghdr* messages, int count);
     int transmitLocked();
     void openRing(const QString& deviceName);
+    void closeSendSocket();
     int refusalLocked() const;
     bool fromOwnAddress(const uchar* frame) const;
     void waitForOpen();
@@ -101,8 +110,10 @@ private:
     std::atomic<bool> m_opening{false};
     std::atomic<uint64_t> m_ownAddress{0};
     SendQueue m_queue;
+    PackedFrames m_packedFrames; // the image thread's
     const Transmit m_transmit;
     std::unique_ptr<TransmitRing> m_ring; // null: the queue carries the frames
+    int m_sendSocket = -1; // the rows' way out; -1: the capture's socket
     bool m_saidNoRing = false;
     std::mutex m_openWaitMutex;
     std::condition_variable m_opened;

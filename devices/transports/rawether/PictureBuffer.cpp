@@ -49,6 +49,13 @@ void PictureBuffer::copyFrom(const PixelRows& rows)
     m_height = kept.height;
 }
 
+uchar* PictureBuffer::resize(int width, int height)
+{
+    m_width = m_pixels ? qBound(0, width, kMaxWidth) : 0;
+    m_height = m_pixels ? qBound(0, height, kMaxHeight) : 0;
+    return m_pixels.get();
+}
+
 PixelRows PictureBuffer::fitting(PixelRows rows)
 {
     rows.width = qBound(0, rows.width, kMaxWidth);

@@ -25,6 +25,10 @@ public:
     bool copyFrom(const QImage& picture);
     // Packs rows, as much of them as fitting() keeps.
     void copyFrom(const PixelRows& rows);
+    // Makes the buffer a picture of width x height (at most kMaxWidth x
+    // kMaxHeight) for its caller to pack: where its pixels go; null, and an empty
+    // picture, without a buffer.
+    uchar* resize(int width, int height);
 
     // The part of rows a buffer keeps: at most kMaxWidth x kMaxHeight.
     static PixelRows fitting(PixelRows rows);

@@ -49,7 +49,8 @@ public:
     }
 
     // Pixel x of a row of a packed picture width pixels wide.
-    static const uchar* packedAt(const uchar* pixels, int width, int row, int x)
+    template <typename Byte>
+    static Byte* packedAt(Byte* pixels, int width, int row, int x)
     {
         return pixels + 3 * (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x));
     }

@@ -59,17 +59,16 @@ public:
     // Writes head followed by body (which may be null) into the next slot,
     // handing a whole burst to the kernel. What becomes of it is told by flush().
     void append(const uchar* head, int headLength, const uchar* body, int bodyLength);
-    // append for a frame its caller writes into the slot itself: where the next
-    // frame of length bytes goes, to be handed over with commit() once written;
-    // null, without a commit, when the frame is refused or given up.
-    uchar* claim(int length);
-    void commit();
 
     // Hands every written frame to the kernel; what became of the frames
     // appended since the last flush.
     Outcome flush();
 
 private:
+    // Where the next frame of length bytes goes, to be handed over with commit()
+    // once written; null, without a commit, when the frame is refused or given up.
+    uchar* claim(int length);
+    void commit();
     // Called for each frame, so defined here to be inlined.
     uchar* slot(int index) const
     {

@@ -262,7 +262,8 @@ TEST_F(TransmitRingTest, APictureReadFromWhereItLiesLeavesAsItsPackedCopyDoes)
         ASSERT_EQ(adapter.open(veth->localInterface()), 0);
         ImageSendThread thread(adapter);
         for (const Case& c : {Case{"cut", QSize(961, 250)}, Case{"black beyond", QSize(1283, 302)},
-                              Case{"wider than is sent", QSize(4100, 2)}}) {
+                              Case{"wider than is sent", QSize(4100, 2)},
+                              Case{"bands of rows, numbers wrapped", QSize(2, 4200)}}) {
             SCOPED_TRACE(std::string(transmit == PcapAdapter::Transmit::Ring ? "ring, " : "bursts, ") + c.what);
             auto rows = std::make_shared<HeldRows>(frame, c.picture);
             const Frames frames = framesOf(rows->asPicture());
@@ -272,6 +273,38 @@ TEST_F(TransmitRingTest, APictureReadFromWhereItLiesLeavesAsItsPackedCopyDoes)
             EXPECT_EQ(firstDifference(capture(frames.size()), frames), "");
             EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
         }
+    }
+}
+
+// An unchanged desktop offered again is neither packed nor copied again: its frames
+// go out again from where they were packed, byte for byte as before and whole,
+// either way of sending; the same picture read from where it lies, packed straight
+// into the ring, goes out as the packed one.
+TEST_F(TransmitRingTest, AnUnchangedPictureSentAgainLeavesByteIdenticalAndWhole)
+{
+    ASSERT_TRUE(veth->receiveApart()) << veth->error().toStdString();
+    const QImage picture = LinkCapture::patternedPicture(1920, 270);
+    const Frames frames = framesOf(picture);
+    ring.reset(); // the adapter sets up a ring of its own
+    for (const PcapAdapter::Transmit transmit : {PcapAdapter::Transmit::Ring, PcapAdapter::Transmit::Bursts}) {
+        SCOPED_TRACE(transmit == PcapAdapter::Transmit::Ring ? "ring" : "bursts");
+        PcapAdapter adapter(transmit);
+        ASSERT_EQ(adapter.open(veth->localInterface()), 0);
+        ImageSendThread thread(adapter);
+        std::vector<Frames> sent;
+        for (int offer = 0; offer < 3; ++offer) {
+            if (offer < 2)
+                thread.takePicture(&picture);
+            else
+                thread.takeRows(std::make_shared<HeldRows>(picture, picture.size()));
+            ASSERT_TRUE(thread.waitUntilIdle(hangDeadlineMs()));
+            sent.push_back(capture(frames.size()));
+        }
+        EXPECT_EQ(firstDifference(sent[0], frames), "") << "the first, packed";
+        EXPECT_EQ(firstDifference(sent[1], sent[0]), "") << "again, unchanged";
+        EXPECT_EQ(firstDifference(sent[2], sent[0]), "") << "read from where it lies";
+        EXPECT_EQ(thread.picturesPacked(), 2) << "the unchanged picture is not packed again";
+        EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
     }
 }
 
