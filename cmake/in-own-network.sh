@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs a test in a network namespace of its own, made for it and gone with it:
+# loopback up and nothing else, so the test reaches no adapter of the machine and
+# no address outside it. What else it needs it makes itself: veth pairs, their
+# addresses, the routes that put a box "elsewhere" into a namespace of its own.
+# A test there may still make namespaces and veth pairs of its own, as before.
+#
+# As root the namespace is a new one of the machine's user. Otherwise a user
+# namespace maps the user to root long enough to bring loopback up, and a second
+# one inside it maps them back, so the test runs as the user, without rights over
+# the network. Where neither can be made (a kernel without user namespaces for
+# users), a test that reaches beyond loopback (ORVEXA_TEST_REACHES_NETWORK set:
+# orvexa_add_test's NETWORK) skips and says why (77); the others run where they are.
+#
+# ORVEXA_OWN_NETWORK names the namespace made ("net:[inode]"), for the test and
+# everything it starts.
+set -u
+case "${1:-}" in
+  --inside)
+    # In the new namespace, still with the rights to bring loopback up.
+    shift
+    ip link set lo up || { echo "in-own-network: loopback does not come up" >&2; exit 1; }
+    ORVEXA_OWN_NETWORK=$(readlink /proc/self/ns/net)
+    export ORVEXA_OWN_NETWORK
+    if [ "$1" = --as-user ]; then
+      uid=$2 gid=$3
+      shift 3
+      exec unshare --map-user="$uid" --map-group="$gid" "$@"
+    fi
+    exec "$@"
+    ;;
+esac
+
+if [ "$(id -u)" -eq 0 ] && unshare --net true 2>/dev/null; then
+  exec unshare --net "$0" --inside "$@"
+fi
+if unshare --map-root-user --net true 2>/dev/null; then
+  exec unshare --map-root-user --net "$0" --inside --as-user "$(id -u)" "$(id -g)" "$@"
+fi
+if [ -n "${ORVEXA_TEST_REACHES_NETWORK:-}" ]; then
+  echo "in-own-network: skipped: the test reaches beyond loopback, and neither a network namespace nor a user" \
+    "namespace can be made here"
+  exit 77
+fi
+exec "$@"
