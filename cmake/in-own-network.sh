@@ -12,16 +12,14 @@
 # users), a test that reaches beyond loopback (ORVEXA_TEST_REACHES_NETWORK set:
 # orvexa_add_test's NETWORK) skips and says why (77); the others run where they are.
 #
-# ORVEXA_OWN_NETWORK names the namespace made ("net:[inode]"), for the test and
-# everything it starts.
+# ORVEXA_OWN_NETWORK is set in there, for the test and everything it starts.
 set -u
 case "${1:-}" in
   --inside)
     # In the new namespace, still with the rights to bring loopback up.
     shift
     ip link set lo up || { echo "in-own-network: loopback does not come up" >&2; exit 1; }
-    ORVEXA_OWN_NETWORK=$(readlink /proc/self/ns/net)
-    export ORVEXA_OWN_NETWORK
+    export ORVEXA_OWN_NETWORK=1
     if [ "$1" = --as-user ]; then
       uid=$2 gid=$3
       shift 3
@@ -31,7 +29,16 @@ case "${1:-}" in
     ;;
 esac
 
-if [ "$(id -u)" -eq 0 ] && unshare --net true 2>/dev/null; then
+# Whether this process may make namespaces (CAP_SYS_ADMIN): read without a process
+# of its own, as every test starts through here.
+may_make_namespaces() {
+  while read -r key value; do
+    [ "$key" = CapEff: ] && [ $((0x$value >> 21 & 1)) -eq 1 ] && return 0
+  done </proc/self/status
+  return 1
+}
+
+if may_make_namespaces; then
   exec unshare --net "$0" --inside "$@"
 fi
 if unshare --map-root-user --net true 2>/dev/null; then
