@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <set>
@@ -327,7 +328,9 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
 }
 
 // A quit in the middle of an update: the log says the update is cut short, and the
-// cards get the end marker they wait for.
+// cards get the end marker they wait for. The update is held in flight by the
+// desktop, held still meanwhile: without its pictures no block leaves, and the link
+// stays up for the end marker.
 TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMarker)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -335,7 +338,10 @@ TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMa
     ASSERT_NO_FATAL_FAILURE(startUpdate());
     ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() >= 10; }, kLongWaitMs)) << "no blocks reached the cards";
 
+    const pid_t server = static_cast<pid_t>(x->processId());
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
     configurator.terminate();
+    ASSERT_EQ(::kill(server, SIGCONT), 0);
     ASSERT_TRUE(configurator.waitForFinished(kLongWaitMs)) << "the quit hangs";
     const int blocks = blocksAtPeer();
     EXPECT_LT(blocks, kBlocks);
