@@ -1,4 +1,4 @@
-# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [LAUNCHER <program>]
+# orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [NETWORK] [LAUNCHER <program>]
 #                 [SCREENS <width>x<height> ...])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer; a sanitizer build
@@ -11,9 +11,13 @@
 # that must fit the desktops users have.
 # SLOW is for binaries that take long (waits on LibreOffice or on time-outs of
 # devices and processes in real time, or much work under a sanitizer): they start first.
+# NETWORK is for binaries that reach beyond loopback (player boxes' searches and
+# transports, the hub's sockets): where no network namespace can be made for them
+# they skip, and say why, rather than reach the user's network.
 # LAUNCHER runs the binary through a program of the test's own.
 # Every test runs with a runtime folder, a home and a temporary folder of its own
-# (in-own-folders.sh), never the user's, and fails when it leaves a process running.
+# (in-own-folders.sh), never the user's, and fails when it leaves a process running;
+# and in a network namespace of its own (in-own-network.sh), never the user's network.
 # No test measures a rate or bounds wall-clock time: each runs beside any other, on a
 # busy machine too (scripts/test-under-load.sh); rates are measured in bench/.
 if(ORVEXA_BUILD_TESTS)
@@ -81,7 +85,7 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL;SLOW" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW;NETWORK" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
   if(T_SCREENS)
     set(T_GL TRUE)
   endif()
@@ -117,6 +121,10 @@ function(orvexa_add_test name)
     # Under a real X server Qt's own platform has GL; the offscreen one leaks its screen.
     set(env QT_QPA_PLATFORM=xcb ${T_ENV})
   endif()
+  if(T_NETWORK)
+    list(APPEND env ORVEXA_TEST_REACHES_NETWORK=1)
+    list(APPEND props SKIP_RETURN_CODE 77)
+  endif()
   if(T_SLOW)
     # Without timings of an earlier run ctest starts tests in the order they were
     # defined: a cost makes it start these long binaries first, not last.
@@ -134,7 +142,8 @@ function(orvexa_add_test name)
   endif()
   if(T_SCREENS)
     foreach(screen IN LISTS T_SCREENS)
-      add_test(NAME ${name}@${screen} COMMAND ${launcher} $<TARGET_FILE:${name}>)
+      add_test(NAME ${name}@${screen} COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/in-own-folders.sh ${launcher}
+        $<TARGET_FILE:${name}>)
       set_tests_properties(${name}@${screen} PROPERTIES ${props} TIMEOUT ${timeout})
       set_property(TEST ${name}@${screen} PROPERTY ENVIRONMENT ${env} XVFB_SCREEN=${screen}x24)
     endforeach()

@@ -4,13 +4,15 @@
 # programs keep their presence locks and sockets in the user's runtime folder and
 # their settings in the home, so no test reaches a program the user runs, nor
 # leaves a file of its own behind, whatever it does and however it ends. The
-# user's session bus is no test's either.
+# user's session bus is no test's either. Nor is the user's network: the test runs
+# in a network namespace of its own (in-own-network.sh).
 #
 # Every process the test starts inherits a mark (ORVEXA_TEST_FOLDERS) in its
 # environment. One still running after the test (and a few seconds' grace, for a
 # program told to quit) is ended, and the test fails for it: a test ends what it
 # starts. The test's exit status is the script's otherwise.
 set -u
+here=$(dirname "$0")
 # A test run inside another one's folders (a test of the suite itself) makes its
 # folders beside them, not inside: the tests' socket paths must stay short.
 base=${ORVEXA_TEST_TMP:-${TMPDIR:-/tmp}}
@@ -62,6 +64,6 @@ finish() {
 # In the foreground: a command started in the background of a script would start
 # with SIGINT ignored, and the tests of the programs' quit signals would see it so.
 env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
-  ORVEXA_TEST_TMP="$base" ORVEXA_TEST_FOLDERS="$dir" XDG_RUNTIME_DIR="$dir/run" HOME="$dir/home" TMPDIR="$dir/tmp" "$@"
+  ORVEXA_TEST_TMP="$base" ORVEXA_TEST_FOLDERS="$dir" XDG_RUNTIME_DIR="$dir/run" HOME="$dir/home" TMPDIR="$dir/tmp" "$here/in-own-network.sh" "$@"
 status=$?
 finish

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <set>
@@ -195,6 +196,17 @@ protected:
             << "the update did not start";
     }
 
+    // The cable to the cards pulled: the configurator's adapter loses its link, and
+    // the update's blocks wait in its queue until the cable is back.
+    void pullCable()
+    {
+        ASSERT_TRUE(bed->setLocalLink(bed->localInterface(), false)) << bed->error().toStdString();
+    }
+    void plugCable()
+    {
+        ASSERT_TRUE(bed->setLocalLink(bed->localInterface(), true)) << bed->error().toStdString();
+    }
+
     int count(uint8_t command, int firstByte = -1) const
     {
         int found = 0;
@@ -243,7 +255,8 @@ protected:
 // While the blocks go out, one every two pictures, the window takes the user's
 // gestures: a menu opens, and the parameter panel's send to the receiving cards is
 // refused and told once; the bar follows the blocks the cards took; the end is told once the end
-// marker went out, and the pictures went on at their pace all along.
+// marker went out, and the pictures went on at their pace all along. The update is
+// held in flight for each gesture by the cable to the cards, pulled meanwhile.
 TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWhenItsLastCommandLeft)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -251,40 +264,40 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     const int picturesAtStart = capture->picturesBegun();
     ASSERT_NO_FATAL_FAILURE(startUpdate());
     ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() > 0; }, kLongWaitMs)) << "no block reached the cards";
+    ASSERT_NO_FATAL_FAILURE(pullCable());
 
     // A menu opens while blocks still wait.
     ASSERT_TRUE(openSystemMenu()) << "the System menu does not open during the update";
-    const int blocksAtMenu = blocksAtPeer();
     user->snapshot(QStringLiteral("raw-menu-during-update"));
-    EXPECT_LT(blocksAtMenu, kBlocks - kBlocksInFlight) << "the menu opened only once the blocks were out";
     user->press(XK_Escape);
 
     // The parameter panel opened: what it sends the receiving cards is refused, and told.
     ASSERT_NO_FATAL_FAILURE(openParameterPanel());
     const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
     ASSERT_TRUE(refusal) << "the refusal is not told";
-    const int blocksAtRefusal = blocksAtPeer();
     user->snapshot(QStringLiteral("raw-refused-during-update"));
-    EXPECT_LT(blocksAtRefusal, kBlocks - kBlocksInFlight) << "told only once the blocks were out";
     // Its OK stands under its text, the first on the rows below.
     const QRect box(QPoint(kScreen.left(), refusal->top()), QSize(kScreen.width(), kScreen.height() / 4));
     ASSERT_TRUE(user->clickText(box, kOk)) << "the refusal has no OK";
     ASSERT_TRUE(waitUntil([&] { return !user->shownText(kScreen, kRefusal).has_value(); }, kLongWaitMs));
 
-    // The bar follows the blocks the cards took, as they rise: looked at from 10 %,
-    // where no percentage it may show holds another one.
+    // The bar shows the blocks the cards took, as they rise: looked at from 10 %,
+    // where no percentage it may show holds another one, each time with the blocks held.
     ASSERT_TRUE(user->raiseWindow(FirmwareWindow::kTitle));
-    ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() >= kBlocks / 10 + kBlocksInFlight; }, kLongWaitMs));
     for (int look = 1; look <= 3; ++look) {
         SCOPED_TRACE(testing::Message() << "look " << look);
-        const int from = blocksAtPeer();
-        ASSERT_LT(from, kBlocks - 3 * kBlocksInFlight) << "the blocks went out before the bar was looked at";
-        // The blocks that leave while the bar is looked at may show.
-        ASSERT_TRUE(barShowsBetween(from - kBlocksInFlight, from + 3 * kBlocksInFlight))
-            << "the bar does not show the " << from << " blocks the cards took";
+        ASSERT_NO_FATAL_FAILURE(plugCable());
+        ASSERT_TRUE(waitUntil([&] { return blocksAtPeer() >= look * kBlocks / 10; }, kLongWaitMs));
+        ASSERT_NO_FATAL_FAILURE(pullCable());
+        // The capture takes the last blocks sent in its own time; a block whose
+        // copies left only in part goes again, and counts at the cards already.
+        ASSERT_TRUE(waitUntil([&] {
+            const int taken = blocksAtPeer();
+            return barShowsBetween(taken - 1, taken);
+        }, kLongWaitMs)) << "the bar does not show the " << blocksAtPeer() << " blocks the cards took";
         user->snapshot(QStringLiteral("raw-bar-%1").arg(look));
-        ASSERT_TRUE(waitUntil([&] { return blocksAtPeer() >= from + kBlocks / 10; }, kLongWaitMs));
     }
+    ASSERT_NO_FATAL_FAILURE(plugCable());
 
     // The end is told once the end marker left.
     std::optional<QRect> told;
@@ -315,7 +328,9 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
 }
 
 // A quit in the middle of an update: the log says the update is cut short, and the
-// cards get the end marker they wait for.
+// cards get the end marker they wait for. The update is held in flight by the
+// desktop, held still meanwhile: without its pictures no block leaves, and the link
+// stays up for the end marker.
 TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMarker)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -323,7 +338,10 @@ TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMa
     ASSERT_NO_FATAL_FAILURE(startUpdate());
     ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() >= 10; }, kLongWaitMs)) << "no blocks reached the cards";
 
+    const pid_t server = static_cast<pid_t>(x->processId());
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
     configurator.terminate();
+    ASSERT_EQ(::kill(server, SIGCONT), 0);
     ASSERT_TRUE(configurator.waitForFinished(kLongWaitMs)) << "the quit hangs";
     const int blocks = blocksAtPeer();
     EXPECT_LT(blocks, kBlocks);

@@ -23,12 +23,13 @@
 # Without root the test skips what needs root. It runs in a network namespace of its
 # own (in a user namespace that maps the user to itself) where the kernel lets a user
 # make one: a program given the packet-capture right (setcap) reaches no adapter
-# there either. Elsewhere it runs as it is.
-if [ -n "$ORVEXA_PRIVATE_NAMESPACES" ]; then
+# there either. ctest's launcher (in-own-network.sh) has put it in one already.
+# Elsewhere it runs as it is.
+if [ -n "${ORVEXA_PRIVATE_NAMESPACES:-}" ]; then
   exec "$@"
 fi
 if [ "$(id -u)" -ne 0 ]; then
-  if unshare --map-current-user --net true 2>/dev/null; then
+  if [ -z "${ORVEXA_OWN_NETWORK:-}" ] && unshare --map-current-user --net true 2>/dev/null; then
     exec unshare --map-current-user --net "$@"
   fi
   exec "$@"

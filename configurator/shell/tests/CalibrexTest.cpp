@@ -893,8 +893,8 @@ TEST_F(CalibrexTest, TheLanguageMenuRetranslatesTheMainWindow)
 // quit request waits for it, but not longer than 10 s.
 TEST_F(CalibrexTest, TheQuitRequestWaitsForAnUnwrittenCloseDisplayFrameTenSecondsAtMost)
 {
-    if (!IsolatedNetwork::isolated())
-        GTEST_SKIP() << "needs root for a network namespace of its own";
+    if (!IsolatedNetwork::isolated() || geteuid() != 0)
+        GTEST_SKIP() << "needs root for a network namespace of its own, and its routes";
     // Connections to this network are routed into loopback, where nobody answers them.
     ASSERT_EQ(QProcess::execute("ip", {"link", "set", "lo", "up"}), 0);
     ASSERT_EQ(QProcess::execute("ip", {"route", "replace", "198.51.100.0/24", "dev", "lo"}), 0);
