@@ -19,6 +19,7 @@
 #include "SliderSettledValue.h"
 #include "Step4ColorData.h"
 #include "SystemClock.h"
+#include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 #include "WindowPlacement.h"
 
@@ -364,6 +365,7 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::showBrightness);
     connect(settledValue(ui.pScrollBar_Luminance), &SliderSettledValue::settled, this,
             &Panel::lightLevelSliderValueChanged);
+    connect(m_hub->getTransmitterDeck(), &TransmitterDeck::brightnessNotTaken, this, &Panel::showHeldBrightness);
     connect(ui.pScrollBar_gamma, &QScrollBar::valueChanged, this, &Panel::showGamma);
     connect(settledValue(ui.pScrollBar_gamma), &SliderSettledValue::settled, this, &Panel::gammaSliderValueChanged);
     connect(ui.checkBox_CustomSize, &QCheckBox::toggled, this, &Panel::isCustomWidthHeight);

@@ -241,6 +241,8 @@ private:
     void showColourPercents();
     // The figures beside the brightness and gamma sliders, as they move.
     void showBrightness(int value);
+    // A brightness some card did not take: the slider goes back to what they hold.
+    void showHeldBrightness(int value);
     void showGamma(int value);
     // The title of the sending-board tab, in the current language.
     QString sendingBoardTitle() const;

@@ -81,6 +81,8 @@ const QString kNotSentToCardThree = QString::fromUtf8("未发送到发送卡 3�
 // table and the sending card's parameters.
 const QString kSentInFullToZeroAndSeven = QString::fromUtf8("已全部发送到发送卡 0, 7。");
 const QString kCardThreeMissedTableAndParameters = QString::fromUtf8("未发送到发送卡 3：0xAA, 0x82");
+// A brightness cards 0 and 7 took and card 3 did not.
+const QString kCardThreeMissedBrightness = QString::fromUtf8("未发送到发送卡 3：0x91");
 // What the panel shows while its values were not stored in the card, and how the
 // box that refuses a file starts ("Cannot load file").
 const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
@@ -297,9 +299,25 @@ protected:
     }
 
     // What the card got from the frame at since until the last box showed: what
-    // the program sends once the box is answered (the panel showing what it read
-    // back sends its colour order) belongs to the next step.
+    // the program sends once the box is answered belongs to the next step.
     QList<QByteArray> framesUntilBox(int since) const { return got.frames.mid(since, framesAtBox - since); }
+
+    // What the cards got from the frame at since up to the brightness a drag of the
+    // slider sends now: whatever the steps before sent is on the line before it.
+    QList<QByteArray> framesBeforeNextBrightness(int since)
+    {
+        const int brightnessesBefore = payloadsWith(got.frames, 0x91).size();
+        dragLuminance();
+        if (!waitUntil([&] { return payloadsWith(got.frames, 0x91).size() > brightnessesBefore; }, kLongWaitMs)) {
+            ADD_FAILURE() << "the slider sent no brightness";
+            return {};
+        }
+        int brightnesses = 0;
+        int fence = 0;
+        while (uchar(got.frames.at(fence).at(kCommand)) != 0x91 || ++brightnesses <= brightnessesBefore)
+            ++fence;
+        return got.frames.mid(since, fence - since);
+    }
 
     // Types a file name into the file dialog that shows and accepts it.
     void answerFileDialog(const QString& name)
@@ -625,6 +643,79 @@ TEST_F(SerialRoadWithThreeCards, ASilentCardInABatchIsNamedOnceAtItsEndWithWhatI
     EXPECT_EQ(toCardZero.count(0x82), 1) << linesOf(sent).toStdString();
     EXPECT_EQ(toCardZero.count(0x8E), 1) << linesOf(sent).toStdString();
     EXPECT_EQ(card->cards().at(1).parameterBlock, keptByCardThree) << "the silent card took nothing";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Showing a record is no gesture: the panel opened, a parameters file loaded and
+// a read-back of card 0 alone send nothing to any card, counted at the cards up
+// to the brightness the slider sends next; the read-back asks card 0 alone.
+TEST_F(SerialRoadWithThreeCards, ShowingARecordSendsNothingToAnyCard)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    const QList<QByteArray> opened = framesBeforeNextBrightness(0);
+    EXPECT_FALSE(commandsOf(opened).contains(0x88)) << linesOf(opened).toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+
+    ASSERT_TRUE(user->clickTextUntil(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("shown")));
+    const QString saved = home.path(QStringLiteral("Documents/KVLEDDataV5/shown.kvattr"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(saved); })) << "nothing at " << saved.toStdString();
+    const int beforeLoad = got.frames.size();
+    ASSERT_TRUE(user->clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("shown.kvattr")));
+    const QList<QByteArray> loaded = framesBeforeNextBrightness(beforeLoad);
+    EXPECT_TRUE(loaded.isEmpty()) << "the load sent\n" << linesOf(loaded).toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+
+    // The read-back dialog lists card 0 first; Enter presses its "Readback".
+    const int beforeReadBack = got.frames.size();
+    ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
+    ASSERT_TRUE(user->focusWindow(kReadbackTitle));
+    user->press(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
+    EXPECT_FALSE(readBack.isEmpty());
+    for (const QByteArray& frame : readBack)
+        EXPECT_EQ(uchar(frame.at(4)) & 0x0F, 0) << "the read-back asks card 0 alone: " << linesOf({frame}).toStdString();
+    const QList<QByteArray> shown = framesBeforeNextBrightness(framesAtBox);
+    EXPECT_TRUE(shown.isEmpty()) << "showing what card 0 holds sent\n" << linesOf(shown).toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Card 3 falls silent before the operator moves the brightness: the frame to every
+// card goes out five times, cards 0 and 7 answering each, and one message names
+// card 3 and the brightness it missed; the slider goes back to what it showed.
+TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSliderBack)
+{
+    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    const QImage held = user->look(luminanceTrack);
+    card->setReply(1, SendingCardSimulator::Reply::Silent);
+    const int beforeDrag = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+
+    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
+    EXPECT_TRUE(user->shownText(*told, kCardThreeMissedBrightness)) << "the silent card and what it missed";
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    const QList<QByteArray> sent = framesUntilBox(beforeDrag);
+    EXPECT_EQ(commandsOf(sent), QVector<uchar>(5, 0x91).toList()) << linesOf(sent).toStdString();
+    for (const QByteArray& frame : sent)
+        EXPECT_EQ(uchar(frame.at(4)) & 0x0F, 0x0F) << "a frame to every card";
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == held; }, kLongWaitMs))
+        << "the slider shows a brightness card 3 never got";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
