@@ -719,4 +719,47 @@ TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSlid
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
+// Card 3 falls silent before all parameters go to every card: its own frame goes
+// out five times, then the rest goes out without it, no frame to every card
+// waiting for it; one message names cards 0 and 7 as having taken everything and
+// card 3 with the frame it fell silent at and the frames to every card after it.
+TEST_F(SerialRoadWithThreeCards, AllParametersToEveryCardNameTheCardThatMissedThem)
+{
+    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    card->setReply(1, SendingCardSimulator::Reply::Silent);
+    const int beforeSend = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(sendAllParametersTo(QString::fromUtf8("全部")));
+
+    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
+    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    const QList<QByteArray> sent = got.frames.mid(beforeSend);
+    const auto to = [](const QByteArray& frame) { return uchar(frame.at(4)) & 0x0F; };
+    const auto hex = [](const QByteArray& frame) {
+        return QStringLiteral("0x") + QString::number(uchar(frame.at(kCommand)), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    };
+    const auto givenUp = std::find_if(sent.cbegin(), sent.cend(), [&](const QByteArray& frame) { return to(frame) == 3; });
+    ASSERT_NE(givenUp, sent.cend()) << linesOf(sent).toStdString();
+    const auto toEvery = std::find_if(givenUp, sent.cend(), [&](const QByteArray& frame) { return to(frame) == 0x0F; });
+    ASSERT_NE(toEvery, sent.cend()) << linesOf(sent).toStdString();
+    QList<uchar> toCardThree;
+    for (const QByteArray& frame : sent) {
+        if (to(frame) == 3)
+            toCardThree << uchar(frame.at(kCommand));
+    }
+    EXPECT_EQ(toCardThree, QVector<uchar>(5, uchar(givenUp->at(kCommand))).toList()) << linesOf(sent).toStdString();
+    const QString named = QString::fromUtf8("未发送到发送卡 3：") + hex(*givenUp) + QStringLiteral(", ") + hex(*toEvery);
+    EXPECT_TRUE(user->shownText(*told, named)) << named.toStdString() << "\n" << linesOf(sent).toStdString();
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
 } // namespace

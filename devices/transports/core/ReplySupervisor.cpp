@@ -392,6 +392,9 @@ void ReplySupervisor::passOver(int cmd, bool counts)
         m_goneOnWithout += m_unheard;
         m_unheard.clear();
         counts = false;
+    } else if (m_address != kAnyAddress) {
+        // Nor do the frames to every card that follow wait for a card passed over.
+        m_goneOnWithout << (m_address & kAnyCardNibble);
     }
     // A closing frame the card did not take closes nothing.
     if (cmd == m_batchClose && !m_closeAnswered)
