@@ -179,8 +179,7 @@ void AcceptorSettingPanel::sendChosenGroup(int kind)
         break;
     case SendParaDlg::ReceiveCardPosition:
         base->clearUnitBoxInfoList();
-        if (m_connectSetting)
-            m_connectSetting->applyConnectInfo();
+        applyConnection();
         base->setRecvCardPosition();
         break;
     case SendParaDlg::RoutingType:
