@@ -1718,6 +1718,10 @@ password</source>
         <source>Update Progerss</source>
         <translation>升级进度</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
