@@ -87,6 +87,8 @@ const QString kCardThreeMissedBrightness = QString::fromUtf8("未发送到发送
 // box that refuses a file starts ("Cannot load file").
 const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
 const QString kCannotLoad = QString::fromUtf8("无法加载文件");
+// What a command where no port was opened says when no card answers on any port.
+const QString kNoCardOnAnyPort = QString::fromUtf8("任何串口上都没有发送卡应答：未发送任何内容。");
 // How the file dialogs' titles for the panel's files end ("Save ...", "Load ...").
 const QString kParametersFileTitleEnd = QString::fromUtf8("LED 屏幕参数文件");
 // The progress window, shown while the cards are written to, bears the program's name.
@@ -217,6 +219,24 @@ protected:
         user->snapshot("02-panel");
     }
 
+    // The operator opens the parameter panel from the hardware dialog, behind its
+    // access code, without a search.
+    void openThePanel()
+    {
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickText(*main, kScreenConfig));
+        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        ASSERT_TRUE(hardware);
+        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting, titled(kPasswordTitle)));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
+        const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
+        ASSERT_TRUE(shown);
+        panel = *shown;
+    }
+
     // The luminance slider on the Scan Board page: the row of its label, and its
     // handle there, once the page shows.
     void findLuminanceSlider()
@@ -343,11 +363,13 @@ protected:
         return QString();
     }
 
-    bool logged(const QString& text) const
+    QString logText() const
     {
         QFile file(home.path(QStringLiteral("QuenmarV5.log")));
-        return file.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(file.readAll()).contains(text);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
+
+    bool logged(const QString& text) const { return logText().contains(text); }
 
     static QList<uchar> commandsOf(const QList<QByteArray>& frames)
     {
@@ -759,6 +781,43 @@ TEST_F(SerialRoadWithThreeCards, AllParametersToEveryCardNameTheCardThatMissedTh
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
     EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// No search ran and no card is on the line: the first brightness the operator sets
+// looks for the card on the port, finds none, says so once and puts the slider
+// back; the next one looks again and says nothing more. Plugged in, the card is
+// found by the next one and gets it.
+TEST_F(SerialRoadSystemTest, APortNeverOpenedIsLookedForAndItsAbsenceToldOnce)
+{
+    card.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    const QImage held = user->look(luminanceTrack);
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(told) << "nothing said";
+    EXPECT_TRUE(user->waitForText(*told, kNoCardOnAnyPort));
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == held; }, kLongWaitMs))
+        << "the slider shows a brightness no card got";
+    EXPECT_EQ(logText().count(QStringLiteral("no card answered the probe")), 1);
+
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    ASSERT_TRUE(waitUntil([&] { return logText().count(QStringLiteral("no card answered the probe")) == 2; },
+                          kLongWaitMs))
+        << "the second brightness did not look for the card";
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+
+    ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    EXPECT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
+        << "the card found did not get the brightness";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
