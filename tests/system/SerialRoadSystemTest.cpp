@@ -619,6 +619,27 @@ protected:
         }
         return cards;
     }
+
+    // The panel's Scan Board page, its slider found and the search written; a silent
+    // card is given up on within seconds rather than minutes.
+    void openTheScanBoard()
+    {
+        setSetting(QStringLiteral("serialLink/replyMs"), 3000);
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+        ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+        ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+        ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    }
+
+    // The first box that shows, the account of a batch that cards 0 and 7 took whole.
+    std::optional<QRect> accountOfZeroAndSeven()
+    {
+        const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+        if (told)
+            EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
+        return told;
+    }
 };
 
 // Card 3 falls silent before all parameters go to card 0, which sends every card
@@ -629,22 +650,15 @@ protected:
 // once, card 0 the whole batch once.
 TEST_F(SerialRoadWithThreeCards, ASilentCardInABatchIsNamedOnceAtItsEndWithWhatItMissed)
 {
-    // A silent card is given up on within seconds rather than minutes.
-    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
-    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
-    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
-    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
     const QByteArray keptByCardThree = card->cards().at(1).parameterBlock;
     card->setReply(1, SendingCardSimulator::Reply::Silent);
     const int beforeSend = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersTo(QStringLiteral("0")));
 
     // The first box that shows is the account.
-    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    const std::optional<QRect> told = accountOfZeroAndSeven();
     ASSERT_TRUE(told);
-    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
     EXPECT_TRUE(user->shownText(*told, kCardThreeMissedTableAndParameters)) << "the silent card and what it missed";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
@@ -712,21 +726,15 @@ TEST_F(SerialRoadWithThreeCards, ShowingARecordSendsNothingToAnyCard)
 // card 3 and the brightness it missed; the slider goes back to what it showed.
 TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSliderBack)
 {
-    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
-    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
-    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
-    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
     ASSERT_TRUE(user->focusWindow(kPanelTitle));
     const QImage held = user->look(luminanceTrack);
     card->setReply(1, SendingCardSimulator::Reply::Silent);
     const int beforeDrag = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(dragLuminance());
 
-    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    const std::optional<QRect> told = accountOfZeroAndSeven();
     ASSERT_TRUE(told);
-    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
     EXPECT_TRUE(user->shownText(*told, kCardThreeMissedBrightness)) << "the silent card and what it missed";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     const QList<QByteArray> sent = framesUntilBox(beforeDrag);
@@ -747,19 +755,13 @@ TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSlid
 // card 3 with the frame it fell silent at and the frames to every card after it.
 TEST_F(SerialRoadWithThreeCards, AllParametersToEveryCardNameTheCardThatMissedThem)
 {
-    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
-    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
-    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
-    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
     card->setReply(1, SendingCardSimulator::Reply::Silent);
     const int beforeSend = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersTo(QString::fromUtf8("全部")));
 
-    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    const std::optional<QRect> told = accountOfZeroAndSeven();
     ASSERT_TRUE(told);
-    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
     QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
     const QList<QByteArray> sent = got.frames.mid(beforeSend);
     const auto to = [](const QByteArray& frame) { return uchar(frame.at(4)) & 0x0F; };
