@@ -11,6 +11,7 @@
 #include "SingleShotTimer.h"
 #include "SliderSettledValue.h"
 #include "SocketLink.h"
+#include "TransmitterDeck.h"
 #include "WiteProgress.h"
 
 #include <QDebug>
@@ -102,6 +103,8 @@ BrighManage::BrighManage(SingleShotTimer& timer, dialogs::IDialogs& messages, QW
     connect(new SliderSettledValue(m_form.scrBrigh), &SliderSettledValue::settled, this,
             QOverload<int>::of(&BrighManage::ScrollRelease));
     connect(m_form.btnClose, &QPushButton::clicked, this, &BrighManage::btnCloseClicked);
+    // A brightness some sending card did not take: the bar shows what the cards hold.
+    connect(m_server->getTransmitterDeck(), &TransmitterDeck::brightnessNotTaken, this, &BrighManage::showBrightness);
     connect(m_form.btnSelectAll, &QPushButton::clicked, this, &BrighManage::btnSelectAllClicked);
     connect(m_form.btnInvert, &QPushButton::clicked, this, &BrighManage::btnInvertClicked);
     connect(m_form.btnClear, &QPushButton::clicked, this, &BrighManage::btnClearClicked);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -42,6 +43,36 @@ MutilConnectCSetting::MutilConnectCSetting(QWidget* parent)
     connect(m_ui->btnScreenCountSetting, &QPushButton::clicked, this, &MutilConnectCSetting::slotSettingScreen);
     connect(m_ui->checkBoxDisplayConnect, &QCheckBox::stateChanged, this, &MutilConnectCSetting::slotDisplayConnect);
     followTabChanges(true);
+    watchGestures(this);
+}
+
+void MutilConnectCSetting::watchGestures(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* inner : widget->findChildren<QWidget*>())
+        inner->installEventFilter(this);
+}
+
+bool MutilConnectCSetting::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        takeAsOperators();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MutilConnectCSetting::takeAsOperators()
+{
+    if (m_operators)
+        return;
+    m_operators = true;
+    emit becameOperatorsConnection();
 }
 
 MutilConnectCSetting::~MutilConnectCSetting() = default;
@@ -69,6 +100,7 @@ ScreenConnectSetting* MutilConnectCSetting::addScreen(const QString& title)
     connect(screen, &ScreenConnectSetting::screenType, this, &MutilConnectCSetting::updateRadioBtnStatus);
     m_ui->tabWidget->addTab(screen, title);
     m_screens.append(screen);
+    watchGestures(screen);
     return screen;
 }
 
@@ -122,6 +154,7 @@ void MutilConnectCSetting::loadFromXml(QXmlStreamReader* reader)
         }
     }
     followTabChanges(true);
+    takeAsOperators();
     applyConnectInfo();
 }
 

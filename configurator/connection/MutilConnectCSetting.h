@@ -40,11 +40,18 @@ public:
     void refreshStandardTables();
     void setUnitBoxSize(int width, int height);
     bool isDisplayConnect() const;
+    // Whether the connection is the operator's: loaded, or touched in the editor.
+    // Until then it is the standard grid the editor starts with.
+    bool isOperatorsConnection() const { return m_operators; }
 
     int screenCount() const { return m_screens.size(); }
     ScreenConnectSetting* screen(int index) const { return m_screens.at(index); }
     const MutilConnectCSettingForm& form() const { return *m_ui; }
     const QList<SendCardPortShip>& portMapShipList() const { return m_portMapShipList; }
+
+signals:
+    // The operator's first gesture in the editor, or a connection loaded.
+    void becameOperatorsConnection();
 
 public slots:
     void slotSettingScreen();
@@ -54,15 +61,22 @@ public slots:
     void changeScreenType(int type);
     void updateScreenConnectInfo(int oldAddr, int newAddr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A new screen with its tab; its type reaches the radio buttons.
     ScreenConnectSetting* addScreen(const QString& title);
     void removeAllScreens();
     ScreenConnectSetting* currentScreen() const;
     void followTabChanges(bool follow);
+    // Watches the operator's presses and keys on widget and every widget in it.
+    void watchGestures(QWidget* widget);
+    void takeAsOperators();
 
     std::unique_ptr<MutilConnectCSettingForm> m_ui;
     QList<SendCardPortShip> m_portMapShipList;
     QList<ScreenConnectSetting*> m_screens;
     ConnectionMapHost* m_host = nullptr;
+    bool m_operators = false;
 };

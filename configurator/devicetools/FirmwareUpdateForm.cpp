@@ -136,7 +136,8 @@ void FirmwareUpdateForm::retranslateUi(QWidget* window)
     radioButton_MultiFunCard->setText(firmwareText("MultiFun Card"));
     label->setText(firmwareText("Network Card:"));
     label_8->setText(firmwareText("Network Speed:"));
-    label_NetworkSpeed->setText(firmwareText("1G"));
+    // No adapter chosen yet: its speed is not known.
+    label_NetworkSpeed->setText(firmwareText("unknown"));
     groupBox_CardInformation->setTitle(firmwareText("Card Information"));
     label_2->setText(firmwareText("Card Count:"));
     label_CardCount->setText(QStringLiteral("0"));

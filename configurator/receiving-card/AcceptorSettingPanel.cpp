@@ -19,6 +19,7 @@
 #include "SliderSettledValue.h"
 #include "Step4ColorData.h"
 #include "SystemClock.h"
+#include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 #include "WindowPlacement.h"
 
@@ -307,6 +308,8 @@ void AcceptorSettingPanel::initDefaults()
     if (!m_connectSetting) {
         m_connectSetting = new MutilConnectCSetting(ui.screenConnection_tab);
         m_connectSetting->setHost(this);
+        connect(m_connectSetting, &MutilConnectCSetting::becameOperatorsConnection, this,
+                [this] { m_loadSizeFromRecord = false; });
         ui.gridLayout_screenConnect->addWidget(m_connectSetting, 0, 0, 1, 1);
     }
     ui.ClkFreqComboBox->setCurrentIndex(3);
@@ -364,9 +367,11 @@ void AcceptorSettingPanel::initConnections()
     connect(ui.pScrollBar_Luminance, &QScrollBar::valueChanged, this, &Panel::showBrightness);
     connect(settledValue(ui.pScrollBar_Luminance), &SliderSettledValue::settled, this,
             &Panel::lightLevelSliderValueChanged);
+    connect(m_hub->getTransmitterDeck(), &TransmitterDeck::brightnessNotTaken, this, &Panel::showHeldBrightness);
     connect(ui.pScrollBar_gamma, &QScrollBar::valueChanged, this, &Panel::showGamma);
     connect(settledValue(ui.pScrollBar_gamma), &SliderSettledValue::settled, this, &Panel::gammaSliderValueChanged);
     connect(ui.checkBox_CustomSize, &QCheckBox::toggled, this, &Panel::isCustomWidthHeight);
+    connect(ui.checkBox_CustomSize, &QCheckBox::clicked, this, [this] { m_loadSizeFromRecord = false; });
     connect(ui.btnSendCard, &QPushButton::clicked, this, &Panel::openSendParaDlg);
     connect(ui.btnCustomUnitBox, &QPushButton::clicked, this, &Panel::openCustomUnitBoxDlg);
     connect(ui.btnDataGroupSwap, &QPushButton::clicked, this, &Panel::openDataGroupSwapSetup);
@@ -739,13 +744,15 @@ QSize AcceptorSettingPanel::getMaxLoadSize() const
         lists = screenBase() ? screenBase()->getRecvCardPosInoListInSend() : nullptr;
     else
         return QSize(kSmallest, kSmallest);
-    // Without a connection the current record holds the size, as a read-back or a
-    // file brought it: shown greyed, and taken back into the record at a send.
-    if (!lists || lists->isEmpty()) {
+    // Without a connection, or after a read-back or a file brought it, the current
+    // record holds the size: shown greyed, and taken back into the record at a send.
+    const bool noConnection = !lists || lists->isEmpty();
+    if (noConnection || m_loadSizeFromRecord) {
         const UnitBoxPara* record = screenBase() ? screenBase()->getCurrentUnitboxPara() : nullptr;
-        if (!record || record->boxWidth == 0 || record->boxHeight == 0)
+        if (record && record->boxWidth != 0 && record->boxHeight != 0)
+            return QSize(record->boxWidth, record->boxHeight);
+        if (noConnection)
             return QSize(kWithoutCards, kWithoutCards);
-        return QSize(record->boxWidth, record->boxHeight);
     }
     QSize largest(kSmallest, kSmallest);
     for (const RecvCardPosInoListInSend& port : *lists) {
@@ -753,6 +760,16 @@ QSize AcceptorSettingPanel::getMaxLoadSize() const
             largest = largest.expandedTo(QSize(card.width, card.height));
     }
     return largest;
+}
+
+void AcceptorSettingPanel::applyConnection()
+{
+    if (!m_connectSetting)
+        return;
+    // A custom load size is the operator's own, beside whatever cards there are.
+    if (!m_connectSetting->isOperatorsConnection() && !ui.checkBox_CustomSize->isChecked())
+        m_connectSetting->setUnitBoxSize(ui.editloadW->value(), ui.editloadH->value());
+    m_connectSetting->applyConnectInfo();
 }
 
 // The W1 clocks allow fewer grey levels at 1/32 scan.

@@ -75,6 +75,10 @@ public:
     // The largest receiving-card width and height of the active position list;
     // without one, the current record's.
     QSize getMaxLoadSize() const;
+    // Applies the connection; the standard grid the editor starts with first takes
+    // the load size shown (unless custom) as its cells' size, so that the positions
+    // agree with it.
+    void applyConnection();
     // The field code of the chosen grey mode and grey level (GreyTiming::grayFieldCode).
     quint16 getGrayFieldCode() const;
     // The line height the player boxes use for the chosen scan type.
@@ -241,6 +245,8 @@ private:
     void showColourPercents();
     // The figures beside the brightness and gamma sliders, as they move.
     void showBrightness(int value);
+    // A brightness some card did not take: the slider goes back to what they hold.
+    void showHeldBrightness(int value);
     void showGamma(int value);
     // The title of the sending-board tab, in the current language.
     QString sendingBoardTitle() const;
@@ -339,6 +345,9 @@ private:
     QString m_dataGroupOrder;
     CustomUnitBoxRecord m_customUnitBox;
     bool m_isCustomLoadSize = false;
+    // After a read-back or a loaded device part the load size is the record's,
+    // until the operator edits the connection or the custom size.
+    bool m_loadSizeFromRecord = false;
     // The custom load size a parameter file brought.
     int m_loadWidth = 128;
     int m_loadHeight = 128;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -74,6 +75,14 @@ void AcceptorSettingPanel::showBrightness(int value)
 {
     if (!isW1Guarded())
         ui.lineEdit_Luminance->setText(ColourTemperature::percentText(value));
+}
+
+// Shown, not sent: the cards hold it.
+void AcceptorSettingPanel::showHeldBrightness(int value)
+{
+    const QSignalBlocker quiet(ui.pScrollBar_Luminance);
+    ui.pScrollBar_Luminance->setValue(value);
+    showBrightness(value);
 }
 
 void AcceptorSettingPanel::gammaSliderValueChanged(int value)
@@ -170,8 +179,7 @@ void AcceptorSettingPanel::sendChosenGroup(int kind)
         break;
     case SendParaDlg::ReceiveCardPosition:
         base->clearUnitBoxInfoList();
-        if (m_connectSetting)
-            m_connectSetting->applyConnectInfo();
+        applyConnection();
         base->setRecvCardPosition();
         break;
     case SendParaDlg::RoutingType:

@@ -319,8 +319,10 @@ void AcceptorSettingPanel::readDevicePart(QXmlStreamReader& xml)
     else
         xml.skipCurrentElement();
     LedScreenBase* base = screenBase();
-    if (const UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr)
+    if (const UnitBoxPara* record = base ? base->getCurrentUnitboxPara() : nullptr) {
+        m_loadSizeFromRecord = true;
         setUIFromPara(record);
+    }
 }
 
 QString AcceptorSettingPanel::fileDialogFolder() const

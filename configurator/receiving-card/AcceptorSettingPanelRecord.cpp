@@ -146,9 +146,10 @@ void AcceptorSettingPanel::showColourOrder(const UnitBoxPara& record, const Show
             lists[i]->setCurrentIndex(colours.virtualColours[i]);
         return;
     }
+    // Only the operator's change of the order sends it: a record shown (opened,
+    // loaded, read back from one card) is what some card holds, not a gesture.
     const int order = ui.comBox_colorOrder->findData(record.chipType >> 4);
     ui.comBox_colorOrder->setCurrentIndex(order < 0 || order > 5 ? 0 : order);
-    ColorChanged();
 }
 
 void AcceptorSettingPanel::showCustomLoadSize()

@@ -100,8 +100,7 @@ void AcceptorSettingPanel::prepareRecordToSend()
     setParaFromUI();
     if (LedScreenBase* base = screenBase())
         base->clearUnitBoxInfoList();
-    if (m_connectSetting)
-        m_connectSetting->applyConnectInfo();
+    applyConnection();
     slotLoadSizeChange();
 }
 
@@ -162,8 +161,7 @@ bool AcceptorSettingPanel::sendSettingToAcceptor()
         return false;
     }
     if (mode == WorkingRawEthernet) {
-        if (m_connectSetting)
-            m_connectSetting->applyConnectInfo();
+        applyConnection();
         saveAllParameters();
         m_lastSendKind = 2;
         return true;
@@ -251,6 +249,7 @@ void AcceptorSettingPanel::loadReadbackPara()
         record = manager->getCurrentUnitboxPara();
     }
     if (record) {
+        m_loadSizeFromRecord = true;
         setUIFromPara(record);
         update();
     }

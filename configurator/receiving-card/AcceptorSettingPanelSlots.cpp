@@ -41,7 +41,7 @@ void AcceptorSettingPanel::slotCurrectTabChange(int index)
     const int mode = workingMode();
     bool refreshLoadSize = false;
     if (mode == WorkingRawEthernet && index == 0) {
-        m_connectSetting->applyConnectInfo();
+        applyConnection();
         emit printAreaChanged();
         refreshLoadSize = true;
     } else if (mode == WorkingSendingCard && (index == 0 || index == 1)) {

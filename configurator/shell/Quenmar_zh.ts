@@ -1739,6 +1739,10 @@ password</source>
         <source>Update Progerss</source>
         <translation>升级进度</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -3023,6 +3027,14 @@ Ctrl+B</translation>
     <message>
         <source>The connection to the sending card was lost. Plug it in again: the next command looks for the card.</source>
         <translation>与发送卡的连接已断开。请重新插上：下一条命令会重新查找发送卡。</translation>
+    </message>
+    <message>
+        <source>No multi-function card answered on any serial port: nothing was sent.</source>
+        <translation>任何串口上都没有多功能卡应答：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>No sending card answered on any serial port: nothing was sent.</source>
+        <translation>任何串口上都没有发送卡应答：未发送任何内容。</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,9 @@ void LedScreenManager::frameTick()
         sendScreenImage();
     followUpdateOut();
     ++m_tickCount;
+    // Nothing but a card firmware update goes out while it runs: the program's own
+    // queries and keep-alive wait, and are nothing to tell the operator of.
+    const bool updating = m_link && m_link->firmwareUpdateRuns();
     if (m_workMode == LedScreenQueryRunning && m_tickCount >= 2) {
         m_tickCount = 0;
         // A read-back has the operator waiting: a card that fell silent must not keep him waiting for
@@ -110,13 +113,14 @@ void LedScreenManager::frameTick()
         const bool readingBack = m_readbackPending && m_queryKind != QueryCardData;
         if (readingBack && m_queriesUnanswered >= kReadbackQueriesUnanswered) {
             giveUpReadback();
-        } else {
+        } else if (!updating) {
             queueCommand(kQueryCommand, static_cast<uchar>(m_queryCard), m_queryKind);
             ++m_queriesUnanswered;
         }
     } else if (m_tickCount > kKeepAliveTicks && m_gigabit) {
         m_tickCount = 0;
-        queueCommand(kKeepAliveCommand, kEveryCard, 1);
+        if (!updating)
+            queueCommand(kKeepAliveCommand, kEveryCard, 1);
     }
     const int64_t elapsed = m_clock.tickMs() - started;
     startFrameTimer(int(std::max<int64_t>(m_frameInterval - elapsed, kMinTickWaitMs)));

@@ -64,11 +64,29 @@ void TransmitterDeck::setupCommunicationInterface(ICommunication* link)
     ComSend* port = serial->comSend();
     m_linkConnections = {
         connect(port, &ComSend::sighalApplayPar, this, &TransmitterDeck::readMyCom),
+        // Before its first frame: a batch's frames to every card await each card listed now.
+        connect(this, &TransmitterDeck::signalSendPagea, this,
+                [this](int start, int mode) {
+                    if (start == 0 && mode)
+                        m_link->comSend()->supervisor()->setListedCards(sendCardAddresses());
+                },
+                Qt::DirectConnection),
         connect(this, &TransmitterDeck::signalSendPagea, port, &ComSend::slotSendPackage, Qt::DirectConnection),
         connect(port, &ComSend::signalSendOK, this, &TransmitterDeck::signalSendOK),
         connect(port, &ComSend::signalSaveOK, this, &TransmitterDeck::signalSaveOK),
         connect(port, &ComSend::signalBatchFailed, this, &TransmitterDeck::signalBatchFailed),
+        connect(port, &ComSend::signalBatchEnded, this, &TransmitterDeck::batchEnded),
     };
+}
+
+QList<int> TransmitterDeck::sendCardAddresses() const
+{
+    QList<int> addresses;
+    if (m_sendCards) {
+        for (const SendCardInfo* card : qAsConst(*m_sendCards))
+            addresses << card->card_addr;
+    }
+    return addresses;
 }
 
 void TransmitterDeck::closeCommunicationInterface()

@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 #include <functional>
 
 class FirmwareFrameRelay;
@@ -372,6 +373,8 @@ signals:
     void readbackParaFinish();
     // What the operator is told in a message box; the application shows it.
     void signalInformation(const QString& title, const QString& text);
+    // A brightness some card did not take: the record is back at what the cards held.
+    void brightnessNotTaken(int held);
 
 private:
     int sendScreenPower(uchar state);
@@ -401,6 +404,10 @@ private:
 
     QList<UnitBoxPara*>* unitBoxList();
     bool hasSendCards() const { return m_sendCards && !m_sendCards->isEmpty(); }
+    // A batch ended: a brightness a card did not take goes back to what they held.
+    void batchEnded(const QList<int>& missedCommands);
+    // The addresses of the sending cards listed now, in list order.
+    QList<int> sendCardAddresses() const;
     void openCom();
     // One frame per listed sending card to all its ports and receiving cards, as one batch.
     void sendToEveryCard(uchar command, uchar payload);
@@ -474,6 +481,8 @@ private:
     scanPoint_para m_customScanPoint;
     SendSelectMode m_sendSelect;
     Step4ColorData m_step4Colors{{2, 1, 0, 3}};
+    // The brightness the cards held before the brightness frames not yet answered.
+    std::optional<int> m_heldBrightness;
     int m_comPort = 0;
     int m_screenColorType = 0;
     int m_brokenLineCount = 1;

@@ -11,6 +11,7 @@
 #include "SendCardCodes.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace SendCardCodes;
 
@@ -31,10 +32,25 @@ constexpr int kGrayAreaBAt = 514;
 void TransmitterDeck::setBrightness(int brightness)
 {
     const int b = std::max(BlankingCount::kMinBrightness, std::min(brightness, BlankingCount::kMaxBrightness));
+    const int held = getBrightness();
     if (m_current)
         m_current->screen_brightness = uint16_t(b);
     uchar payload[2] = {uchar(b), uchar(b)};
-    setRTScreenParameter(kBrightness, payload, 2, false);
+    if (!m_heldBrightness)
+        m_heldBrightness = held;
+    // Nothing went out: the cards keep what they had, and so does the record.
+    if (setRTScreenParameter(kBrightness, payload, 2, false) == -1)
+        batchEnded({kBrightness});
+}
+
+void TransmitterDeck::batchEnded(const QList<int>& missedCommands)
+{
+    const std::optional<int> held = std::exchange(m_heldBrightness, std::nullopt);
+    if (!held || !missedCommands.contains(kBrightness))
+        return;
+    if (m_current)
+        m_current->screen_brightness = uint16_t(*held);
+    emit brightnessNotTaken(*held);
 }
 
 void TransmitterDeck::setGammaValue(int gamma)

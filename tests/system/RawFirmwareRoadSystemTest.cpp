@@ -51,6 +51,9 @@ const QString kOk = QString::fromUtf8("确定");
 const QString kNetworkCard = QString::fromUtf8("网卡：");
 // What the operator is told: a send refused while the update runs, and the update's end.
 const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
+// The parameter panel and its "SendToHW".
+const QString kPanelTitle = QString::fromUtf8("参数设置");
+const QString kSendToHW = QString::fromUtf8("发送到硬件");
 const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
 
 // The print area: each picture's send holds the transport for a while, as a real
@@ -253,10 +256,11 @@ protected:
 };
 
 // While the blocks go out, one every two pictures, the window takes the user's
-// gestures: a menu opens, and the parameter panel's send to the receiving cards is
-// refused and told once; the bar follows the blocks the cards took; the end is told once the end
-// marker went out, and the pictures went on at their pace all along. The update is
-// held in flight for each gesture by the cable to the cards, pulled meanwhile.
+// gestures: a menu opens, the parameter panel opens without a send, and its send
+// to the receiving cards is refused and told once; the bar follows the blocks the
+// cards took; the end is told once the end marker went out, and the pictures went on
+// at their pace all along. The update is held in flight for each gesture by the cable
+// to the cards, pulled meanwhile.
 TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWhenItsLastCommandLeft)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -271,8 +275,13 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     user->snapshot(QStringLiteral("raw-menu-during-update"));
     user->press(XK_Escape);
 
-    // The parameter panel opened: what it sends the receiving cards is refused, and told.
+    // The parameter panel opened shows what the cards hold and sends nothing; its
+    // "SendToHW" is refused, and told.
     ASSERT_NO_FATAL_FAILURE(openParameterPanel());
+    const std::optional<QRect> panel = user->waitForWindow(kPanelTitle);
+    ASSERT_TRUE(panel) << "no parameter panel";
+    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "opening the panel was refused";
+    ASSERT_TRUE(user->clickTextUntil(*panel, kSendToHW, [this] { return user->shownText(kScreen, kRefusal).has_value(); }));
     const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
     ASSERT_TRUE(refusal) << "the refusal is not told";
     user->snapshot(QStringLiteral("raw-refused-during-update"));

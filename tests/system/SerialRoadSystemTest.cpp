@@ -81,10 +81,14 @@ const QString kNotSentToCardThree = QString::fromUtf8("未发送到发送卡 3�
 // table and the sending card's parameters.
 const QString kSentInFullToZeroAndSeven = QString::fromUtf8("已全部发送到发送卡 0, 7。");
 const QString kCardThreeMissedTableAndParameters = QString::fromUtf8("未发送到发送卡 3：0xAA, 0x82");
+// A brightness cards 0 and 7 took and card 3 did not.
+const QString kCardThreeMissedBrightness = QString::fromUtf8("未发送到发送卡 3：0x91");
 // What the panel shows while its values were not stored in the card, and how the
 // box that refuses a file starts ("Cannot load file").
 const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
 const QString kCannotLoad = QString::fromUtf8("无法加载文件");
+// What a command where no port was opened says when no card answers on any port.
+const QString kNoCardOnAnyPort = QString::fromUtf8("任何串口上都没有发送卡应答：未发送任何内容。");
 // How the file dialogs' titles for the panel's files end ("Save ...", "Load ...").
 const QString kParametersFileTitleEnd = QString::fromUtf8("LED 屏幕参数文件");
 // The progress window, shown while the cards are written to, bears the program's name.
@@ -215,6 +219,24 @@ protected:
         user->snapshot("02-panel");
     }
 
+    // The operator opens the parameter panel from the hardware dialog, behind its
+    // access code, without a search.
+    void openThePanel()
+    {
+        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
+        ASSERT_TRUE(main);
+        ASSERT_TRUE(user->clickText(*main, kScreenConfig));
+        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        ASSERT_TRUE(hardware);
+        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting, titled(kPasswordTitle)));
+        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
+        user->type(QString::fromLatin1(kAccessCode));
+        user->press(XK_Return);
+        const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
+        ASSERT_TRUE(shown);
+        panel = *shown;
+    }
+
     // The luminance slider on the Scan Board page: the row of its label, and its
     // handle there, once the page shows.
     void findLuminanceSlider()
@@ -297,9 +319,25 @@ protected:
     }
 
     // What the card got from the frame at since until the last box showed: what
-    // the program sends once the box is answered (the panel showing what it read
-    // back sends its colour order) belongs to the next step.
+    // the program sends once the box is answered belongs to the next step.
     QList<QByteArray> framesUntilBox(int since) const { return got.frames.mid(since, framesAtBox - since); }
+
+    // What the cards got from the frame at since up to the brightness a drag of the
+    // slider sends now: whatever the steps before sent is on the line before it.
+    QList<QByteArray> framesBeforeNextBrightness(int since)
+    {
+        const int brightnessesBefore = payloadsWith(got.frames, 0x91).size();
+        dragLuminance();
+        if (!waitUntil([&] { return payloadsWith(got.frames, 0x91).size() > brightnessesBefore; }, kLongWaitMs)) {
+            ADD_FAILURE() << "the slider sent no brightness";
+            return {};
+        }
+        int brightnesses = 0;
+        int fence = 0;
+        while (uchar(got.frames.at(fence).at(kCommand)) != 0x91 || ++brightnesses <= brightnessesBefore)
+            ++fence;
+        return got.frames.mid(since, fence - since);
+    }
 
     // Types a file name into the file dialog that shows and accepts it.
     void answerFileDialog(const QString& name)
@@ -325,11 +363,13 @@ protected:
         return QString();
     }
 
-    bool logged(const QString& text) const
+    QString logText() const
     {
         QFile file(home.path(QStringLiteral("QuenmarV5.log")));
-        return file.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(file.readAll()).contains(text);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
+
+    bool logged(const QString& text) const { return logText().contains(text); }
 
     static QList<uchar> commandsOf(const QList<QByteArray>& frames)
     {
@@ -579,6 +619,27 @@ protected:
         }
         return cards;
     }
+
+    // The panel's Scan Board page, its slider found and the search written; a silent
+    // card is given up on within seconds rather than minutes.
+    void openTheScanBoard()
+    {
+        setSetting(QStringLiteral("serialLink/replyMs"), 3000);
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+        ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+        ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+        ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    }
+
+    // The first box that shows, the account of a batch that cards 0 and 7 took whole.
+    std::optional<QRect> accountOfZeroAndSeven()
+    {
+        const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+        if (told)
+            EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
+        return told;
+    }
 };
 
 // Card 3 falls silent before all parameters go to card 0, which sends every card
@@ -589,22 +650,15 @@ protected:
 // once, card 0 the whole batch once.
 TEST_F(SerialRoadWithThreeCards, ASilentCardInABatchIsNamedOnceAtItsEndWithWhatItMissed)
 {
-    // A silent card is given up on within seconds rather than minutes.
-    setSetting(QStringLiteral("serialLink/replyMs"), 3000);
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
-    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
-    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
-    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
     const QByteArray keptByCardThree = card->cards().at(1).parameterBlock;
     card->setReply(1, SendingCardSimulator::Reply::Silent);
     const int beforeSend = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(sendAllParametersTo(QStringLiteral("0")));
 
     // The first box that shows is the account.
-    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    const std::optional<QRect> told = accountOfZeroAndSeven();
     ASSERT_TRUE(told);
-    EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
     EXPECT_TRUE(user->shownText(*told, kCardThreeMissedTableAndParameters)) << "the silent card and what it missed";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
@@ -625,6 +679,147 @@ TEST_F(SerialRoadWithThreeCards, ASilentCardInABatchIsNamedOnceAtItsEndWithWhatI
     EXPECT_EQ(toCardZero.count(0x82), 1) << linesOf(sent).toStdString();
     EXPECT_EQ(toCardZero.count(0x8E), 1) << linesOf(sent).toStdString();
     EXPECT_EQ(card->cards().at(1).parameterBlock, keptByCardThree) << "the silent card took nothing";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Showing a record is no gesture: the panel opened, a parameters file loaded and
+// a read-back of card 0 alone send nothing to any card, counted at the cards up
+// to the brightness the slider sends next; the read-back asks card 0 alone.
+TEST_F(SerialRoadWithThreeCards, ShowingARecordSendsNothingToAnyCard)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    const QList<QByteArray> opened = framesBeforeNextBrightness(0);
+    EXPECT_FALSE(commandsOf(opened).contains(0x88)) << linesOf(opened).toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+
+    ASSERT_TRUE(user->clickTextUntil(panel, kSaveToFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("shown")));
+    const QString saved = home.path(QStringLiteral("Documents/KVLEDDataV5/shown.kvattr"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(saved); })) << "nothing at " << saved.toStdString();
+    const int beforeLoad = got.frames.size();
+    ASSERT_TRUE(user->clickTextUntil(panel, kLoadFromFile, [this] { return !fileDialogTitle().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(answerFileDialog(QStringLiteral("shown.kvattr")));
+    const QList<QByteArray> loaded = framesBeforeNextBrightness(beforeLoad);
+    EXPECT_TRUE(loaded.isEmpty()) << "the load sent\n" << linesOf(loaded).toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+
+    // The read-back dialog lists card 0 first; Enter presses its "Readback".
+    const int beforeReadBack = got.frames.size();
+    ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
+    ASSERT_TRUE(user->focusWindow(kReadbackTitle));
+    user->press(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
+    EXPECT_FALSE(readBack.isEmpty());
+    for (const QByteArray& frame : readBack)
+        EXPECT_EQ(uchar(frame.at(4)) & 0x0F, 0) << "the read-back asks card 0 alone: " << linesOf({frame}).toStdString();
+    const QList<QByteArray> shown = framesBeforeNextBrightness(framesAtBox);
+    EXPECT_TRUE(shown.isEmpty()) << "showing what card 0 holds sent\n" << linesOf(shown).toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Card 3 falls silent before the operator moves the brightness: the frame to every
+// card goes out five times, cards 0 and 7 answering each, and one message names
+// card 3 and the brightness it missed; the slider goes back to what it showed.
+TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSliderBack)
+{
+    ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    const QImage held = user->look(luminanceTrack);
+    card->setReply(1, SendingCardSimulator::Reply::Silent);
+    const int beforeDrag = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+
+    const std::optional<QRect> told = accountOfZeroAndSeven();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(user->shownText(*told, kCardThreeMissedBrightness)) << "the silent card and what it missed";
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    const QList<QByteArray> sent = framesUntilBox(beforeDrag);
+    EXPECT_EQ(commandsOf(sent), QVector<uchar>(5, 0x91).toList()) << linesOf(sent).toStdString();
+    for (const QByteArray& frame : sent)
+        EXPECT_EQ(uchar(frame.at(4)) & 0x0F, 0x0F) << "a frame to every card";
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == held; }, kLongWaitMs))
+        << "the slider shows a brightness card 3 never got";
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Card 3 falls silent before all parameters go to every card: its own frame goes
+// out five times, then the rest goes out without it, no frame to every card
+// waiting for it; one message names cards 0 and 7 as having taken everything and
+// card 3 with the frame it fell silent at and the frames to every card after it.
+TEST_F(SerialRoadWithThreeCards, AllParametersToEveryCardNameTheCardThatMissedThem)
+{
+    ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
+    card->setReply(1, SendingCardSimulator::Reply::Silent);
+    const int beforeSend = got.frames.size();
+    ASSERT_NO_FATAL_FAILURE(sendAllParametersTo(QString::fromUtf8("全部")));
+
+    const std::optional<QRect> told = accountOfZeroAndSeven();
+    ASSERT_TRUE(told);
+    QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
+    const QList<QByteArray> sent = got.frames.mid(beforeSend);
+    const auto to = [](const QByteArray& frame) { return uchar(frame.at(4)) & 0x0F; };
+    const auto hex = [](const QByteArray& frame) {
+        return QStringLiteral("0x") + QString::number(uchar(frame.at(kCommand)), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    };
+    const auto givenUp = std::find_if(sent.cbegin(), sent.cend(), [&](const QByteArray& frame) { return to(frame) == 3; });
+    ASSERT_NE(givenUp, sent.cend()) << linesOf(sent).toStdString();
+    const auto toEvery = std::find_if(givenUp, sent.cend(), [&](const QByteArray& frame) { return to(frame) == 0x0F; });
+    ASSERT_NE(toEvery, sent.cend()) << linesOf(sent).toStdString();
+    QList<uchar> toCardThree;
+    for (const QByteArray& frame : sent) {
+        if (to(frame) == 3)
+            toCardThree << uchar(frame.at(kCommand));
+    }
+    EXPECT_EQ(toCardThree, QVector<uchar>(5, uchar(givenUp->at(kCommand))).toList()) << linesOf(sent).toStdString();
+    const QString named = QString::fromUtf8("未发送到发送卡 3：") + hex(*givenUp) + QStringLiteral(", ") + hex(*toEvery);
+    EXPECT_TRUE(user->shownText(*told, named)) << named.toStdString() << "\n" << linesOf(sent).toStdString();
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// No search ran and no card is on the line: the first brightness the operator sets
+// looks for the card on the port, finds none, says so once and puts the slider
+// back; the next one looks again and says nothing more. Plugged in, the card is
+// found by the next one and gets it.
+TEST_F(SerialRoadSystemTest, APortNeverOpenedIsLookedForAndItsAbsenceToldOnce)
+{
+    card.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openThePanel());
+    ASSERT_TRUE(user->clickText(panel, kScanBoardTab));
+    ASSERT_NO_FATAL_FAILURE(findLuminanceSlider());
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    const QImage held = user->look(luminanceTrack);
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
+    ASSERT_TRUE(told) << "nothing said";
+    EXPECT_TRUE(user->waitForText(*told, kNoCardOnAnyPort));
+    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    EXPECT_TRUE(waitUntil([&] { return user->look(luminanceTrack) == held; }, kLongWaitMs))
+        << "the slider shows a brightness no card got";
+    EXPECT_EQ(logText().count(QStringLiteral("no card answered the probe")), 1);
+
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    ASSERT_TRUE(waitUntil([&] { return logText().count(QStringLiteral("no card answered the probe")) == 2; },
+                          kLongWaitMs))
+        << "the second brightness did not look for the card";
+    EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";
+
+    ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    ASSERT_TRUE(user->focusWindow(kPanelTitle));
+    ASSERT_NO_FATAL_FAILURE(dragLuminance());
+    EXPECT_TRUE(waitUntil([&] { return !payloadsWith(got.frames, 0x91).isEmpty(); }, kLongWaitMs))
+        << "the card found did not get the brightness";
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 

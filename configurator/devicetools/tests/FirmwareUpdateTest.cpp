@@ -535,6 +535,7 @@ TEST_F(FirmwareUpdateTest, RawEthernetFindCardWithoutAChosenAdapterIsRefused)
     FakeRawLinkInUse raw;
     FakeRawLink& link = raw.link;
     ASSERT_EQ(widget<QComboBox>("comboBox_NetworkCardSelect")->currentIndex(), -1);
+    EXPECT_EQ(widget<QLabel>("label_NetworkSpeed")->text(), "unknown") << "no adapter, no speed";
     int waits = 0;
     window->setEventWait([&](int) { ++waits; });
     for (int gesture = 1; gesture <= 2; ++gesture) {

@@ -42,6 +42,8 @@ protected:
     void openDialog(CommMode mode)
     {
         CentralHub::instance()->setWorkingMode(WorkingAuxCard, mode);
+        // What the links tell, the absence of a card among it.
+        CentralHub::instance()->setDialogs(&told);
         dialog = std::make_unique<MultiFuncCardDiaLog>();
         dialog->setDialogs(told);
         // Long enough for the simulated cards to answer on a busy machine.
@@ -392,6 +394,12 @@ TEST_F(CardDialogWithoutCardsTest, RefreshWithoutAnswersEmptiesTheTreeAndClosing
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     dialog->findChild<QPushButton*>("pBtnRefresh")->click();
     ASSERT_TRUE(waitFor([&] { return tree->topLevelItemCount() == 0; }));
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const auto& shown : told.shown)
+        texts << shown.text;
+    EXPECT_EQ(texts.count("No multi-function card answered on any serial port: nothing was sent."), 1)
+        << texts.join(" | ").toStdString();
     dialog->close();
     EXPECT_FALSE(QFile::exists(deviceFile()));
     EXPECT_EQ(CentralHub::instance()->getWorkingMode(), board->getOldWorkingMode());

@@ -100,13 +100,15 @@ TEST_F(AcceptorSettingPanelActionsTest, AColourOrderSendsItsCodeAndTheColoursThe
     choose(ui().comBox_colorOrder, "Red-Green-Blue");
     EXPECT_EQ(colours(base()->getStep4ColorData()), (std::array<int, 4>{2, 1, 0, 3}));
 
-    // A shown record passes its colour order on although the lists are quiet meanwhile.
+    // A shown record is what a card holds: its colour order is shown, not passed on.
+    const int framesBefore = boxLink.frames.size();
     UnitBoxPara shown = record();
     shown.screen_have_four_color = 0;
     shown.chipType = uint8_t(3 << 4);
     panel->setUIFromPara(&shown);
     EXPECT_EQ(ui().comBox_colorOrder->currentText(), "Blue-Red-Green");
-    EXPECT_EQ(colours(base()->getStep4ColorData()), (std::array<int, 4>{0, 2, 1, 3}));
+    EXPECT_EQ(colours(base()->getStep4ColorData()), (std::array<int, 4>{2, 1, 0, 3}));
+    EXPECT_EQ(boxLink.frames.size(), framesBefore);
 }
 
 TEST_F(AcceptorSettingPanelActionsTest, AColourOrderWaitsForAW1Card)

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "SendCardInfo.h"
+#include "TransmitterDeck.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -425,4 +426,33 @@ TEST_F(AcceptorSettingPanelRecordTest, WithoutARecordThePanelKeepsWhatItShows)
     show([](UnitBoxPara& r) { r.grayLevel = 9; });
     panel->setUIFromPara(nullptr);
     EXPECT_EQ(ui().GrayLevelComboBox->currentText(), "1024");
+}
+
+// A record shown (the panel opened, a file loaded, one card read back) is what a
+// card holds: the other cards keep their colour orders, and only the operator's
+// choice of an order hands it to them all.
+TEST_F(AcceptorSettingPanelRecordTest, ShowingARecordLeavesEveryCardsColourOrderAlone)
+{
+    open(WorkingSendingCard);
+    auto* cards = new QList<SendCardInfo*>;
+    for (int order : {1, 2, 5}) {
+        auto* card = new SendCardInfo{};
+        card->color_rgb_pos = uint8_t(order);
+        *cards << card;
+    }
+    CentralHub::instance()->getTransmitterDeck()->setSendCardList(cards);
+    const auto orders = [cards] {
+        QList<int> held;
+        for (const SendCardInfo* card : *cards)
+            held << card->color_rgb_pos;
+        return held;
+    };
+    const uint8_t held = record().chipType;
+    show([](UnitBoxPara& r) { r.chipType = uint8_t(r.chipType ^ 0x40); });
+    EXPECT_EQ(ui().comBox_colorOrder->currentData().toInt(), (held ^ 0x40) >> 4);
+    EXPECT_EQ(orders(), (QList<int>{1, 2, 5}));
+    EXPECT_EQ(record().chipType, held) << "the manager's record is untouched";
+
+    choose(ui().comBox_colorOrder, QStringLiteral("Blue-Red-Green"));
+    EXPECT_EQ(orders(), (QList<int>{3, 3, 3})) << "the operator's choice goes to every card";
 }

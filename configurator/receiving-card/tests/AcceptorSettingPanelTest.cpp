@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -231,7 +232,11 @@ TEST_F(AcceptorSettingPanelTest, GatheringWritesTheChoicesOfTheParameterLists)
     ui().comBoxBlanking->setCurrentIndex(4);
     ui().DataReverseComboBox->setCurrentIndex(1);
     ui().OEPolarityComboBox->setCurrentIndex(1);
-    ui().pScrollBar_Luminance->setValue(150);
+    {
+        // Shown alone: with no line, a brightness sent would go back to what the cards hold.
+        const QSignalBlocker quiet(ui().pScrollBar_Luminance);
+        ui().pScrollBar_Luminance->setValue(150);
+    }
     ui().pScrollBar_gamma->setValue(50);
     choose(ui().ScanModeComboBox, "1/32");
     choose(ui().comBox_lineType, "Scan32-H32-V64-No4-123");

@@ -8,6 +8,7 @@
 #include "MediaCrate.h"
 #include "RecordingDialogs.h"
 #include "RecordingLink.h"
+#include "SerialLink.h"
 #include "UnitBoxPara.h"
 #include "WorkingMode.h"
 
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // Whether the panel has the size its form starts with, 992 x 648 or more, as far as
 // the desktop's available area reaches, fixed and within that area.
@@ -41,6 +44,10 @@ protected:
     {
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
+        // A gesture with no line open looks for the card: on no port of this machine.
+        CentralHub::TransportMakers makers;
+        makers.serial = [] { return std::make_unique<SerialLink>(SerialPortProvider({}, false)); };
+        CentralHub::setTransportMakers(makers);
         CentralHub::instance()->setDialogs(&boxes);
     }
 
@@ -48,6 +55,7 @@ protected:
     {
         AcceptorSettingPanel::destroyInstance();
         CentralHub::destroyInstance();
+        CentralHub::setTransportMakers({});
         CentralHub::setDocumentsFolder(QString());
     }
 

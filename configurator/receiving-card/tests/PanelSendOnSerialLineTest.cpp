@@ -198,9 +198,8 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     });
     panel.openSendParaDlg();
 
-    const QString told = "Sent in full to sending card 0, 7.\n"
-                         "The sending card parameters were not set: the sending card did not answer! (sending card 3)\n"
-                         "Not sent to sending card 3: 0x82";
+    // Card 3 is given up on at the brightness to every card, which cards 0 and 7 took.
+    const QString told = "Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x91, 0x82";
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
         << "the silent card is not named; told: " << boxes.texts().join(" | ").toStdString();
     const QList<uchar> got = commandsOf(0);
@@ -209,12 +208,11 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     EXPECT_GT(block, got.indexOf(kLineSendCardParameters));
     EXPECT_GT(got.indexOf(kLineApply, block), block) << "the chosen card got its parameters and their apply";
     EXPECT_GT(placeOf(kLineBrightness, 0x0F), placeOf(kLineApply, 0)) << "then the full brightness to every card";
-    EXPECT_GT(placeOf(kLineSendCardParameters, 3), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
-    EXPECT_EQ(commandsOf(3), QVector<uchar>(5, kLineSendCardParameters).toList()) << "the silent card was asked five times";
+    EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
+    EXPECT_EQ(commandsOf(0x0F).count(kLineBrightness), 5) << "the brightness waited on card 3 five times";
+    EXPECT_TRUE(commandsOf(3).isEmpty()) << "the silent card was passed over: " << lineRecord();
     EXPECT_EQ(commandsOf(7), QList<uchar>{kLineSendCardParameters})
         << "the card behind the silent one got its parameters; the line carried: " << lineRecord();
-    EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineSendCardParameters, 3))
-        << "the line carried: " << lineRecord();
     EXPECT_EQ(boxes.texts().count(told), 1) << "told once: " << boxes.texts().join(" | ").toStdString();
 }
 

@@ -149,6 +149,22 @@ TEST_F(LedScreenManagerTest, AKeepAliveGoesOutAfter15000Ticks)
     EXPECT_EQ(link.commands.size(), 1u) << "no keep-alive without the gigabit flag";
 }
 
+// While a card firmware update runs on the link, the program's own keep-alive and
+// queries are not even offered to it: nothing of theirs is refused, nor told.
+TEST_F(LedScreenManagerTest, NoKeepAliveNorQueryIsOfferedWhileAFirmwareUpdateRuns)
+{
+    link.setFirmwareUpdateRuns(true);
+    ticks(15001);
+    manager->findRecvCard(3);
+    ticks(6);
+    EXPECT_TRUE(link.commands.empty());
+    EXPECT_EQ(pictures.size(), 15007u) << "the pictures go on";
+
+    link.setFirmwareUpdateRuns(false);
+    ticks(2);
+    EXPECT_EQ(link.commands, (std::vector<Command>{{0x28, 0, 1, 1024}})) << "the query goes on after the update";
+}
+
 TEST_F(LedScreenManagerTest, ThePowerCommandsGoToEveryCard)
 {
     EXPECT_EQ(manager->PowerOnScreen(), 1);

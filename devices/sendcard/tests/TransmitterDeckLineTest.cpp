@@ -397,6 +397,26 @@ TEST_F(TransmitterDeckLine, ParametersCarryTheTableOfTheTraceGiven)
         ASSERT_EQ(uchar(frame.at(11 + 2 * i)) | (uchar(frame.at(12 + 2 * i)) << 8), expected[i]) << i;
 }
 
+// A brightness the cards took is what the manager reads, limited to what they take.
+TEST_F(TransmitterDeckLine, TheBrightnessReadIsWhatTheCardsTook)
+{
+    connectCards(acknowledgingCardsAt({0}));
+    findCards(1);
+    QSignalSpy back(&deck, &TransmitterDeck::brightnessNotTaken);
+    const struct {
+        int sent;
+        int read;
+    } cases[] = {{128, 128}, {0, 10}, {300, 255}};
+    int sent = 0;
+    for (const auto& c : cases) {
+        deck.setBrightness(c.sent);
+        waitFor(0x91, ++sent);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link->comSend()->supervisor()->isSupervising(); }, kDeadlineMs));
+        EXPECT_EQ(deck.getBrightness(), c.read) << c.sent;
+    }
+    EXPECT_TRUE(back.isEmpty());
+}
+
 TEST_F(TransmitterDeckLine, NothingIsSentWithoutASendingCard)
 {
     connectCards(twoCards());

@@ -387,7 +387,7 @@ TEST_F(TransmitterDeckRecords, StoresOfGreyLevelColoursAndOrder)
     EXPECT_EQ(+list->at(1)->grayLevel, 4);
 
     deck.setBrightness(0);
-    EXPECT_EQ(+current->screen_brightness, 10);
+    EXPECT_EQ(+current->screen_brightness, 255) << "no line: the record keeps what the cards hold";
 
     list->at(1)->mGreenCali = 200; // a list record's own maximum stays when another colour changes
     deck.setRedColorTemp(7);
@@ -420,18 +420,18 @@ TEST_F(TransmitterDeckRecords, StoresOfGreyLevelColoursAndOrder)
 }
 
 // A window that shows the brightness starts at what the cards have: full brightness
-// until a value is sent, then the value as the cards took it.
+// until a value reaches them. With no line none does: the window is told what the
+// cards hold.
 TEST_F(TransmitterDeckRecords, TheBrightnessReadIsTheCurrentRecords)
 {
     EXPECT_EQ(deck.getBrightness(), 255);
-    const struct {
-        int sent;
-        int read;
-    } cases[] = {{128, 128}, {0, 10}, {300, 255}};
-    for (const auto& c : cases) {
-        deck.setBrightness(c.sent);
-        EXPECT_EQ(deck.getBrightness(), c.read) << c.sent;
+    QSignalSpy back(&deck, &TransmitterDeck::brightnessNotTaken);
+    for (int sent : {128, 0, 300}) {
+        deck.setBrightness(sent);
+        EXPECT_EQ(deck.getBrightness(), 255) << sent;
     }
+    EXPECT_EQ(back.count(), 3);
+    EXPECT_EQ(back.last().at(0).toInt(), 255);
     deck.getCurrentUnitboxPara()->screen_brightness = 64; // read back or loaded
     EXPECT_EQ(deck.getBrightness(), 64);
 }

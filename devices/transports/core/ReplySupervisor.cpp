@@ -40,6 +40,7 @@ void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cm
         m_closeAnswered = false;
         m_batchUnattended = m_unattended;
         m_answeredCards.clear();
+        m_goneOnWithout.clear();
     }
     if (cmd == SendAll || cmd == SaveAll) {
         m_batchClose = cmd;
@@ -50,6 +51,9 @@ void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cm
     m_start = start;
     m_pageLen = pageLen;
     m_address = address;
+    const bool everyCard = address != kAnyAddress && (address & kAnyCardNibble) == kAnyCardNibble;
+    m_unheard = everyCard ? m_listedCards - m_goneOnWithout : QSet<int>();
+    m_heardOne = false;
     m_resendCount = 0;
     qDebug() << metaObject()->className() << "slotStartTime record:" << Qt::hex << cmd << mode;
     restartTimer(m_periods.replyMs);
@@ -62,7 +66,7 @@ void ReplySupervisor::slotReceEnter(int enter, int par, int len, int address)
              << "return:" << enter << par;
     if (enter == m_cmd)
         answerArrived(par);
-    if (!addressAnswers(m_address, address))
+    if (!addressAnswers(m_address, address) || othersAwaited(enter, address))
         return;
     // An acknowledgement names a command in its sub-code; whichever it names, the
     // card has the frame in hand, and sending it again would start it anew.
@@ -171,8 +175,13 @@ void ReplySupervisor::missed(int card, const QList<int>& commands)
 
 void ReplySupervisor::forgetBatch()
 {
+    QList<int> missed = m_silentCommands;
+    for (const QList<int>& commands : qAsConst(m_missed))
+        missed += commands;
     m_silentCards.clear();
+    m_silentCommands.clear();
     m_missed.clear();
+    emit signalBatchEnded(missed);
 }
 
 void ReplySupervisor::reportClose(int closing)
@@ -284,6 +293,33 @@ bool ReplySupervisor::addressAnswers(int request, int reply)
     return (request & 0x0F) == (reply & 0x0F);
 }
 
+void ReplySupervisor::setListedCards(const QList<int>& cards)
+{
+    m_listedCards.clear();
+    for (const int card : cards)
+        m_listedCards << (card & kAnyCardNibble);
+}
+
+QList<int> ReplySupervisor::unheardCards() const
+{
+    if (!m_heardOne)
+        return {};
+    QList<int> cards = m_unheard.values();
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+bool ReplySupervisor::othersAwaited(int enter, int address)
+{
+    if (m_unheard.isEmpty() || address == kAnyAddress || (enter != kAcknowledge && enter != m_cmd))
+        return false;
+    const int card = address & kAnyCardNibble;
+    m_heardOne = true;
+    m_answeredCards << card;
+    m_unheard.remove(card);
+    return !m_unheard.isEmpty();
+}
+
 void ReplySupervisor::acknowledged()
 {
     // The card will answer when done: wait for that, and do not send again.
@@ -351,6 +387,15 @@ void ReplySupervisor::giveUp()
 void ReplySupervisor::passOver(int cmd, bool counts)
 {
     m_goesOn = false;
+    // The cards a frame to every card went on without are named with what they missed.
+    if (!unheardCards().isEmpty()) {
+        m_goneOnWithout += m_unheard;
+        m_unheard.clear();
+        counts = false;
+    } else if (m_address != kAnyAddress) {
+        // Nor do the frames to every card that follow wait for a card passed over.
+        m_goneOnWithout << (m_address & kAnyCardNibble);
+    }
     // A closing frame the card did not take closes nothing.
     if (cmd == m_batchClose && !m_closeAnswered)
         m_batchClose = NoCommand;
@@ -361,6 +406,7 @@ void ReplySupervisor::passOver(int cmd, bool counts)
 
 void ReplySupervisor::noteSilent(int cmd)
 {
+    m_silentCommands << cmd;
     const QString text = failureText(cmd);
     const bool named = m_address != kAnyAddress && (m_address & kAnyCardNibble) != kAnyCardNibble;
     const int card = named ? m_address & kAnyCardNibble : kAnyAddress;

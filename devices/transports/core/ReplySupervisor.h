@@ -22,6 +22,11 @@
 // no progress. A transport that passes over a card that did not answer goes on
 // with the next frame.
 //
+// Where the sending cards on the line are listed, a frame to every card is
+// answered only once each listed card answered or acknowledged it; given up on
+// with some of them heard, the batch goes on past the others, each named in its
+// account. With no list, any card's answer counts.
+//
 // Every batch ends with one true account, whoever waits on it: a batch in which
 // a card did not answer never reports success, and its account says the cards
 // that got all of theirs, each card that did not answer and the commands it
@@ -41,11 +46,18 @@ public:
     bool isSupervising() const { return m_timer.isActive(); }
     // While set, the batches that start are unattended (the player's commands).
     void setUnattended(bool unattended) { m_unattended = unattended; }
+    bool unattended() const { return m_unattended; }
 
     // Whether a reply from reply address comes from the card a request to
     // request address went to: the low nibble names the sending card, 0xF every
     // card; kAnyAddress on either side matches.
     static bool addressAnswers(int request, int reply);
+
+    // The sending cards on the line, by their nibbles (empty: not known).
+    void setListedCards(const QList<int>& cards);
+    // The listed cards not yet heard from on the frame to every card out now, when
+    // another listed card was: those the batch goes on without.
+    QList<int> unheardCards() const;
 
 public slots:
     // A supervised frame went out: its offset, length, (unused) time, command
@@ -82,6 +94,8 @@ signals:
     void signalSaveOK();
     // A quiet or unattended batch ended without a card's answer: its account.
     void signalBatchFailed(const QString& account);
+    // Every batch's end, with the commands some card did not take (empty: none).
+    void signalBatchEnded(const QList<int>& missedCommands);
     // What the operator is told in a message box; the application shows it.
     void signalInformation(const QString& title, const QString& text);
 
@@ -114,6 +128,8 @@ private:
     int acknowledgedWaitMs() const;
     void acknowledged();
     void answered(int len);
+    // Notes a listed card's answer to a frame to every card; whether others are still awaited.
+    bool othersAwaited(int enter, int address);
     void resendOrGiveUp();
     void giveUp();
     void passOver(int cmd, bool counts);
@@ -129,6 +145,7 @@ private:
     QString silentAccount() const;
     QString wentThrough(int closing) const;
     void reportClose(int closing);
+    // Tells the batch's end with what was missed in it, and forgets that.
     void forgetBatch();
     void restartTimer(int periodMs);
 
@@ -156,6 +173,14 @@ private:
     QList<Silent> m_silentCards;
     // The commands each card did not get, by the card's nibble.
     QMap<int, QList<int>> m_missed;
+    // The commands given up on in the batch.
+    QList<int> m_silentCommands;
     // The sending cards that answered a frame of the batch, by their nibble.
     QSet<int> m_answeredCards;
+    QSet<int> m_listedCards;
+    // On a frame to every card: the listed cards not heard from, whether one was, and
+    // the cards the batch went on without (no longer awaited in it).
+    QSet<int> m_unheard;
+    bool m_heardOne = false;
+    QSet<int> m_goneOnWithout;
 };

@@ -61,6 +61,7 @@ ComSend::ComSend(const SerialPortProvider& ports, const SupervisorPeriods& perio
     connect(m_supervisor, &ReplySupervisor::signalSaveOK, this, &ComSend::signalSaveOK);
     connect(m_supervisor, &ReplySupervisor::signalSendOK, this, &ComSend::signalSendOK);
     connect(m_supervisor, &ReplySupervisor::signalBatchFailed, this, &ComSend::signalBatchFailed);
+    connect(m_supervisor, &ReplySupervisor::signalBatchEnded, this, &ComSend::signalBatchEnded);
 }
 
 ComSend::~ComSend()
@@ -79,6 +80,9 @@ int ComSend::openCom()
     if (isOpen())
         return m_foundPort;
     m_foundPort = probePorts();
+    m_lineLost = false;
+    if (m_foundPort != -1)
+        m_absenceTold = false;
     // A card that answered too late (a busy line or computer) or was switched on
     // later is not given up: as after a lost line, the next command looks again.
     if (m_foundPort == -1) {
@@ -235,6 +239,16 @@ void ComSend::slotSendErr(int /*err*/)
     int length = 0;
     const uchar* frame = isOpen() ? m_batch.frameAt(m_supervisedStart, &length) : nullptr;
     const int card = frame ? cardOf(frame) : kEveryCard;
+    // A frame to every card that some of them answered goes on without the others.
+    const QList<int> unheard = card == kEveryCard ? m_supervisor->unheardCards() : QList<int>();
+    if (!unheard.isEmpty()) {
+        for (const int silent : unheard) {
+            tellMissed(silent);
+            m_passedOver << silent;
+        }
+        m_supervisor->goOn();
+        return;
+    }
     if (card != kEveryCard && otherCardFollows(card)) {
         tellMissed(card);
         m_passedOver << card;
@@ -253,8 +267,13 @@ void ComSend::tellMissed(int card)
     int at = m_supervisedStart;
     for (const uchar* frame = m_batch.frameAt(at, &length); frame; frame = m_batch.frameAt(at, &length)) {
         const int to = cardOf(frame);
-        if ((card == kEveryCardToo || to == card) && !m_passedOver.contains(to))
-            missed[to] << frame[8];
+        // A card passed over misses the frames to every card too.
+        if (card == kEveryCardToo) {
+            if (!m_passedOver.contains(to))
+                missed[to] << frame[8];
+        } else if (to == card || to == kEveryCard) {
+            missed[card] << frame[8];
+        }
         at += length;
     }
     for (auto it = missed.cbegin(); it != missed.cend(); ++it)
@@ -308,6 +327,7 @@ void ComSend::portError(int error)
     gone->deleteLater();
     m_reader.clear();
     m_lineLost = true;
+    m_absenceTold = true;
     if (m_supervisor->isSupervising())
         tellMissed(kEveryCardToo);
     const QString told = m_supervisor->abandon(lostLineText());
@@ -327,11 +347,27 @@ bool ComSend::openAgainIfLost()
 {
     if (!m_lineLost || isOpen())
         return isOpen();
-    m_lineLost = false;
-    openCom();
     // Still away: the next batch or command looks again.
-    m_lineLost = !isOpen();
+    if (openCom() == -1)
+        tellNoCardFound();
     return isOpen();
+}
+
+void ComSend::tellNoCardFound()
+{
+    if (m_absenceTold)
+        return;
+    m_absenceTold = true;
+    const QString why = noCardText();
+    qWarning("ComSend: %s", qUtf8Printable(why));
+    // Nobody here waits on the player's commands: the log has it.
+    emit signalLineLost(m_supervisor->unattended() ? QString() : why);
+}
+
+QString ComSend::noCardText() const
+{
+    return servesCardDirectly() ? tr("No multi-function card answered on any serial port: nothing was sent.")
+                                : tr("No sending card answered on any serial port: nothing was sent.");
 }
 
 int ComSend::probePorts()

@@ -24,7 +24,9 @@ class QSerialPort;
 // after it: however late they come, they are dropped. A port that goes away (a
 // USB-serial adapter unplugged) is closed and said lost, to the log alone in a
 // batch nobody here waits on; the batch it was writing ends as failed, and the
-// next batch or waited command looks for the card again, as a search does. A
+// next batch or waited command looks for the card again, as a search does; so
+// does the first one where no port was ever opened. Where that finds no card
+// either, the operator is told once (until a port opens), unless the loss was. A
 // sending card that does not answer its frame in a batch that goes on to other
 // cards is passed over: its other frames in the batch are not written, the rest
 // go out.
@@ -72,8 +74,11 @@ signals:
     void signalSendOK();
     // A quiet or unattended batch ended without a card's answer: its account.
     void signalBatchFailed(const QString& account);
-    // The open port went away; told: what the operator is told of it, with what of
-    // his batch it cut short (empty: a batch nobody here waits on, its loss logged).
+    // Every batch's end, with the commands some card did not take.
+    void signalBatchEnded(const QList<int>& missedCommands);
+    // The open port went away, or a command found no card; told: what the operator
+    // is told of it, with what of his batch it cut short (empty: a batch nobody here
+    // waits on, its loss logged).
     void signalLineLost(const QString& told);
 
 public slots:
@@ -89,8 +94,12 @@ private:
     void portError(int error);
     // Why the batch ends, named after the device at the far end of the line.
     QString lostLineText() const;
-    // After a lost line or a probe no card answered: probes the ports again; whether one is open now.
+    // After a lost line, a probe no card answered, or where no port was opened yet:
+    // probes the ports again; whether one is open now.
     bool openAgainIfLost();
+    // No card found for a command: told once, unless the loss that led here was.
+    void tellNoCardFound();
+    QString noCardText() const;
     int probePorts();
     // Sends the search on and off on the port just opened; whether a card answered.
     bool probeOpenPort();
@@ -129,5 +138,9 @@ private:
     // The cards passed over in the batch now written.
     QList<int> m_passedOver;
     int m_foundPort = -1;
-    bool m_lineLost = false;
+    // No port is open where one should be: the next command looks for the card.
+    // Also before the first port was opened.
+    bool m_lineLost = true;
+    // Whether the operator heard why nothing reaches a card since a port was last open.
+    bool m_absenceTold = false;
 };

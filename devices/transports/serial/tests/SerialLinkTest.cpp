@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -674,6 +675,91 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
     }
 }
 
+// Where the sending cards 0, 3 and 7 are listed, a frame to every card waits for
+// each of them: with card 3 silent it goes out five times, then the batch goes on
+// without card 3, whose frames and frames to every card are named in the one
+// account with what it missed; the brightness bar's command among them. With no
+// list (or card 3 not listed), the first answer is enough, as it was.
+TEST_F(SerialLinkTest, AFrameToEveryCardIsAnsweredByEachListedCard)
+{
+    using Frame = AddressedFrame;
+    const struct {
+        const char* what;
+        QList<int> listed;
+        QList<Frame> batch;
+        QList<Frame> line;
+        QStringList told;
+        QList<int> missed; // handed on at the batch's end
+    } rows[] = {
+        {"a brightness to every card",
+         {0, 3, 7},
+         {{0x0F, 0x91}},
+         {{0x0F, 0x91}, {0x0F, 0x91}, {0x0F, 0x91}, {0x0F, 0x91}, {0x0F, 0x91}},
+         {"Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x91"},
+         {0x91}},
+        {"frames to every card around card 3's own",
+         {0, 3, 7},
+         {{0x0F, 0x88}, {3, 0x82}, {0, 0x85}, {0x0F, 0x87}, {7, 0x8E}},
+         {{0x0F, 0x88}, {0x0F, 0x88}, {0x0F, 0x88}, {0x0F, 0x88}, {0x0F, 0x88}, {0, 0x85}, {0x0F, 0x87}, {7, 0x8E}},
+         {"Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x88, 0x82, 0x87"},
+         {0x88, 0x82, 0x87}},
+        {"no list: any answer", {}, {{0x0F, 0x91}}, {{0x0F, 0x91}}, {}, {}},
+        {"the silent card not listed", {0, 7}, {{0x0F, 0x91}}, {{0x0F, 0x91}}, {}, {}},
+    };
+    qRegisterMetaType<QList<int>>();
+    ASSERT_NO_FATAL_FAILURE(putThreeCards());
+    makeLink(manual);
+    open();
+    card->setReply(1, Reply::Silent);
+    ComSendManager* supervisor = link->comSend()->supervisor();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        supervisor->setListedCards(row.listed);
+        ASSERT_NO_FATAL_FAILURE(queueTo(row.batch));
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        QSignalSpy ended(link->comSend(), &ComSend::signalBatchEnded);
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        cardGot.frames.clear();
+        replies.frames.clear();
+        start();
+        // A frame to every card runs out its wait once cards 0 and 7 answered it, while
+        // it waits for card 3.
+        int handled = 0;
+        QMap<int, int> answersAwaited;
+        const auto answersTo = [this](int command) {
+            return int(std::count_if(replies.frames.cbegin(), replies.frames.cend(),
+                                     [command](const QByteArray& reply) { return uchar(reply.at(6)) == command; }));
+        };
+        runOutSilentWaits(
+            supervisor, [&] { return cardGot.frames; }, handled, [&] { return !finished.isEmpty(); },
+            [&](const QByteArray& frame) {
+                const int to = uchar(frame.at(4)) & 0x0F;
+                if (to != 0x0F)
+                    return to == 3;
+                const int command = uchar(frame.at(8));
+                const int awaited = answersAwaited[command] += 2;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return answersTo(command) >= awaited; }, kDeadlineMs));
+                // Still on this frame, card 3 alone unheard.
+                return supervisor->unheardCards() == QList<int>{3};
+            });
+        QList<QPair<int, int>> line;
+        for (const Frame& frame : row.line)
+            line << qMakePair(int(frame.address), int(frame.command));
+        ASSERT_NO_FATAL_FAILURE(awaitFrames(row.line.size()));
+        QList<QPair<int, int>> got;
+        for (const QByteArray& frame : cardGot.frames)
+            got << qMakePair(uchar(frame.at(4)) & 0x0F, int(uchar(frame.at(8))));
+        EXPECT_EQ(got, line);
+        QStringList texts;
+        for (const QList<QVariant>& message : told)
+            texts << message.at(1).toString();
+        EXPECT_EQ(texts, row.told);
+        // (With no list, the second card's answer comes after the end and ends it again.)
+        ASSERT_GE(ended.count(), 1);
+        EXPECT_EQ(ended.at(0).at(0).value<QList<int>>(), row.missed);
+    }
+}
+
 // The sending cards at 0 and 2 acknowledge the end of a search and send nothing
 // more, which is all a card owes it: the batch ends without a word of failure,
 // to the operator or to a quiet batch's caller.
@@ -1106,16 +1192,50 @@ TEST_F(SerialLinkTest, AModePairWithoutFramingSendsNothing)
     EXPECT_EQ(cardGot.commands(), (QList<uchar>{0x86}));
 }
 
-TEST_F(SerialLinkTest, NothingIsSentWithoutAPort)
+// A port never opened is looked for by the first command, as a lost one is: the
+// card found, the frame goes out. A port closed on purpose sends nothing.
+TEST_F(SerialLinkTest, APortNeverOpenedIsLookedForByTheFirstCommand)
 {
     card->setReply(Reply::Answer);
     const QByteArray f = frameBytes(0x85, 3);
-    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 0, 0), -1);
-    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 1, 0), -1);
-    link->openCom();
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 0, 0), 0);
+    EXPECT_EQ(link->comSend()->foundPort(), 3);
     link->stopFind();
     EXPECT_FALSE(link->comSend()->isOpen());
     EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 0, 0), -1);
+    EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 1, 0), -1);
+}
+
+// No card on any port: each command looks again and sends nothing, and the
+// operator is told once; the player's commands are logged alone.
+TEST_F(SerialLinkTest, NoCardForCommandsWhereNoPortWasOpenedIsToldOnce)
+{
+    const QByteArray f = frameBytes(0x85, 3);
+    const auto send = [&](uchar wait) {
+        return link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, wait, 0);
+    };
+    const QString none = "No sending card answered on any serial port: nothing was sent.";
+    for (bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "the player's" : "the operator's");
+        // Com1 does not exist, nothing answers on Com2.
+        link = std::make_unique<SerialLink>(
+            SerialPortProvider(QMap<int, QString>{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}}, false), fast,
+            patient);
+        link->setUnattended(unattended);
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        MessageLog log;
+        EXPECT_EQ(send(0), -1);
+        EXPECT_EQ(send(1), -1);
+        EXPECT_EQ(send(0), -1);
+        QStringList texts;
+        for (const QList<QVariant>& message : told)
+            texts << message.at(1).toString();
+        EXPECT_EQ(texts, unattended ? QStringList() : QStringList{none});
+        EXPECT_EQ(log.lines().filter(none).size(), 1) << log.lines().join("\n").toStdString();
+        link->setUnattended(false);
+    }
+    makeLink(fast);
+    EXPECT_EQ(send(0), 0) << "a card on a port: found, the frame queued";
 }
 
 } // namespace
