@@ -48,7 +48,7 @@ constexpr Moment kMoments[] = {Moment::Held,    Moment::At50ms,    Moment::At120
 
 const char* nameOf(Moment moment)
 {
-    static const char* const kNames[] = {"once it holds its quit signals", "50 ms after its start",
+    static const char* const kNames[] = {"once it holds or catches its quit signals", "50 ms after its start",
                                          "120 ms after its start",        "190 ms after its start",
                                          "once its ends log is open",     "once its lock is taken",
                                          "once it serves",                "once it has settled",
@@ -90,7 +90,7 @@ public:
     {
         switch (moment) {
         case Moment::Held:
-            return waitUntil([&] { return holdsQuitSignals(); }, kLongWaitMs);
+            return waitUntil([&] { return takesQuitSignals(); }, kLongWaitMs);
         case Moment::At50ms:
             return reach(Moment::Held) && afterStart(50);
         case Moment::At120ms:
@@ -150,17 +150,21 @@ private:
 
     bool inRuntime(const QString& name) const { return QFileInfo::exists(runtime_.filePath(name)); }
 
-    // Whether its main thread holds SIGTERM back, as the kernel shows it.
-    bool holdsQuitSignals() const
+    // Whether its main thread holds SIGTERM back or catches it, as the kernel shows
+    // it: from then on a SIGTERM reaches the program's own quit. Held alone is over
+    // in a moment once its quit signals are handed on, and a busy machine may let
+    // the whole moment pass between two looks.
+    bool takesQuitSignals() const
     {
         QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
         if (!status.open(QIODevice::ReadOnly))
             return false;
+        bool takes = false;
         for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("SigBlk:"))
-                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+            if (line.startsWith("SigBlk:") || line.startsWith("SigCgt:"))
+                takes = takes || ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1);
         }
-        return false;
+        return takes;
     }
 
     // Its log has not grown for ms: its start is done, whatever it logged.
