@@ -116,6 +116,7 @@ protected:
         sim.reset();
         sim = std::make_unique<MultiFunctionCardSimulator>(line.deviceEnd(), cards, sendCards);
         ASSERT_TRUE(sim->isOpen());
+        simulatedSendCards = sendCards;
         got.frames.clear();
         QObject::connect(sim.get(), &MultiFunctionCardSimulator::frameReceived, &got, &FrameLog::add);
         QSettings settings(home.path(QStringLiteral(".config/Unknown Organization/QuenmarV5.conf")),
@@ -190,16 +191,26 @@ protected:
         return search;
     }
 
+    // The sending cards' search, until the search window lists every sending card on
+    // the line, each on a line of its own headed by its address. The cards behind them
+    // are searched through the sending cards listed: a card search asked for before
+    // any is listed is refused.
+    void searchSendingCards(const QRect& search)
+    {
+        ASSERT_NO_FATAL_FAILURE(searchWith(search, 1, [&] {
+            return std::all_of(simulatedSendCards.cbegin(), simulatedSendCards.cend(), [&](uchar address) {
+                return user->shownText(search, QStringLiteral("Num:%1").arg(address)).has_value();
+            });
+        }, "sending-cards"));
+    }
+
     // The search window through the sending cards: their search, then the cards'
     // until every MAC text shows, then "OK".
     void searchThroughSendingCards(const QStringList& macs, const char* what)
     {
         const std::optional<QRect> search = openSearch(kViaSendCards, 1);
         ASSERT_TRUE(search);
-        ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
-            QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-            return !payloadsWith(got.frames, 0x80).isEmpty();
-        }, "sending-cards"));
+        ASSERT_NO_FATAL_FAILURE(searchSendingCards(*search));
         ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
             return std::all_of(macs.cbegin(), macs.cend(),
                                [&](const QString& mac) { return user->shownText(*search, mac).has_value(); });
@@ -333,6 +344,7 @@ protected:
     PtyPair sendCardLine;
     PtyPair directLine;
     std::unique_ptr<MultiFunctionCardSimulator> sim;
+    QList<uchar> simulatedSendCards;
     FrameLog got;
     std::unique_ptr<XvfbServer> x;
     std::unique_ptr<DesktopUser> user;
@@ -351,10 +363,7 @@ TEST_F(MultiFunctionCardRoadSystemTest, ACardBehindSendingCardTwoAndOneOnThePort
     ASSERT_NO_FATAL_FAILURE(openCardWindow());
     std::optional<QRect> search = openSearch(kViaSendCards, 1);
     ASSERT_TRUE(search);
-    ASSERT_NO_FATAL_FAILURE(searchWith(*search, 1, [&] {
-        QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
-        return !payloadsWith(got.frames, 0x80).isEmpty();
-    }, "sending-cards"));
+    ASSERT_NO_FATAL_FAILURE(searchSendingCards(*search));
     const int beforeCards = got.frames.size();
     ASSERT_NO_FATAL_FAILURE(searchWith(*search, 2, [&] {
         QCoreApplication::sendPostedEvents(&got, QEvent::MetaCall);
