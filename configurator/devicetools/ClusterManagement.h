@@ -118,6 +118,8 @@ private:
     void boxMissed(int row, const QString& reason);
     // The upload that runs failed: its box is missed, the send goes on.
     void uploadFailed(const QString& reason);
+    // After a failed or cancelled upload of a large project.
+    void endLargeTransferUnfinished();
     void endSending();
     // After the send: one message naming every box that did not get its project.
     void tellBoxesMissed();
