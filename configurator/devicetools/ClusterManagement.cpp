@@ -372,8 +372,9 @@ void ClusterManagement::setupLoadPath(const QString& folder)
     m_loadPath = folder;
     m_widgetProgress->show();
     setLocked(true);
-    sendNextProject();
+    // Started first: a send whose every box is missed ends within this first step.
     m_sendTimer.start(kSendTickMs, this);
+    sendNextProject();
 }
 
 void ClusterManagement::setLocked(bool locked)
@@ -434,10 +435,13 @@ void ClusterManagement::sendNextProject()
                 boxMissed(row, tr("the screen name leads out of the project folder"));
                 continue;
             }
-            if (SocketLink* socket = link()) {
-                socket->setCurrectIpAddr(address);
-                socket->ftpUpLoadDir(source, kRemoteProjectFolder, address, m_login.user, m_login.password);
+            SocketLink* socket = link();
+            if (!socket) {
+                boxMissed(row, tr("there is no link to the player boxes"));
+                continue;
             }
+            socket->setCurrectIpAddr(address);
+            socket->ftpUpLoadDir(source, kRemoteProjectFolder, address, m_login.user, m_login.password);
             setRowState(row, tr("Sending"));
             m_labProgress->setText(QStringLiteral("%1/%2").arg(row + 1).arg(rows));
             return;

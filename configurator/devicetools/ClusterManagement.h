@@ -83,6 +83,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The hub's link to the boxes the uploads go through; null when there is none.
+    virtual SocketLink* link() const;
 
 private:
     struct GridPlace {
@@ -125,7 +127,6 @@ private:
     void tellBoxesMissed();
     void restoreWorkingMode();
     void makeDialogWindow();
-    SocketLink* link() const;
 
     CentralHub* m_hub;
     WorkingMode m_savedWorkingMode;
