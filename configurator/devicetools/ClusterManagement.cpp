@@ -41,6 +41,8 @@ constexpr int kSearchMs = 2000;
 constexpr int kFirstSearchMs = 300;
 constexpr int kSendTickMs = 1000;
 constexpr qint64 kLargeTransferMiB = 10;
+// What a box is told of the transfer to it.
+enum BoxTransferState { TransferOverUnfinished = 0, TransferArrived = 1, LargeTransferRunning = 2 };
 const QString kRemoteProjectFolder = QStringLiteral("/root/project");
 const QString kScreenData = QStringLiteral("KVLEDData_1");
 
@@ -370,8 +372,9 @@ void ClusterManagement::setupLoadPath(const QString& folder)
     m_loadPath = folder;
     m_widgetProgress->show();
     setLocked(true);
-    sendNextProject();
+    // Started first: a send whose every box is missed ends within this first step.
     m_sendTimer.start(kSendTickMs, this);
+    sendNextProject();
 }
 
 void ClusterManagement::setLocked(bool locked)
@@ -432,17 +435,20 @@ void ClusterManagement::sendNextProject()
                 boxMissed(row, tr("the screen name leads out of the project folder"));
                 continue;
             }
-            if (SocketLink* socket = link()) {
-                socket->setCurrectIpAddr(address);
-                socket->ftpUpLoadDir(source, kRemoteProjectFolder, address, m_login.user, m_login.password);
+            SocketLink* socket = link();
+            if (!socket) {
+                boxMissed(row, tr("there is no link to the player boxes"));
+                continue;
             }
+            socket->setCurrectIpAddr(address);
+            socket->ftpUpLoadDir(source, kRemoteProjectFolder, address, m_login.user, m_login.password);
             setRowState(row, tr("Sending"));
             m_labProgress->setText(QStringLiteral("%1/%2").arg(row + 1).arg(rows));
             return;
         }
         if (state == tr("Sending")) {
             setRowState(row, tr("Finish"));
-            m_hub->getMediaCrateManager()->setPlayerBoxFtpState(1);
+            m_hub->getMediaCrateManager()->setPlayerBoxFtpState(TransferArrived);
             return;
         }
     }
@@ -463,6 +469,7 @@ void ClusterManagement::boxMissed(int row, const QString& reason)
 
 void ClusterManagement::uploadFailed(const QString& reason)
 {
+    endLargeTransferUnfinished();
     for (int row = 0; row < m_table->rowCount(); ++row) {
         if (rowState(row) == tr("Sending"))
             boxMissed(row, reason);
@@ -528,7 +535,7 @@ void ClusterManagement::pollSending()
     showProgressBytes(*m_progressBar, sent, total);
     if (total / 1024 / 1024 > kLargeTransferMiB && !m_largeTransfer) {
         m_largeTransfer = true;
-        m_hub->getMediaCrateManager()->setPlayerBoxFtpState(2);
+        m_hub->getMediaCrateManager()->setPlayerBoxFtpState(LargeTransferRunning);
     }
     m_labSpeed->setText(speedText(lastSecond));
     qDebug() << "ClusterManagement::timerEvent value:" << sent << "max:" << total << "MB:" << lastSecond / 1048576
@@ -555,10 +562,15 @@ void ClusterManagement::slotBtnCancelClicked()
     setLocked(false);
     setAllRows(tr("Wait"));
     m_missed.clear();
-    if (m_largeTransfer) {
-        m_largeTransfer = false;
-        m_hub->getMediaCrateManager()->setPlayerBoxFtpState(0);
-    }
+    endLargeTransferUnfinished();
+}
+
+// A box told of a large transfer is not left waiting in it: it hears the transfer is
+// over without its project (told before the link moves on to the next box).
+void ClusterManagement::endLargeTransferUnfinished()
+{
+    if (std::exchange(m_largeTransfer, false))
+        m_hub->getMediaCrateManager()->setPlayerBoxFtpState(TransferOverUnfinished);
 }
 
 void ClusterManagement::slotBtnCloseClicked()

@@ -83,6 +83,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The hub's link to the boxes the uploads go through; null when there is none.
+    virtual SocketLink* link() const;
 
 private:
     struct GridPlace {
@@ -118,12 +120,13 @@ private:
     void boxMissed(int row, const QString& reason);
     // The upload that runs failed: its box is missed, the send goes on.
     void uploadFailed(const QString& reason);
+    // After a failed or cancelled upload of a large project.
+    void endLargeTransferUnfinished();
     void endSending();
     // After the send: one message naming every box that did not get its project.
     void tellBoxesMissed();
     void restoreWorkingMode();
     void makeDialogWindow();
-    SocketLink* link() const;
 
     CentralHub* m_hub;
     WorkingMode m_savedWorkingMode;

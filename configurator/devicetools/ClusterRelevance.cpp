@@ -662,9 +662,11 @@ void ClusterRelevance::slotBtnUpPlayerboxClicked()
         return;
     if (m_deletion.retired())
         return;
-    if (SocketLink* link = m_hub->getSocketLink())
-        link->ftpUpLoadFile(path, image.targetFolder, address, m_login.user, m_login.password);
     m_upgradeAddress = address;
+    SocketLink* link = m_hub->getSocketLink();
+    if (!link)
+        return upgradeFailed(tr("there is no link to the player boxes"));
+    link->ftpUpLoadFile(path, image.targetFolder, address, m_login.user, m_login.password);
     m_progressUpPlayerbox->show();
     m_labelUpPlayerbox->hide();
     m_progressUpPlayerbox->setMaximum(100);
@@ -691,15 +693,8 @@ void ClusterRelevance::pollUpgrade()
         link->getFtpUpLoadProcess(&sent, &total);
         state = link->getFtpState();
     }
-    if (state.error != 0) {
-        m_upgradeTimer.stop();
-        qWarning().noquote() << "ClusterRelevance: the image does not reach the player box" << m_upgradeAddress << "-"
-                             << state.reason;
-        m_progressUpPlayerbox->hide();
-        m_labelUpPlayerbox->setText(tr("The image did not reach %1: %2").arg(m_upgradeAddress, state.reason));
-        m_labelUpPlayerbox->show();
-        return;
-    }
+    if (state.error != 0)
+        return upgradeFailed(state.reason);
     if (state.uploading == FtpConnectState::kArrived) {
         m_upgradeTimer.stop();
         // The box that got the package is told its kind, whichever row is chosen now.
@@ -711,6 +706,17 @@ void ClusterRelevance::pollUpgrade()
         return;
     }
     showProgressBytes(*m_progressUpPlayerbox, sent, total);
+}
+
+// Nothing more to follow: the reason shows beside the box instead of the bar.
+void ClusterRelevance::upgradeFailed(const QString& reason)
+{
+    m_upgradeTimer.stop();
+    qWarning().noquote() << "ClusterRelevance: the image does not reach the player box" << m_upgradeAddress << "-"
+                         << reason;
+    m_progressUpPlayerbox->hide();
+    m_labelUpPlayerbox->setText(tr("The image did not reach %1: %2").arg(m_upgradeAddress, reason));
+    m_labelUpPlayerbox->show();
 }
 
 #include "moc_ClusterRelevance.cpp"

@@ -118,6 +118,8 @@ private:
     void fillWifiDialog(const PlayerBoxInfo& box);
     void prefillUsbDialog(const PlayerBoxInfo& box);
     void hideUpgradeState();
+    // The image does not reach its box, for reason: the upgrade ends saying so.
+    void upgradeFailed(const QString& reason);
     // The dialog at its form's size, grown to what the column beside the list needs
     // with all it may show, within the desktop's available area; the column scrolls
     // where the dialog is lower. Once, as the dialog first shows.

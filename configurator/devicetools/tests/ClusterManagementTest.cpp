@@ -47,6 +47,12 @@ PlayerBoxInfo boxOf(const QString& screen, int lastByte, bool proved = true)
     return box;
 }
 
+// The window as it is when no link to the boxes is there to upload through.
+class ClusterManagementWithoutLink : public ClusterManagement {
+protected:
+    SocketLink* link() const override { return nullptr; }
+};
+
 } // namespace
 
 // The dialog on the hub with no box on any network: boxes are put in the
@@ -70,9 +76,10 @@ protected:
     MediaCrate* manager() const { return CentralHub::instance()->getMediaCrateManager(); }
 
     // A dialog over these boxes and screens, its uploads in uploads.
+    template <typename Window = ClusterManagement>
     void open(const QList<PlayerBoxInfo>& boxes, const QStringList& screens)
     {
-        dialog = std::make_unique<ClusterManagement>();
+        dialog = std::make_unique<Window>();
         auto* list = new QList<SendCardInfo*>;
         for (const PlayerBoxInfo& box : boxes) {
             auto* card = new SendCardInfo;
@@ -346,6 +353,28 @@ TEST_F(ClusterManagementTest, AFailedUploadMarksItsBoxTheSendGoesOnAndItsEndName
         EXPECT_TRUE(account.contains(QLatin1String(missed))) << account.toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+// No link to upload through: no box can get its project, so each box's step ends
+// with the reason at once and the send ends, its account naming every box.
+TEST_F(ClusterManagementTest, WithNoLinkToTheBoxesEachBoxIsMissedAndTheSendEndsAtOnce)
+{
+    open<ClusterManagementWithoutLink>({boxOf("S1", 10), boxOf("S1", 11)}, {"S1"});
+    dialog->setupLoadPath(project());
+
+    EXPECT_EQ(states(), QStringList({"Error", "Error"}));
+    EXPECT_TRUE(uploads->jobs.isEmpty());
+    EXPECT_EQ(dialog->table()->item(1, kColumnState)->toolTip(), "there is no link to the player boxes");
+    EXPECT_FALSE(dialog->isSending()) << "nothing is left to follow";
+    EXPECT_TRUE(child<QWidget>("widget_progress")->isHidden());
+    EXPECT_TRUE(child<QPushButton>("btnSend")->isEnabled());
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1) << "one account";
+    const QString account = dialogs.shown.at(0).text;
+    for (const char* missed : {"127.0.0.10 (box 10): there is no link to the player boxes",
+                               "127.0.0.11 (box 11): there is no link to the player boxes"})
+        EXPECT_TRUE(account.contains(QLatin1String(missed))) << account.toStdString();
 }
 
 // However the window goes, the hub returns to the mode it found: closed, escaped, or

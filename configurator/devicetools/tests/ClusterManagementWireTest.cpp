@@ -89,6 +89,15 @@ protected:
         link()->setFtpUploads(std::move(fake));
         return raw;
     }
+    // A send started, its upload to the box under way with total bytes to go, followed once.
+    void sendUnderway(FakeFtpUploads& uploads, qint64 total)
+    {
+        dialog->setupLoadPath(project());
+        ASSERT_TRUE(linkedToBox());
+        uploads.sentBytes = 1;
+        uploads.totalBytes = total;
+        dialog->pollSending();
+    }
     SocketLink* link() const { return CentralHub::instance()->getSocketLink(); }
     QStringList states() const
     {
@@ -196,6 +205,31 @@ TEST_F(ClusterManagementOnTheWire, ALargeProjectIsToldToTheBoxOncePerStepAndCanc
     ASSERT_TRUE(boxGets(0, 1));
     EXPECT_EQ(ftpStates(box->tcpFrames, 2).size(), 1);
     EXPECT_EQ(ftpStates(box->tcpFrames, 0).size(), 1) << "only the cancel after a large project tells the box";
+}
+
+// A failed upload ends the box's large transfer as Cancel does: the box is told the
+// transfer is over without its project; a small one's failure tells it nothing.
+TEST_F(ClusterManagementOnTheWire, AFailedLargeUploadTellsTheBoxItsTransferIsOverUnfinished)
+{
+    openWithBox();
+    FakeFtpUploads* uploads = fakeUploads();
+    const FtpConnectState failed{0, 0, 55, QStringLiteral("Failed sending data to the peer")};
+
+    ASSERT_NO_FATAL_FAILURE(sendUnderway(*uploads, 10LL << 20));
+    uploads->current = failed;
+    dialog->pollSending();
+    EXPECT_EQ(states(), QStringList({"Error"}));
+
+    ASSERT_NO_FATAL_FAILURE(sendUnderway(*uploads, 11LL << 20));
+    ASSERT_TRUE(boxGets(2, 1));
+    ASSERT_TRUE(linkIdle());
+    uploads->current = failed;
+    dialog->pollSending();
+    EXPECT_EQ(states(), QStringList({"Error"}));
+    EXPECT_FALSE(dialog->isSending());
+    ASSERT_TRUE(boxGets(0, 1));
+    EXPECT_EQ(ftpStates(box->tcpFrames, 0).size(), 1) << "only the large project's failure tells the box";
+    EXPECT_TRUE(ftpStates(box->tcpFrames, 1).isEmpty()) << "never told it arrived";
 }
 
 TEST_F(ClusterManagementOnTheWire, AProjectArrivesAtTheBoxWholeAndTheBoxIsToldWhen)

@@ -318,13 +318,18 @@ TEST_F(ClusterRelevanceWithoutBoxes, TheScreenListFillsTheSelector)
 // The image upgrade of one box, its uploads going to a fake.
 class ClusterRelevanceUpgrade : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { prepare(true); }
+    // On a hub with the link to the boxes and its uploads in a fake, or with no link at all.
+    void prepare(bool linked)
     {
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
-        CentralHub::instance()->setWorkingMode(WorkingPlayerBox, CommNetwork);
+        if (linked)
+            CentralHub::instance()->setWorkingMode(WorkingPlayerBox, CommNetwork);
         relevance = std::make_unique<ClusterRelevance>();
         relevance->setDialogs(dialogs);
+        if (!linked)
+            return;
         auto fake = std::make_unique<FakeFtpUploads>();
         uploads = fake.get();
         CentralHub::instance()->getSocketLink()->setFtpUploads(std::move(fake));
@@ -460,4 +465,28 @@ TEST_F(ClusterRelevanceUpgrade, TheBarFollowsTheUploadUntilItHasArrivedOrFailedA
     ASSERT_TRUE(relevance->isFollowingUpgrade());
     relevance->slotLoadPlayer();
     EXPECT_FALSE(relevance->isFollowingUpgrade());
+}
+
+class ClusterRelevanceUpgradeWithoutLink : public ClusterRelevanceUpgrade {
+protected:
+    void SetUp() override { prepare(false); }
+};
+
+// With no link to the box the image cannot be sent: the upgrade says so beside the
+// box at once, with the reason, once, and follows nothing.
+TEST_F(ClusterRelevanceUpgradeWithoutLink, AnUpgradeThatCannotStartSaysItFailedAndFollowsNothing)
+{
+    ASSERT_EQ(CentralHub::instance()->getSocketLink(), nullptr);
+    listBox(QStringLiteral("1.3.0"));
+    dialogs.fileAnswers.enqueue(QStringLiteral("/images/KV-W1-PARA.tar"));
+    MessageLog log;
+
+    relevance->slotBtnUpPlayerboxClicked();
+
+    EXPECT_FALSE(relevance->isFollowingUpgrade());
+    EXPECT_TRUE(relevance->findChild<QProgressBar*>(QStringLiteral("progressBarUpPlayerbox"))->isHidden());
+    const auto* told = relevance->findChild<QLabel*>(QStringLiteral("labelUpPlayerbox"));
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_EQ(told->text(), QStringLiteral("The image did not reach 127.0.0.3: there is no link to the player boxes"));
+    EXPECT_EQ(log.lines().filter("does not reach").size(), 1) << log.lines().join("\n").toStdString();
 }
