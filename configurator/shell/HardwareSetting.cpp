@@ -52,6 +52,8 @@ constexpr int kFastLink = 2;
 constexpr int kNoLink = 0;
 // The player-box transport's work mode outside the W1 flow.
 constexpr int kNoBoxWorkMode = -1;
+// An adapter entry's text without the mark of an adapter taken.
+constexpr int kUntakenTextRole = Qt::UserRole + 1;
 
 struct RefreshRate {
     const char* text;
@@ -158,7 +160,9 @@ HardwareSetting::HardwareSetting(QWidget* parent, SingleShotTimer* timer)
             &HardwareSetting::slotFrameComboModified);
     connect(ui.recvCardtableView, &QTableView::clicked, this, &HardwareSetting::markCurrentStandradItem);
     connect(ui.autoDetectPushButton, &QPushButton::clicked, this, &HardwareSetting::findAllCard);
-    connect(ui.netwrokSelectComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    // The user's pick, of the entry shown as well (a taken adapter becomes the choice);
+    // the dialog's own changes of the entry shown choose nothing.
+    connect(ui.netwrokSelectComboBox, qOverload<int>(&QComboBox::activated), this,
             &HardwareSetting::slotChangeNetDevice);
     connect(ui.pBtnScreenSetting, &QPushButton::clicked, this, &HardwareSetting::slotPsdValidate);
     connect(ui.btnClose, &QPushButton::clicked, this, &HardwareSetting::close);
@@ -289,8 +293,10 @@ void HardwareSetting::showChosenAdapter(const RawEtherLink& link)
         index = list->count() - 1;
     }
     // Taken as the only adapter with a link: in use, but no choice of the user's.
-    if (index >= 0 && link.adapterWasTaken())
+    if (index >= 0 && link.adapterWasTaken()) {
+        list->setItemData(index, list->itemText(index), kUntakenTextRole);
         list->setItemText(index, tr("%1 (taken: the only adapter with a link)").arg(list->itemText(index)));
+    }
     list->setCurrentIndex(index);
     AdapterChoice::askForChoice(list);
     showAdapterState(link);
@@ -332,7 +338,21 @@ void HardwareSetting::slotChangeNetDevice(int index)
         return;
     link->chooseAdapter(name);
     m_hub->getLedScreenManager()->setNetDevName(link->getCurrectNetDevName());
+    if (!link->adapterWasTaken())
+        unmarkTakenAdapter();
     showAdapterState(*link);
+}
+
+void HardwareSetting::unmarkTakenAdapter()
+{
+    QComboBox* list = ui.netwrokSelectComboBox;
+    for (int i = 0; i < list->count(); ++i) {
+        const QVariant untaken = list->itemData(i, kUntakenTextRole);
+        if (untaken.isValid()) {
+            list->setItemText(i, untaken.toString());
+            list->setItemData(i, QVariant(), kUntakenTextRole);
+        }
+    }
 }
 
 void HardwareSetting::showLinkState(int state)

@@ -104,6 +104,8 @@ private:
     // states other than no link, gigabit, slower and of unknown speed leave the label as it is.
     void showLinkState(int state);
     void showChosenAdapter(const RawEtherLink& link);
+    // The entry of an adapter taken, chosen now, shown as any chosen one.
+    void unmarkTakenAdapter();
     void showAdapterState(const RawEtherLink& link);
     // The link of the adapter the list shows, as it is now; no link while none is shown.
     int shownLinkState() const;

@@ -127,8 +127,20 @@ int AuxBoard::getNetDevNum()
     RawEtherLink* raw = rawLink();
     if (m_commMode != CommRawEthernet || !raw)
         return -1;
-    m_netDevNum = raw->getNetDevNum();
-    return m_netDevNum;
+    keepAdapterInUse(*raw);
+    return raw->getNetDevNum();
+}
+
+// An adapter taken as the only one with a link is no choice: the saved one stays,
+// and the next start takes afresh.
+void AuxBoard::keepAdapterInUse(const RawEtherLink& raw)
+{
+    if (raw.adapterWasTaken())
+        return;
+    m_netDevNum = raw.getNetDevNum();
+    const QString name = raw.getCurrectNetDevName();
+    if (!name.isEmpty())
+        m_netDevName = name;
 }
 
 QString AuxBoard::getNetDevName()
@@ -140,7 +152,7 @@ QString AuxBoard::getNetDevName()
     const QString name = raw->getCurrectNetDevName();
     if (name.isEmpty())
         return QString();
-    m_netDevName = name;
+    keepAdapterInUse(*raw);
     const QString text = raw->getNetDevName(raw->getNetDevFixNum()).remove(QLatin1Char('\n'));
     return AdapterDirectory::adapterNameOf(text) == name ? text : name;
 }

@@ -153,6 +153,7 @@ private:
 
     SerialLink* serialLink() const;
     RawEtherLink* rawLink() const;
+    void keepAdapterInUse(const RawEtherLink& raw);
     int sendMarkingBusy(uchar cmd, const uchar* payload, int len, bool wait = false);
     int sendSearchFrames();
     int sendTimingSwitch(uchar cmd);

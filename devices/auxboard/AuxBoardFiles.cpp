@@ -200,7 +200,8 @@ void AuxBoard::writeConfig(QXmlStreamWriter& xml)
     xml.writeTextElement(QStringLiteral("WorkingMode"), QString::number(WorkingAuxCard));
     xml.writeTextElement(QStringLiteral("CommMode"), QString::number(m_commMode));
     if (m_commMode == CommRawEthernet) {
-        xml.writeTextElement(QStringLiteral("netDevNum"), QString::number(getNetDevNum()));
+        getNetDevNum(); // keeps the adapter in use when it is the user's choice
+        xml.writeTextElement(QStringLiteral("netDevNum"), QString::number(rawLink() ? m_netDevNum : -1));
         xml.writeTextElement(QStringLiteral("netDevName"), m_netDevName);
     }
     xml.writeStartElement(QStringLiteral("FunctionCardList"));

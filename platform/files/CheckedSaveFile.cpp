@@ -5,6 +5,9 @@
 #include <QDebug>
 #include <QRandomGenerator>
 
+#include <fstream>
+#include <string>
+
 #include <cerrno>
 #include <cstring>
 
@@ -28,6 +31,18 @@ mode_t modeOf(QFileDevice::Permissions permissions)
 {
     const auto bits = static_cast<unsigned>(permissions);
     return static_cast<mode_t>(((bits >> 12) & 07) << 6 | ((bits >> 4) & 07) << 3 | (bits & 07));
+}
+
+// The process's umask, read without setting it: umask() would change it for every
+// thread meanwhile. Where the kernel does not say, new files are kept private.
+mode_t processUmask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+    }
+    return 077;
 }
 
 } // namespace
@@ -60,10 +75,13 @@ qint64 CheckedSaveFile::Device::writeData(const char* data, qint64 length)
     return written;
 }
 
-// The temporary's mode, which the rename gives the saved file.
+// The saved file's mode; the temporary gets it only just before the rename.
 bool CheckedSaveFile::Device::setPermissions(QFileDevice::Permissions permissions)
 {
-    return isOpen() && ::fchmod(handle(), modeOf(permissions)) == 0;
+    if (!isOpen())
+        return false;
+    mode_ = modeOf(permissions);
+    return true;
 }
 
 bool CheckedSaveFile::open(QIODevice::OpenMode mode)
@@ -78,17 +96,18 @@ bool CheckedSaveFile::open(QIODevice::OpenMode mode)
 
 bool CheckedSaveFile::makeTemporary(QIODevice::OpenMode mode)
 {
+    // The owner's alone while it is written: what it holds may be private (settings
+    // with passwords), and the folder may be readable to other users.
     for (int tries = 0; descriptor_ < 0 && tries < kTemporaryTries; ++tries) {
         temporary_ = temporaryName(target_->name());
         descriptor_ = ::openat(target_->folder(), temporary_.constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor_ < 0 && errno != EEXIST)
             return fail(target_->whyNotWritten(errno));
     }
     if (descriptor_ < 0)
         return fail(target_->whyNotWritten(EEXIST));
-    if (target_->exists() && ::fchmod(descriptor_, target_->mode()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    file_.forgetMode();
     // Unbuffered: a write the disk refuses fails where it is made.
     if (!file_.open(descriptor_, mode | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         return fail(file_.errorString());
@@ -110,12 +129,24 @@ bool CheckedSaveFile::commit()
     if (::fsync(descriptor_) != 0 && errno != EINVAL)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     file_.close();
+    if (::fchmod(descriptor_, finalMode()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!rename())
         return false;
     ::close(descriptor_);
     descriptor_ = -1;
     syncFolder();
     return true;
+}
+
+// The mode the caller set, else the replaced file's, else a new file's under the umask.
+mode_t CheckedSaveFile::finalMode() const
+{
+    if (file_.mode())
+        return *file_.mode();
+    if (target_->exists())
+        return target_->mode();
+    return 0666 & ~processUmask();
 }
 
 // Over the name in the folder held; the rename replaces a name and follows none.

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+#include <sys/types.h>
 
 #include "SaveTarget.h"
 
@@ -14,7 +17,9 @@
 // was. Nothing is buffered and a short write is a failure (a last flush's error on
 // a full disk, or a cut write, would otherwise put an empty or cut file in the
 // target's place); the folder is synced after the rename, so that the new file is
-// what a crash leaves. The new file keeps the mode of the one it replaces.
+// what a crash leaves. The temporary is the owner's alone (0600) while it is
+// written; just before the rename it gets the mode set through the device, else
+// the mode of the file it replaces, else that of a new file under the umask.
 //
 // A save never writes through a symbolic link another user could have planted,
 // in any part of the path, nor replaces another user's file in a folder others
@@ -48,15 +53,20 @@ private:
     public:
         bool failed() const { return failed_; }
         bool setPermissions(QFileDevice::Permissions permissions) override;
+        // The mode set through setPermissions() since the save was opened.
+        std::optional<mode_t> mode() const { return mode_; }
+        void forgetMode() { mode_.reset(); }
 
     protected:
         qint64 writeData(const char* data, qint64 length) override;
 
     private:
         bool failed_ = false;
+        std::optional<mode_t> mode_;
     };
 
     bool makeTemporary(QIODevice::OpenMode mode);
+    mode_t finalMode() const;
     bool rename();
     // Logs the reason in English; errorString() gives it in the program's language.
     bool fail(const SaveTarget::Reason& error);

@@ -307,7 +307,8 @@ TEST_F(VethSearchTest, TheCardsThatAnswerFillTheTable)
     search->progressDialog()->findChild<QPushButton*>("pBtnClose")->click();
 }
 
-// The dialog opens no adapter: it names the one the link watch took, the one adapter with a link.
+// The dialog opens no adapter: it names the one the link watch took, the one adapter
+// with a link, and takes it for no choice of the user's.
 TEST_F(VethSearchTest, TheCardDialogNamesTheAdapterTakenInTheTree)
 {
     board->setNetDevName(QString());
@@ -317,7 +318,7 @@ TEST_F(VethSearchTest, TheCardDialogNamesTheAdapterTakenInTheTree)
     auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Network(1. %1 (veth))").arg(veth.localInterface()));
-    EXPECT_EQ(board->getLoadNetDevName(), veth.localInterface());
+    EXPECT_EQ(board->getLoadNetDevName(), QString()) << "taken, it is not kept as the card file's adapter";
 }
 
 } // namespace

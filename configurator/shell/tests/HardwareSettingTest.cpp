@@ -11,6 +11,7 @@
 #include "RecordingDialogs.h"
 #include "SearchProgress.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,6 +62,14 @@ protected:
     {
         hub()->setWorkingMode(mode, CommMode(0));
         dialog = std::make_unique<HardwareSetting>(nullptr, &timer);
+    }
+
+    // The user picks entry index of list in its popup, the one shown or another.
+    static void pick(QComboBox* list, int index)
+    {
+        list->showPopup();
+        list->view()->setCurrentIndex(list->model()->index(index, list->modelColumn()));
+        QTest::keyClick(list->view(), Qt::Key_Return);
     }
 
     QString findButton() const { return dialog->sendSearch()->form().btnFindSending->text(); }
@@ -263,7 +272,7 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
     link->initNetWorkLoad(0);
     open();
     QComboBox* adapters = dialog->form().netwrokSelectComboBox;
-    adapters->setCurrentIndex(2);
+    pick(adapters, 2);
     // The first adapter loses its link and the list's numbers move: the choice stays.
     system->interfaces[0].operStatus = NetIfRecord::OperDisconnected;
     link->refreshNetDevice();
@@ -275,6 +284,35 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
     hub()->getLedScreenManager()->SaveToFile(&writer);
     EXPECT_TRUE(saved.contains("<netdevname>enp3s0</netdevname>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<netdevnum>2</netdevnum>")) << saved.toStdString();
+}
+
+// The adapter taken as the only one with a link, picked by the user, is the user's
+// choice as any other picked; the dialog setting the entry shown picks nothing.
+TEST_F(HardwareSettingTest, PickingTheTakenAdapterMakesItTheChoice)
+{
+    giveAdapters({kFastEthernet});
+    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+    RawEtherLink* link = hub()->getRawEtherLink();
+    link->initNetWorkLoad(0);
+    open();
+    dialog->show();
+    dialog->updateNetworkDeviceInfo(true);
+    QComboBox* adapters = dialog->form().netwrokSelectComboBox;
+    ASSERT_TRUE(link->adapterWasTaken());
+    ASSERT_EQ(adapters->currentText(), "0. enp1s0 (wired) (taken: the only adapter with a link)");
+
+    adapters->setCurrentIndex(-1);
+    adapters->setCurrentIndex(0);
+    EXPECT_TRUE(link->adapterWasTaken()) << "no pick of the user's";
+
+    pick(adapters, 0);
+    EXPECT_FALSE(link->adapterWasTaken());
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0");
+    EXPECT_EQ(adapters->currentText(), "0. enp1s0 (wired)");
+    QByteArray saved;
+    QXmlStreamWriter writer(&saved);
+    hub()->getLedScreenManager()->SaveToFile(&writer);
+    EXPECT_TRUE(saved.contains("<netdevname>enp1s0</netdevname>")) << saved.toStdString();
 }
 
 // While the dialog shows, its link state follows the chosen adapter's link as it

@@ -1,6 +1,9 @@
 #include "AuxBoardTestSupport.h"
 
 #include "CardMacText.h"
+#include "FakeAdapters.h"
+#include "RawEtherLink.h"
+#include "RawTestSupport.h"
 #include "SendingCardFrames.h"
 
 #include <QDir>
@@ -330,6 +333,58 @@ TEST_F(AuxBoardFiles, AMacTextThatIsNoHexNumberNamesNoFile)
     board->saveDeviceInfo();
     EXPECT_EQ(readAll(dir.path() + "/x.mfcpara"), before) << "nothing written outside the folder";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("mfc.kvcxml")});
+}
+
+// Two adapters that exist on no machine, only the second with a link.
+class AuxBoardTakenAdapter : public AuxBoardFiles {
+protected:
+    void SetUp() override
+    {
+        AuxBoardFiles::SetUp();
+        prepareRawTest();
+        system->interfaces = {ethernet("orvxnone0", 1, kGigabit, NetIfRecord::OperDisconnected),
+                              ethernet("orvxnone1", 2, kGigabit)};
+        system->devices = {{"orvxnone0", "first"}, {"orvxnone1", "second"}};
+        link = std::make_unique<RawEtherLink>(std::make_unique<FakeInterfaceTable>(system),
+                                              std::make_unique<FakeCaptureDeviceList>(system), 60000);
+    }
+    QString savedList()
+    {
+        board->saveDeviceInfo();
+        return QString::fromUtf8(readAll(folder + "mfc.kvcxml"));
+    }
+
+    std::shared_ptr<FakeSystem> system = std::make_shared<FakeSystem>();
+    // Outlives the manager, which is destroyed at the tear-down.
+    std::unique_ptr<RawEtherLink> link;
+};
+
+// An adapter taken as the only one with a link is not saved as the user's choice;
+// the same adapter chosen is.
+TEST_F(AuxBoardTakenAdapter, IsNotSavedAsTheUsersChoice)
+{
+    findCard(CommRawEthernet);
+    board->setNetDevName(QStringLiteral("orvxnone0"));
+    board->saveDeviceInfo();
+    reload();
+    ASSERT_EQ(board->getLoadNetDevName(), QStringLiteral("orvxnone0"));
+
+    link->refreshNetDevice();
+    ASSERT_EQ(link->getCurrectNetDevName(), QStringLiteral("orvxnone1"));
+    ASSERT_TRUE(link->adapterWasTaken());
+    board->setupCommunicationInterface(link.get());
+    EXPECT_EQ(board->getNetDevNum(), link->getNetDevNum()) << "the adapter in use";
+    board->getNetDevName(); // as the card window shows it
+    QString list = savedList();
+    EXPECT_TRUE(list.contains(QStringLiteral("<netDevName>orvxnone0</netDevName>"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("<netDevNum>-1</netDevNum>"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("orvxnone1"))) << list.toStdString();
+
+    ASSERT_TRUE(link->chooseAdapter(QStringLiteral("orvxnone1")));
+    list = savedList();
+    EXPECT_TRUE(list.contains(QStringLiteral("<netDevName>orvxnone1</netDevName>"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("<netDevNum>%1</netDevNum>").arg(link->getNetDevNum())))
+        << list.toStdString();
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,6 +139,66 @@ TEST(CheckedSaveFileTest, ACancelledSaveLeavesTheFileAsItWas)
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(fileBytes(path), "earlier");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"file"}));
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
+// Read from the kernel, as a test that set it would change it for the save.
+mode_t umaskNow()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    ADD_FAILURE() << "no Umask line";
+    return 0;
+}
+
+// Settings may hold passwords: until the rename no other user can read them,
+// and after it the file has the mode it should keep or be given.
+TEST(CheckedSaveFileTest, TheTemporaryIsTheOwnersAloneAndTheSavedFileGetsItsMode)
+{
+    struct Case {
+        const char* what;
+        int earlierMode;  // of the file replaced; 0: none
+        bool setPrivate;  // 0600 set through setPermissions
+        mode_t expected;
+    };
+    const mode_t newFileMode = 0666 & ~umaskNow();
+    const Case cases[] = {
+        {"a new file", 0, false, newFileMode},
+        {"a replaced file", 0664, false, 0664},
+        {"a replaced private file", 0600, false, 0600},
+        {"a new file set private", 0, true, 0600},
+        {"a replaced file set private", 0644, true, 0600},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("settings.xml");
+        if (c.earlierMode) {
+            ASSERT_TRUE(writeFileBytes(path, "earlier")) << c.what;
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.earlierMode), 0) << c.what;
+        }
+        CheckedSaveFile file(path);
+        ASSERT_TRUE(file.open()) << c.what;
+        if (c.setPrivate) {
+            EXPECT_TRUE(file.device().setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) << c.what;
+        }
+        file.device().write("password=secret");
+        const QStringList temporaries =
+            QDir(folder.path()).entryList({QStringLiteral(".settings.xml.*")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(temporaries.size(), 1) << c.what;
+        EXPECT_EQ(modeOf(folder.filePath(temporaries.first())), 0600u) << c.what << ": while it is written";
+        ASSERT_TRUE(file.commit()) << c.what;
+        EXPECT_EQ(modeOf(path), c.expected) << c.what;
+        EXPECT_EQ(fileBytes(path), "password=secret") << c.what;
+    }
 }
 
 } // namespace
