@@ -153,6 +153,11 @@ void CommandTimer::checkAct(DisplayDevice& screen, Act& act, int64_t time)
     timingtask_list& list = act.data().timingtask_list;
     if (act.isStopped())
         rearmPassedTasks(list, time);
+    // The due check spends the task it finds due: on a screen that plays nothing yet
+    // (a program loaded before its play starts) it waits for the play, which would
+    // otherwise begin with another act and leave the task spent for its window.
+    if (!screen.playRequested())
+        return;
     const int index = dueTimedPlay(list, time);
     // Starting the act resets its index, so the index is set once it plays.
     if (index != -1 && screen.play(&act, false) == 0)

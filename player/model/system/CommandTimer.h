@@ -16,7 +16,8 @@ class IMessageEngine;
 // Runs the timed commands and starts the timed programs. Registered with the
 // engine by the screen manager, it checks both every 800 ms: due commands go to
 // the host, due timed programs are played on their screens, and a playing act
-// that is over gives way to its screen's next act.
+// that is over gives way to its screen's next act. A timed program is only found
+// due on a screen asked to play: until then its task stays armed.
 //
 // A timed program plays while the task that started it allows (its play window,
 // TaskSchedule::playIsOver). Once the program no longer plays and the task's due
@@ -49,7 +50,8 @@ public:
     void takeTasks(CommandTimer& other);
     // Arms the timed-play tasks of every act on the screens and forgets when they
     // fired, whatever the file held: at a start the clock alone says whether a timed
-    // program is due, so one whose window holds the time plays at the next check.
+    // program is due, so one whose window holds the time plays at the first check
+    // once its screen plays.
     void armTimedPlays();
 
     // Appends a task numbered and grouped one above the largest group (0 when none).

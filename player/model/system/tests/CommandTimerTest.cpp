@@ -293,6 +293,27 @@ TEST_F(TimedProgram, ADatedProgramPlaysAgainAtOnceAfterAStartInsideItsWindow)
     screens.remove(screen);
 }
 
+// A dated program loaded (its task armed) while its screen plays nothing, as at a
+// start before the play at start begins: the checks meanwhile leave its task armed,
+// and the play then starts with it at once.
+TEST_F(TimedProgram, ADueTaskWaitsForItsScreenToPlay)
+{
+    task().datelimited = true;
+    task().endtime = task().starttime + 3600;
+    screen->stopPlay();
+    screens.append(screen);
+    runSeconds(5);
+    EXPECT_FALSE(timed->isPlaying());
+    EXPECT_TRUE(task().current_status) << "not spent on a screen that plays nothing";
+
+    ASSERT_EQ(screen->play(), 0);
+    runSeconds(1);
+    EXPECT_EQ(screen->currentAct(), timed);
+    EXPECT_EQ(timed->timingIndex(), 0);
+    EXPECT_FALSE(task().current_status);
+    screens.remove(screen);
+}
+
 TEST_F(TimedProgram, NeverStartsWithoutItsValidFlag)
 {
     timed->data().timingtask_list.vaild_flag = false;
