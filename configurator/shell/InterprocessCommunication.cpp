@@ -7,6 +7,7 @@
 #include "RecordFramer.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QSignalBlocker>
@@ -29,12 +30,30 @@ QLocalSocket* linkSocket = nullptr;
 
 // The pause between two tries, which a quit signal ends: the program then quits
 // as its own quit does, with no player to serve.
-bool quitBeforeThePlayerCame()
+bool quitBeforeThePlayerCame(int pauseMs = kRetryPauseMs)
 {
-    if (!process::QuitSignals::waitForHeld(kRetryPauseMs))
+    if (!process::QuitSignals::waitForHeld(pauseMs))
         return false;
     qCInfo(lcPlayerLink) << "a quit signal came before the player: the service no longer waits for it";
     return true;
+}
+
+enum class ConnectTry { Connected, Failed, Quit };
+
+// A try waited for up to kConnectWaitMs, a pause at a time (a player too busy to
+// take it): a quit signal that comes meanwhile is seen after one pause, not the
+// whole wait.
+ConnectTry waitForConnection(QLocalSocket& socket)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!socket.waitForConnected(kRetryPauseMs)) {
+        if (socket.state() != QLocalSocket::ConnectingState || waited.hasExpired(kConnectWaitMs))
+            return ConnectTry::Failed;
+        if (quitBeforeThePlayerCame(0))
+            return ConnectTry::Quit;
+    }
+    return ConnectTry::Connected;
 }
 
 PlayerCommandTarget* commandTarget = nullptr;
@@ -161,9 +180,10 @@ void InterprocessCommunication::waitForServer()
     const QString path = localsocket::localSocketPath(kServerName);
     while (linkSocket && linkSocket->state() == QLocalSocket::UnconnectedState) {
         linkSocket->connectToServer(path, QIODevice::ReadWrite);
-        if (!linkSocket->waitForConnected(kConnectWaitMs)) {
+        const ConnectTry attempt = waitForConnection(*linkSocket);
+        if (attempt != ConnectTry::Connected) {
             linkSocket->abort();
-            if (quitBeforeThePlayerCame())
+            if (attempt == ConnectTry::Quit || quitBeforeThePlayerCame())
                 return;
             continue;
         }

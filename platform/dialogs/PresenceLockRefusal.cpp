@@ -3,6 +3,7 @@
 #include "ExitLog.h"
 #include "InstalledTranslations.h"
 #include "LockFile.h"
+#include "QuitSignals.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,9 +23,12 @@ int leaveWithoutPresenceLock(const ipc::LockFile& lock, const QString& program, 
     process::ExitLog::ending(QStringLiteral("without its presence lock"));
     // A translator takes itself out of the application when it goes, at the end.
     const auto installed = installTranslations(translations);
+    // Held back since the program's load: a logout, kill or Ctrl-C closes the box
+    // and ends the program as its own quit does, instead of waiting on the box.
+    const process::QuitSignals quitSignals;
     dialogs.warning(nullptr, program,
                     QCoreApplication::translate("PresenceLock", "%1 cannot start: %2").arg(program, why));
-    return 1;
+    return quitSignals.isAsked() ? 0 : 1;
 }
 
 } // namespace dialogs

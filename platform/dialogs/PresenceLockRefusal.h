@@ -18,7 +18,9 @@ namespace dialogs {
 // and told the user before the program leaves with 1. The refusal comes before the
 // program has set up its language: translations names the translation files (.qm)
 // of the language it would start in, installed while the user is told. Either way
-// the program's ends log says why it leaves.
+// the program's ends log says why it leaves. A quit signal while the user is told
+// closes the box, and the program leaves with 0 as by its own quit; the program's
+// QuitSignals must not exist yet (they are held back until then).
 int leaveWithoutPresenceLock(const ipc::LockFile& lock, const QString& program, IDialogs& dialogs,
                              const QStringList& translations = {});
 

@@ -42,6 +42,8 @@ public:
 
     // Runs the application's event loop (QCoreApplication::exec) and gives its code.
     int exec();
+    // Whether a quit signal has come since this object took them.
+    bool isAsked() const { return asked_; }
 
     // How long a wait of the exit still lasts after a quit signal came, at most: a
     // peer signalled at once has that long to end by itself before it is killed.

@@ -1,10 +1,12 @@
 #include "LocalServer.h"
+#include "LocalSocketPath.h"
 #include "LockFile.h"
 #include "PlayerLinkFrame.h"
 
 #include "TestApplication.h"
 #include "WaitUntil.h"
 
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
@@ -186,6 +189,39 @@ TEST_F(QuenmarProgramTest, AServiceStillWaitingForItsPlayerEndsOnSigterm)
                                 .toLocal8Bit();
     EXPECT_TRUE(quenmar->readAllStandardError().contains(said));
     EXPECT_FALSE(ipc::LockFile::isHeld("QuenmarV5"));
+}
+
+// A player too busy to take the service's link (its queue of connections full):
+// the service's try waits for it, and a SIGTERM meanwhile ends that wait as it ends
+// the wait for a player that never came, without a link.
+TEST_F(QuenmarProgramTest, AServiceWaitingOnABusyPlayerEndsOnSigterm)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(localsocket::localSocketPath(QStringLiteral("LedScreenServer")));
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    const auto* at = reinterpret_cast<const sockaddr*>(&address);
+    const int player = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::bind(player, at, sizeof address), 0);
+    ASSERT_EQ(::listen(player, 0), 0);
+    // The one connection its queue holds, never taken: the next try has to wait.
+    const int queued = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_EQ(::connect(queued, at, sizeof address), 0);
+    const int next = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_EQ(::connect(next, at, sizeof address), -1);
+    ASSERT_EQ(errno, EAGAIN);
+    ::close(next);
+
+    QProcess* quenmar = start({"start"}, QProcess::SeparateChannels);
+    ASSERT_TRUE(waitUntil([] { return ipc::LockFile::isHeld("QuenmarV5"); }, kLongWaitMs));
+    ASSERT_EQ(::kill(static_cast<pid_t>(quenmar->processId()), SIGTERM), 0);
+    ASSERT_TRUE(quenmar->waitForFinished(kLongWaitMs)) << "it waits on for its player";
+    const QByteArray log = quenmar->readAllStandardError();
+    EXPECT_EQ(quenmar->exitStatus(), QProcess::NormalExit) << log.constData();
+    EXPECT_EQ(quenmar->exitCode(), 0) << log.constData();
+    EXPECT_TRUE(log.contains("a quit signal came before the player")) << log.constData();
+    ::close(queued);
+    ::close(player);
 }
 
 // The service serves one player: once the player's link closes (the player quit,

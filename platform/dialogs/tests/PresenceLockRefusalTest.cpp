@@ -1,14 +1,21 @@
 #include "LockFile.h"
 #include "MessageLog.h"
 #include "PresenceLockRefusal.h"
+#include "QuitSignals.h"
 #include "RecordingDialogs.h"
 #include "TemporaryRuntimeDir.h"
+#include "TestApplication.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +76,31 @@ TEST(PresenceLockRefusal, TheRefusalSpeaksTheLanguageTheProgramWouldStartIn)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Program 无法启动：") + QString::fromStdString(lock.errorString()));
     EXPECT_EQ(QCoreApplication::translate("PresenceLock", "%1 cannot start: %2"), QStringLiteral("%1 cannot start: %2"));
+}
+
+// The quit signals are held back from the program's load until its QuitSignals
+// takes them: one that comes while the user is told closes the box, as a box of
+// the start is closed, and the program leaves with 0, as by its own quit. (Last:
+// the quit ends every event loop of this process's start.)
+TEST(PresenceLockRefusal, AQuitSignalWhileTheBoxStandsClosesItAndLeavesWithZero)
+{
+    ensureApplication();
+    process::QuitSignals::holdFromStart();
+    TemporaryRuntimeDir runtime;
+    ASSERT_EQ(::symlink("/nowhere", QFile::encodeName(runtime.filePath(QStringLiteral("Program.lock"))).constData()), 0);
+    ipc::LockFile lock("Program");
+    ASSERT_FALSE(lock.tryLock());
+    RecordingDialogs dialogs;
+    int boxCode = -1;
+    dialogs.whileShown = [&boxCode] {
+        // To this thread, which holds it back as a program's threads do.
+        ::pthread_kill(::pthread_self(), SIGTERM);
+        QEventLoop box;
+        QTimer::singleShot(kLongWaitMs, &box, [&box] { box.exit(1); }); // only a hang gets here
+        boxCode = box.exec();
+    };
+    EXPECT_EQ(dialogs::leaveWithoutPresenceLock(lock, QStringLiteral("Program"), dialogs), 0);
+    EXPECT_EQ(boxCode, 0) << "the box stood until the deadline";
 }
 
 } // namespace

@@ -50,12 +50,13 @@ bool pastDailyWindow(int64_t second, int64_t first)
     return from < kDay ? second >= from : inWindow(second, from - kDay, first - 1);
 }
 
-// The local day on which the window holding now opened: the day before, for the
-// part of a window that runs past midnight.
-int32_t windowDay(const timingtask_data& task, int64_t now)
+// The local time at which the window holding now opened: the day before, for the
+// part of a window that runs past midnight. That day's weekday and date are the
+// window's, so that its part past midnight is judged as the day it belongs to.
+LocalTime windowOpening(const timingtask_data& task, int64_t now)
 {
     const int64_t intoWindow = (secondOfDay(now) - secondOfDay(task.starttime) + kDay) % kDay;
-    return localTime(now - intoWindow).day;
+    return localTime(now - intoWindow);
 }
 
 bool insideLimits(const timingtask_data& task, int64_t now, int weekday)
@@ -71,9 +72,8 @@ namespace TaskSchedule {
 
 bool withinDueWindow(const timingtask_data& task, int64_t now)
 {
-    const LocalTime local = localTime(now);
-    return insideLimits(task, now, local.weekday)
-        && inWindow(local.secondOfDay, secondOfDay(task.starttime), windowEnd(task));
+    return insideLimits(task, now, windowOpening(task, now).weekday)
+        && inWindow(secondOfDay(now), secondOfDay(task.starttime), windowEnd(task));
 }
 
 bool checkDue(timingtask_data& task, int64_t now)
@@ -85,7 +85,7 @@ bool checkDue(timingtask_data& task, int64_t now)
     }
     if (!withinDueWindow(task, now))
         return false;
-    const int32_t day = windowDay(task, now);
+    const int32_t day = windowOpening(task, now).day;
     if (task.firedDay == day)
         return false;
     task.firedDay = day;

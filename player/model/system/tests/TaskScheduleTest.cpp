@@ -203,6 +203,14 @@ std::vector<ClockMoveCase> clockMoveCases()
         {"summer_time_ends", daily(at(2026, 10, 25, 2, 30, 0)), at(2026, 10, 25, 1, 0, 0), 0, 0, 3, 1},
         {"put_forward_over_the_window", daily(at(2026, 12, 31, 23, 0, 0)), at(2026, 12, 31, 22, 0, 0), 60, 7200, 24,
          1}, // the window jumped over is not made up for
+        // A Monday-only window that opens at 23:59:59 runs past midnight: its part
+        // past Sunday's midnight is Sunday's, its part past Monday's is Monday's.
+        {"monday_only_past_sunday_midnight", onDays(daily(kLate), {Monday}), at(2026, 12, 13, 23, 59, 0),
+         0, 0, 1, 0},
+        {"monday_only_past_monday_midnight", onDays(daily(kLate), {Monday}), at(2026, 12, 14, 23, 59, 0),
+         0, 0, 1, 1},
+        {"monday_only_from_sunday_night_to_tuesday", onDays(daily(kLate), {Monday}),
+         at(2026, 12, 13, 23, 59, 0), 0, 0, 25, 1},
     };
 }
 
