@@ -719,10 +719,10 @@ TEST_F(PlayerBoxRoadSystemTest, W1BoxesInWorkingMode13GetWhatTheWindowsSendToThe
     ASSERT_NO_FATAL_FAILURE(answerNotice());
     EXPECT_EQ(logged(QStringLiteral("no answer from the player box (\"192.0.2.3\")")), 1);
     ASSERT_TRUE(user->clickText(panelWindow, bed->peerAddress().toString()));
-    // The panel shows that box's card and sends its colour order; the wait it
-    // shows meanwhile takes every click.
-    ASSERT_TRUE(waitUntil([this] { return countOf(0, kColourOrder) > 0; }, kSilenceMs));
+    // The panel shows that box's card and sends it nothing for the showing; the
+    // wait it shows meanwhile takes every click.
     ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(countOf(0, kColourOrder), 0) << "showing the box's card sent it its colour order";
     ASSERT_NO_FATAL_FAILURE(stepBrightness(*brightness));
     EXPECT_TRUE(waitUntil([this] { return countOf(0, kBrightness) > 0; }, kSilenceMs));
 }
