@@ -25,6 +25,7 @@ constexpr int kCommandMark = 0xC1;
 constexpr int kCommandAt = 9;
 constexpr int kFirmwareBlock = 0x40;
 constexpr int kReadTimeoutMs = 20;
+constexpr int kFramesPerDropCount = 1000;
 // Room for a few seconds of pictures, so a busy machine loses none.
 constexpr int kBufferBytes = 64 << 20;
 
@@ -118,12 +119,23 @@ void RowCapture::capture(const QString& networkNamespace, const QString& interfa
         const int got = pcap_next_ex(handle, &header, &data);
         if (got == 1)
             takeFrame(data, static_cast<int>(header->caplen), nowMs());
-        else if (got == 0)
+        if (got == 0 || frames_ % kFramesPerDropCount == 0)
+            countDrops(handle);
+        if (got == 0)
             poll(&readable, 1, kReadTimeoutMs);
-        else
+        else if (got < 0)
             break;
     }
+    countDrops(handle);
     pcap_close(handle);
+}
+
+// On the capture's own thread: the handle is not shared.
+void RowCapture::countDrops(pcap_t* handle)
+{
+    pcap_stat counted {};
+    if (pcap_stats(handle, &counted) == 0)
+        dropped_ = static_cast<int>(counted.ps_drop + counted.ps_ifdrop);
 }
 
 void RowCapture::takeCommand(const unsigned char* data)

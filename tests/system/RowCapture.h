@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <pcap/pcap.h>
+
 // What the sending hardware would receive: a libpcap capture on an interface of a
 // network namespace, which rebuilds each picture from its row frames. A picture
 // starts with its leading frames and is whole once every row frame of the print
@@ -51,6 +53,9 @@ public:
     std::vector<Picture> wholePictures() const;
     // Frames of any kind received.
     int framesReceived() const { return frames_; }
+    // Frames the kernel dropped before the capture read them (a busy machine may),
+    // as last counted: whenever no frame waits, and every thousand frames.
+    int framesDropped() const { return dropped_; }
     // Frames the sending hardware takes: leading frames and row frames.
     int transportFrames() const { return transportFrames_; }
     // Pictures whose leading frames came, whole or not: the pictures sent, but for
@@ -63,11 +68,13 @@ private:
     void capture(const QString& networkNamespace, const QString& interfaceName);
     void takeFrame(const unsigned char* data, int length, int64_t nowMs);
     void takeCommand(const unsigned char* data);
+    void countDrops(pcap_t* handle);
 
     const QSize print_;
     const Judge judge_;
     std::atomic<bool> stop_{false};
     std::atomic<int> frames_{0};
+    std::atomic<int> dropped_{0};
     std::atomic<int> transportFrames_{0};
     std::atomic<int> picturesBegun_{0};
     mutable std::mutex mutex_;
