@@ -317,6 +317,15 @@ SaveTarget::Reason SaveTarget::refusalOfWhatIsThereNow() const
     return refusalAt(at, st, folderPath_, folderStat_, use_);
 }
 
+SaveTarget::Reason SaveTarget::whyTaken() const
+{
+    const Reason refused = refusalOfWhatIsThereNow();
+    if (!refused.isEmpty())
+        return refused;
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "%1 appeared at the name meanwhile: a save does not replace it")),
+                  plain(joined(folderPath_, name_)));
+}
+
 SaveTarget::Reason SaveTarget::whyNotWritten(int error) const
 {
     return folderNotWritable(folderPath_, error);
