@@ -59,5 +59,13 @@
         <source>the folder %1 cannot be written into: %2</source>
         <translation>无法写入文件夹 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file: it is not read</source>
+        <translation>%1 不是普通文件：不会读取它</translation>
+    </message>
+    <message>
+        <source>%1 appeared at the name meanwhile: a save does not replace it</source>
+        <translation>%1 在此期间出现在该名称处：保存不会替换它</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -43,6 +44,25 @@ mode_t processUmask()
             return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
     }
     return 077;
+}
+
+// from renamed to name in folder. Where nothing stood at the name, it is taken only
+// while still free (EEXIST otherwise); a file system that cannot rename so looks
+// once more and renames as it can.
+int renameInFolder(int folder, const char* from, const char* name, bool nameWasFree)
+{
+    if (!nameWasFree)
+        return ::renameat(folder, from, folder, name);
+    if (::renameat2(folder, from, folder, name, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    struct stat st {};
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat(folder, from, folder, name);
 }
 
 } // namespace
@@ -150,16 +170,19 @@ mode_t CheckedSaveFile::finalMode() const
 }
 
 // Over the name in the folder held; the rename replaces a name and follows none.
-// What another user put at the name meanwhile is refused and named.
+// What another user put at the name meanwhile is refused and named, and so is
+// anything put at a name that was free when looked at.
 bool CheckedSaveFile::rename()
 {
     SaveTarget::Reason refused = target_->refusalOfWhatIsThereNow();
     if (!refused.isEmpty())
         return fail(refused);
     const QByteArray name = QFile::encodeName(target_->name());
-    if (::renameat(target_->folder(), temporary_.constData(), target_->folder(), name.constData()) == 0)
+    if (renameInFolder(target_->folder(), temporary_.constData(), name.constData(), !target_->exists()) == 0)
         return true;
     const int error = errno;
+    if (error == EEXIST && !target_->exists())
+        return fail(target_->whyTaken());
     refused = target_->refusalOfWhatIsThereNow();
     return fail(refused.isEmpty() ? target_->whyNotWritten(error) : refused);
 }

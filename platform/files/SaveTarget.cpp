@@ -174,6 +174,11 @@ Reason cannotOpen(const QString& at, int error)
     return pathAndError(at, error);
 }
 
+Reason notAFile(const QString& at)
+{
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "%1 is not a regular file: it is not read")), plain(at));
+}
+
 Reason folderNotWritable(const QString& folder, int error)
 {
     return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "the folder %1 cannot be written into: %2")), plain(folder),
@@ -312,6 +317,15 @@ SaveTarget::Reason SaveTarget::refusalOfWhatIsThereNow() const
     return refusalAt(at, st, folderPath_, folderStat_, use_);
 }
 
+SaveTarget::Reason SaveTarget::whyTaken() const
+{
+    const Reason refused = refusalOfWhatIsThereNow();
+    if (!refused.isEmpty())
+        return refused;
+    return filled(said(QT_TRANSLATE_NOOP("SaveTarget", "%1 appeared at the name meanwhile: a save does not replace it")),
+                  plain(joined(folderPath_, name_)));
+}
+
 SaveTarget::Reason SaveTarget::whyNotWritten(int error) const
 {
     return folderNotWritable(folderPath_, error);
@@ -333,7 +347,9 @@ int SaveTarget::openForReading(const QString& path, QString* refusal)
 int SaveTarget::openName(Reason* why) const
 {
     const QString at = joined(folderPath_, name_);
-    const int descriptor = ::openat(folder_, QFile::encodeName(name_).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Without blocking: a pipe put at the name would hold the open until a writer came.
+    const int descriptor =
+        ::openat(folder_, QFile::encodeName(name_).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
         *why = refusalOfWhatIsThereNow();
@@ -349,6 +365,12 @@ int SaveTarget::openName(Reason* why) const
         *why = cannotOpen(at, EISDIR);
     else
         *why = refusalAt(at, st, folderPath_, folderStat_, use_);
+    // A pipe, a device or a socket is no state of this user's.
+    if (why->isEmpty() && !S_ISREG(st.st_mode))
+        *why = notAFile(at);
+    // A file is read as files are, waiting on its disk.
+    if (why->isEmpty() && ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        *why = cannotOpen(at, errno);
     if (why->isEmpty())
         return descriptor;
     ::close(descriptor);

@@ -48,6 +48,8 @@ public:
 
     // What stands at the name now, when the rule refuses it; empty otherwise.
     Reason refusalOfWhatIsThereNow() const;
+    // What stands at a name that was free when looked at: a save does not replace it.
+    Reason whyTaken() const;
     // Why the folder refused a name of the save, given the error it met.
     Reason whyNotWritten(int error) const;
 

@@ -5539,6 +5539,14 @@ then check the read data.</source>
         <source>the folder %1 cannot be written into: %2</source>
         <translation>無法寫入資料夾 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file: it is not read</source>
+        <translation>%1 不是一般檔案：不會讀取它</translation>
+    </message>
+    <message>
+        <source>%1 appeared at the name meanwhile: a save does not replace it</source>
+        <translation>%1 在此期間出現在該名稱處：儲存不會取代它</translation>
+    </message>
 </context>
 <context>
     <name>VideoOut</name>

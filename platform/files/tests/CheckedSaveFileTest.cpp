@@ -201,4 +201,21 @@ TEST(CheckedSaveFileTest, TheTemporaryIsTheOwnersAloneAndTheSavedFileGetsItsMode
     }
 }
 
+// A file put at a name that was free when the save began is not replaced: the save
+// fails naming it, and its temporary, holding what was to be saved, is removed as
+// on any failure. The caller has the error and still holds the content.
+TEST(CheckedSaveFileTest, AFileMadeAtAFreeNameMeanwhileIsNotReplaced)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("file");
+    CheckedSaveFile file(path);
+    ASSERT_TRUE(file.open());
+    file.device().write("later");
+    ASSERT_TRUE(writeFileBytes(path, "put there meanwhile"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_TRUE(file.errorString().contains(path)) << file.errorString().toStdString();
+    EXPECT_EQ(fileBytes(path), "put there meanwhile");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"file"}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "MessageLog.h"
 #include "TestApplication.h"
 #include "TestFiles.h"
+#include "WaitUntil.h"
 #include "WithoutCapabilities.h"
 
 #include <QDir>
@@ -16,7 +17,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include <signal.h>
@@ -341,6 +344,35 @@ TEST_F(SaveThroughLink, AFileOrLinkOfAnotherUserIsNotReadAsTheUsersOwn)
     QString why;
     EXPECT_FALSE(OwnFile::open(folder, home(), QIODevice::ReadOnly, &why)) << "a folder is no file";
     EXPECT_TRUE(why.contains(home())) << why.toStdString();
+}
+
+// What is no file at the name (a pipe, a device) is refused at once, named: a
+// pipe with no writer would hold the load, at start-up as well, for ever.
+TEST_F(SaveThroughLink, WhatIsNoRegularFileIsRefusedAtOnceNamed)
+{
+    const QString pipe = home() + QStringLiteral("/settings.xml");
+    ASSERT_EQ(::mkfifo(encoded(pipe), 0600), 0) << std::strerror(errno);
+    for (const QString& path : {pipe, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        auto opened = std::async(std::launch::async, [path] {
+            QFile file;
+            QString why;
+            const bool read = OwnFile::open(file, path, QIODevice::ReadOnly, &why);
+            return std::make_pair(read, why);
+        });
+        const bool ended =
+            opened.wait_for(std::chrono::milliseconds(hangDeadlineMs())) == std::future_status::ready;
+        EXPECT_TRUE(ended) << "the open waits on the pipe";
+        if (!ended) {
+            // A writer lets the open held on the pipe end, so that the test does.
+            const int writer = ::open(encoded(pipe), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            opened.wait();
+            ::close(writer);
+        }
+        const auto [read, why] = opened.get();
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(why.contains(path)) << why.toStdString();
+    }
 }
 
 // A folder this user may write into but not list is saved into all the same.

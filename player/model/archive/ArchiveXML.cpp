@@ -1,6 +1,7 @@
 #include "archive/ArchiveXML.h"
 
 #include "CheckedSaveFile.h"
+#include "OwnFile.h"
 #include "archive/TextConversion.h"
 #include "XmlNesting.h"
 
@@ -96,17 +97,31 @@ int ArchiveXML::open(const QString& path, int mode, int)
     return 0;
 }
 
+bool ArchiveXML::openFile(QFile& file, const QString& path)
+{
+    if (ownState_ && !OwnFile::open(file, path, QIODevice::ReadOnly, &fileError_)) {
+        error_ = fileError_;
+        return false;
+    }
+    if (ownState_)
+        return true;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = fileError_ = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool ArchiveXML::loadDocument(const QString& path)
 {
     document_.Clear();
     document_.ClearError();
     clearErrors();
     fileError_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = fileError_ = file.errorString();
+    QFile file;
+    if (!openFile(file, path))
         return false;
-    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error_ = fileError_ = file.errorString();

@@ -29,6 +29,10 @@ public:
     ArchiveXML& operator=(const ArchiveXML&) = delete;
 
     int open(const QString& path, int mode, int reserved = 0) override;
+    // The files opened from now on are the user's own state (its settings, its play
+    // log), not files it chose: another user's file or link in a folder others can
+    // write into is not read (OwnFile's rule), and the log says so once.
+    void readAsOwnState() { ownState_ = true; }
     int close() override;
     // Why the last open could not read the file or the last close could not write
     // it; empty after one that could.
@@ -72,6 +76,8 @@ private:
     };
 
     bool loadDocument(const QString& path);
+    // Opens path for loadDocument; false with fileError_ set when it cannot.
+    bool openFile(QFile& file, const QString& path);
     // Keeps why the file cannot be read: in English, and in the user's language.
     void setReadError(const char* reason, const QString& detail = QString());
     void clearErrors();
@@ -97,4 +103,5 @@ private:
     TiXmlDocument document_;
     std::vector<TiXmlElement*> openElements_;
     std::vector<Level> levels_;
+    bool ownState_ = false;
 };

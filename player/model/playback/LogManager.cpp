@@ -123,8 +123,11 @@ void LogManager::writePending()
     // is left untouched.
     if (records.empty() && !path_.isEmpty() && QFileInfo::exists(path_))
         return;
-    if (!archive_)
+    if (!archive_) {
         archive_ = std::make_unique<ArchiveXML>();
+        // The log appended to is the user's own: another user's is not taken up.
+        archive_->readAsOwnState();
+    }
     size_t written = 0;
     do {
         const size_t part = writePart(records, written);

@@ -47,6 +47,8 @@ bool LedSysConfig::loadOrDefaults(const QString& path, const QString& defaultsPa
 bool LedSysConfig::load(const QString& path, QString* openError)
 {
     ArchiveXML archive;
+    // It decides where the player writes: only the user's own file is read.
+    archive.readAsOwnState();
     if (archive.open(path, ILedFile::ModeRead) != 0) {
         if (openError)
             *openError = archive.fileError();

@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString readText(const QString& path)
@@ -224,6 +230,27 @@ TEST_F(LogManagerTest, ALogFileThatNoLongerParsesIsLeftAsItIs)
     log->writePending(); // the same second: the new name must differ
     EXPECT_NE(log->currentPath(), broken);
     EXPECT_EQ(readText(broken), "<LedFile><LOG_INFO>");
+    EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 1);
+}
+
+// In a log folder others can write into, a log of another user put at the name
+// of the current one is not taken up as the user's own: the plays go on in a new
+// file of the user's and the other file is left as it is.
+TEST_F(LogManagerTest, AnotherUsersLogInASharedFolderIsNotAppendedTo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user";
+    constexpr uid_t kOtherUser = 65534;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()), 01777), 0);
+    log->writePending();
+    const QString planted = log->currentPath();
+    const QString theirs = readText(planted);
+    ASSERT_FALSE(theirs.isEmpty());
+    ASSERT_EQ(::chown(QFile::encodeName(planted), kOtherUser, kOtherUser), 0) << std::strerror(errno);
+    play(material, 5, 0);
+    log->writePending();
+    EXPECT_NE(log->currentPath(), planted);
+    EXPECT_EQ(readText(planted), theirs);
     EXPECT_EQ(countOf(readText(log->currentPath()), "<LOG_RECORD>"), 1);
 }
 

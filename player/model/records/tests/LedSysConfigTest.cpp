@@ -3,6 +3,14 @@
 #include "records/LedSysConfig.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +112,47 @@ TEST_F(LedSysConfigTest, AFirstStartTakesTheDefaultsFileWithoutItsFoldersAndFile
         EXPECT_EQ(config.mplayerlogpath, builtIn.mplayerlogpath);
         EXPECT_EQ(config.recordInfo.outputPath, builtIn.recordInfo.outputPath);
     }
+}
+
+// The configuration holds the folders and files the player writes into: another
+// user's file, or link, in a folder others can write into is not read as the
+// user's own. The settings stay as they were and the reason names it and its owner.
+TEST_F(LedSysConfigTest, AnotherUsersFileOrLinkInASharedFolderIsNotReadAsTheUsersOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file or link of another user";
+    constexpr uid_t kOtherUser = 65534;
+    LedSysConfig planter;
+    planter.mFrequency = 45;
+    planter.copyPath = "/home/someone/copy";
+    ASSERT_TRUE(planter.save(path("planted.cfg")));
+    ASSERT_TRUE(QDir(path("")).mkdir("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("shared")), 01777), 0);
+    const QString planted = path("shared/Orvexa.cfg");
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"another user's file", [&] { return QFile::copy(path("planted.cfg"), planted); }},
+        {"another user's link", [&] { return QFile::link(path("planted.cfg"), planted); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.plant());
+        ASSERT_EQ(::lchown(QFile::encodeName(planted), kOtherUser, kOtherUser), 0) << std::strerror(errno);
+        LedSysConfig config;
+        QString error;
+        EXPECT_FALSE(config.load(planted, &error));
+        EXPECT_EQ(config.mFrequency, LedSysConfig().mFrequency);
+        EXPECT_EQ(config.copyPath, LedSysConfig().copyPath);
+        EXPECT_TRUE(error.contains(planted) && error.contains(QString::number(kOtherUser))) << error.toStdString();
+        ASSERT_TRUE(QFile::remove(planted));
+    }
+    // The user's own file there is the user's.
+    ASSERT_TRUE(QFile::copy(path("planted.cfg"), planted));
+    LedSysConfig own;
+    EXPECT_TRUE(own.load(planted));
+    EXPECT_EQ(own.mFrequency, 45);
 }
 
 } // namespace
