@@ -105,6 +105,18 @@ bool openMenu(DesktopUser& user, const QPoint& at, int button)
 }
 
 // A key, at a person's pace: a menu takes each key before the next.
+// Clicks the text in the window until the access code is asked, and gives it.
+void giveAccessCodeFor(DesktopUser& user, const QRect& window, const char* text)
+{
+    const QString passwordTitle = QString::fromUtf8(configurator::kPasswordTitle);
+    ASSERT_TRUE(user.clickTextUntil(window, QString::fromUtf8(text),
+                                    [&] { return user.shownWindow(passwordTitle).has_value(); }))
+        << "no access code asked";
+    ASSERT_TRUE(user.focusWindow(passwordTitle));
+    user.type(QString::fromLatin1(configurator::kAccessCode));
+    user.press(XK_Return);
+}
+
 void type(DesktopUser& user, unsigned long keySym)
 {
     user.press(keySym);
@@ -241,13 +253,7 @@ protected:
 
         // The firmware window lies over the main window.
         ASSERT_TRUE(user.raiseWindow(mainTitle));
-        const QString passwordTitle = QString::fromUtf8(configurator::kPasswordTitle);
-        ASSERT_TRUE(user.clickTextUntil(*main, QString::fromUtf8(configurator::kFunctionCard),
-                                        [&] { return user.shownWindow(passwordTitle).has_value(); }))
-            << "no access code asked";
-        ASSERT_TRUE(user.focusWindow(passwordTitle));
-        user.type(QString::fromLatin1(configurator::kAccessCode));
-        user.press(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(giveAccessCodeFor(user, *main, configurator::kFunctionCard));
         const std::optional<QRect> cards = user.waitForWindow(QString::fromUtf8(configurator::kCardWindowTitle));
         ASSERT_TRUE(cards) << "the card window does not open";
         const QString searchTitle = QString::fromUtf8(configurator::kSearchTitle);
@@ -302,13 +308,7 @@ protected:
             << "Display Settings does not open";
         const std::optional<QRect> settings = user.waitForWindow(hardware);
         ASSERT_TRUE(settings);
-        const QString passwordTitle = QString::fromUtf8(configurator::kPasswordTitle);
-        ASSERT_TRUE(user.clickTextUntil(*settings, QString::fromUtf8(configurator::kScreenSetting),
-                                        [&] { return user.shownWindow(passwordTitle).has_value(); }))
-            << "no access code asked";
-        ASSERT_TRUE(user.focusWindow(passwordTitle));
-        user.type(QString::fromLatin1(configurator::kAccessCode));
-        user.press(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(giveAccessCodeFor(user, *settings, configurator::kScreenSetting));
         const std::optional<QRect> panel = user.waitForWindow(QString::fromUtf8(configurator::kParametersTitle));
         ASSERT_TRUE(panel) << "the parameter panel does not open";
         ASSERT_TRUE(user.clickText(*panel, QString::fromUtf8(configurator::kSaveToHardware)))
