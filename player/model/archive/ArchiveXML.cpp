@@ -100,6 +100,11 @@ int ArchiveXML::open(const QString& path, int mode, int)
 bool ArchiveXML::openFile(QFile& file, const QString& path)
 {
     if (ownState_ && !OwnFile::open(file, path, QIODevice::ReadOnly, &fileError_)) {
+        // The callers name the file: a file that cannot be opened keeps the reason
+        // alone, as a plain open gives it; a refusal names the link or owner met.
+        const QString named = path + QStringLiteral(": ");
+        if (fileError_.startsWith(named))
+            fileError_ = fileError_.mid(named.size());
         error_ = fileError_;
         return false;
     }
