@@ -58,6 +58,9 @@ public:
     QList<QByteArray> blocksOf(uint8_t command) const;
     // The row frames of pictures received (first byte 0xD1).
     int rowFrames() const { return m_rowFrames; }
+    // Has the cards hold this block of a command (0x07 or 0x03) as if they had been
+    // sent it, as another program set them up: a read-back brings it.
+    void hold(uint8_t command, const QByteArray& block);
 
 private:
     void run();
