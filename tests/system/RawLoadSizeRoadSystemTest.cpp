@@ -63,8 +63,9 @@ constexpr uint8_t kEndTable = 0x22;
 
 // What the card was set up with by another program: a box of 128 x 64.
 const QSize kCardsBox(128, 64);
-// What the configuration of an earlier session prints; the cards' box is no part of it.
-const QSize kPrint(256, 128);
+// What the configuration of an earlier session prints, the cards' box no part of it:
+// few rows, so that the card hears its commands among few pictures' frames.
+const QSize kPrint(256, 16);
 
 // A register block of a box this size, as a program sets the card up: its areas
 // and its display area at the origin, each its width - 1 and height - 1.
