@@ -55,6 +55,12 @@ QList<QByteArray> RawEtherCardSimulator::blocksOf(uint8_t command) const
     return blocks;
 }
 
+void RawEtherCardSimulator::hold(uint8_t command, const QByteArray& block)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lastOf[command] = block.left(kBlockLength);
+}
+
 void RawEtherCardSimulator::run()
 {
     while (!m_stopping) {

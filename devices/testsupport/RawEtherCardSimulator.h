@@ -18,8 +18,8 @@ class PacketSocket;
 // the card's index at bytes 5-6, 0x28 at 9, the kind at 11, data from 14):
 //   kind 1 its data: version at 24-26, number 27-28, x 37-38, y 39-40, width
 //          41-42, height 43-44, module height code at 52;
-//   kind 2 the last register block (0x07) it was sent, or zeros;
-//   kind 3 the last row table (0x03) it was sent, or zeros.
+//   kind 2 the last register block (0x07) it was sent or given to hold, or zeros;
+//   kind 3 the last row table (0x03) it was sent or given to hold, or zeros.
 // A query for a card it does not have stays unanswered. Everything it got can be
 // read from the test's thread while it runs, and the picture rows counted.
 class RawEtherCardSimulator {
@@ -58,6 +58,9 @@ public:
     QList<QByteArray> blocksOf(uint8_t command) const;
     // The row frames of pictures received (first byte 0xD1).
     int rowFrames() const { return m_rowFrames; }
+    // Has the cards hold this block of a command (0x07 or 0x03) as if they had been
+    // sent it, as another program set them up: a read-back brings it.
+    void hold(uint8_t command, const QByteArray& block);
 
 private:
     void run();

@@ -72,6 +72,7 @@ constexpr uchar kPlaces = 0x8D;
 constexpr uchar kApply = 0x8E;
 constexpr uchar kSave = 0x8F;
 constexpr uchar kBrightness = 0x91;
+constexpr uchar kScreenPower = 0x96;
 constexpr uchar kSettings = 0xF1;
 constexpr uchar kFullBrightness = 255;
 
@@ -143,6 +144,8 @@ const QString kBar = QStringLiteral("Brightness:");
 const QString kRefresh = QStringLiteral("Refresh");
 // The window takes no gesture while it walks the ticked boxes: its buttons show grey.
 const QString kOpen = QStringLiteral("Open");
+// The screen-off button beside it.
+const QString kShutDown = QStringLiteral("ShutDown");
 // How often "Refresh" is asked before a box missing from the list counts as a fault.
 constexpr int kRefreshes = 10;
 // How long a person looks at a list that misses a box before asking again: a busy
@@ -152,6 +155,8 @@ const int kListedMs = hangDeadlineMs(1) / 2;
 namespace notice {
 const QString kTitle = QStringLiteral("Zerur");
 const QString kOk = QStringLiteral("OK");
+// Where no sending card answers on the port the settings name.
+const QString kNoSendingCard = QStringLiteral("No sending card answered on any serial port: nothing was sent.");
 } // namespace notice
 
 QList<uchar> commandsOf(const QList<QByteArray>& frames)
@@ -241,7 +246,8 @@ protected:
         QFile config(root + QStringLiteral("/ledconfig.kvprj"));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         // With a sending card, its manager's part as the program saves it: loaded, it opens the port.
-        const QString manager = serialPort.isEmpty() ? QString() : QStringLiteral("<DeviceInterface/>");
+        const QString manager =
+            serialPort.isEmpty() || !sendingCardPart ? QString() : QStringLiteral("<DeviceInterface/>");
         config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE configuration>\n<config version=\"1.0\">"
                                     "<WorkingMode>%1</WorkingMode>%2</config>\n")
                          .arg(workingMode)
@@ -595,6 +601,9 @@ protected:
     QRect relevanceWindow;
     // The serial port the program's settings name, when a test has a sending card on one.
     QString serialPort;
+    // Whether the hardware configuration holds the sending cards' part, as the program
+    // saves it; one written by hand or by an older program may not.
+    bool sendingCardPart = true;
     // The boxes' screens, in box order, where a test names them ("Front" otherwise).
     QList<QByteArray> screenNames;
 };
@@ -858,15 +867,18 @@ protected:
 
     bool serial() const { return GetParam() == 1; }
 
-    // Working mode 1: the sending card at the far end of a pty pair, named in the program's settings.
-    void plugCardIn()
+    // Working mode 1: the sending card at the far end of a pty pair, named in the
+    // program's settings. Without it the far end hears every frame and answers none.
+    void plugCardIn(bool withCard = true)
     {
         if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
             GTEST_SKIP() << "socat is missing";
         ASSERT_TRUE(line.isUp()) << line.error().toStdString();
         SendingCardSimulator::Card one;
         one.reply = SendingCardSimulator::Reply::AcknowledgeJoined;
-        card = std::make_unique<SendingCardSimulator>(line.deviceEnd(), QList<SendingCardSimulator::Card>{one});
+        const QList<SendingCardSimulator::Card> cards = withCard ? QList<SendingCardSimulator::Card>{one}
+                                                                 : QList<SendingCardSimulator::Card>{};
+        card = std::make_unique<SendingCardSimulator>(line.deviceEnd(), cards);
         ASSERT_TRUE(card->isOpen());
         QObject::connect(card.get(), &SendingCardSimulator::frameReceived, &cardGot, &FrameLog::add);
         serialPort = line.hostEnd();
@@ -1113,5 +1125,126 @@ TEST_P(BrightnessWindowOpensAtTheCardsTest, AClickRightOfTheHandleSendsNearFullB
 
 INSTANTIATE_TEST_SUITE_P(WorkingMode1, BrightnessWindowOpensAtTheCardsTest, ::testing::Values(1),
                          workingModeName);
+
+// Working mode 1 from a hardware configuration without the sending cards' part, as
+// one written by hand or by an older program: no port was opened at the start, and
+// each command looks for the card on the port the settings name. The player's
+// commands are the player's own and the brightness window's gestures the operator's.
+class NoSendingCardPartTest : public BrightnessWindowTest {
+protected:
+    NoSendingCardPartTest() { sendingCardPart = false; }
+
+    // The player's brightness, screen-on and screen-off commands.
+    void brightnessCommand(int value) { command(QByteArray::fromHex("1E") + QByteArray(1, char(value))); }
+    void screenOnCommand() { command(QByteArray::fromHex("1C01")); }
+    void screenOffCommand() { command(QByteArray::fromHex("1D00")); }
+
+    // How often the program looked for the card on the port and found none.
+    int probesUnanswered() const { return logged(QStringLiteral("no card answered the probe")); }
+    // Waits until the program has looked for the card once more than before.
+    void waitForProbe(int before)
+    {
+        ASSERT_TRUE(waitUntil([&] { return probesUnanswered() > before; }, kLongWaitMs))
+            << "the command did not look for the card";
+    }
+    int absencesLogged() const { return logged(notice::kNoSendingCard); }
+
+    QList<QByteArray> cardGotOf(uchar commandCode) const { return payloadsOf(cardGot.frames, commandCode); }
+
+    // The brightness bar right of its label, as it shows with the pointer off it.
+    QImage barLook()
+    {
+        if (!user->focusWindow(brightness::kTitle))
+            return QImage();
+        return user->look(QRect(QPoint(bar.right() + 1, bar.top()), QPoint(window.right(), bar.bottom())));
+    }
+};
+
+// No card answers on the port. The player's brightness and screen commands send the
+// card nothing and say nothing on screen; the absence is logged once. The window
+// opened afterwards shows the brightness the cards had, not the player's; its first
+// gesture tells the operator once (the log is not his) and puts the bar back, the
+// next says nothing.
+// A card plugged in then is found by the next command, which it takes once.
+TEST_P(NoSendingCardPartTest, NothingIsSentTheAbsenceIsToldOnceAndAFoundCardTakesTheNextCommand)
+{
+    ASSERT_NO_FATAL_FAILURE(plugCardIn(false));
+    ASSERT_NO_FATAL_FAILURE(startProgram(GetParam(), "KV-WX2", 2));
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    const QImage held = barLook();
+    ASSERT_FALSE(held.isNull());
+
+    int probes = probesUnanswered();
+    constexpr int kPlayersValue = 100;
+    brightnessCommand(kPlayersValue);
+    ASSERT_NO_FATAL_FAILURE(waitForProbe(probes));
+    probes = probesUnanswered();
+    screenOnCommand();
+    ASSERT_NO_FATAL_FAILURE(waitForProbe(probes));
+    probes = probesUnanswered();
+    screenOffCommand();
+    ASSERT_NO_FATAL_FAILURE(waitForProbe(probes));
+    EXPECT_FALSE(user->shownWindow(notice::kTitle)) << "the player's commands are told on screen";
+    EXPECT_EQ(absencesLogged(), 1) << logText().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    EXPECT_TRUE(waitUntil([&] { return barLook() == held; }, kLongWaitMs))
+        << "the bar shows a brightness no card got";
+    ASSERT_NO_FATAL_FAILURE(clickBesideHandle());
+    const std::optional<QRect> told = user->waitForWindow(notice::kTitle);
+    ASSERT_TRUE(told) << "the operator is not told that nothing was sent";
+    EXPECT_TRUE(user->waitForText(*told, notice::kNoSendingCard));
+    user->snapshot(QStringLiteral("no-sending-card"));
+    ASSERT_NO_FATAL_FAILURE(answerNotice());
+    EXPECT_TRUE(waitUntil([&] { return barLook() == held; }, kLongWaitMs)) << "the bar does not go back";
+    const int loggedWhenTold = absencesLogged();
+    probes = probesUnanswered();
+    ASSERT_TRUE(user->clickText(window, brightness::kShutDown));
+    ASSERT_NO_FATAL_FAILURE(waitForProbe(probes));
+    EXPECT_FALSE(user->shownWindow(notice::kTitle)) << "told once";
+    EXPECT_EQ(absencesLogged(), loggedWhenTold) << "logged again";
+    EXPECT_TRUE(cardGotOf(kBrightness).isEmpty()) << "a brightness went out";
+    EXPECT_TRUE(cardGotOf(kScreenPower).isEmpty()) << "a screen command went out";
+
+    card.reset();
+    ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    brightnessCommand(kPlayersValue);
+    ASSERT_TRUE(waitUntil([this] { return !cardGotOf(kBrightness).isEmpty(); }, kLongWaitMs))
+        << "the card plugged in did not get the player's brightness";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    const QList<QByteArray> brightnesses = cardGotOf(kBrightness);
+    ASSERT_EQ(brightnesses.size(), 1) << "one frame a command";
+    EXPECT_EQ(uchar(brightnesses.first().at(1)), kPlayersValue);
+    EXPECT_FALSE(user->shownWindow(notice::kTitle));
+}
+
+// The card answers on the port: each command finds it and reaches it once, the
+// player's brightness and screen-on as the operator's step of the bar, and nothing is told.
+TEST_P(NoSendingCardPartTest, ACardOnThePortIsFoundAndTakesEachCommandOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(plugCardIn());
+    ASSERT_NO_FATAL_FAILURE(startProgram(GetParam(), "KV-WX2", 2));
+    constexpr int kPlayersValue = 100;
+    brightnessCommand(kPlayersValue);
+    ASSERT_TRUE(waitUntil([this] { return cardGotOf(kBrightness).size() == 1; }, kLongWaitMs))
+        << "the player's brightness did not reach the card";
+    EXPECT_EQ(uchar(cardGotOf(kBrightness).first().at(1)), kPlayersValue);
+    screenOnCommand();
+    ASSERT_TRUE(waitUntil([this] { return cardGotOf(kScreenPower).size() == 1; }, kLongWaitMs))
+        << "the player's screen-on did not reach the card";
+
+    ASSERT_NO_FATAL_FAILURE(openBrightnessWindow());
+    ASSERT_NO_FATAL_FAILURE(clickBesideHandle());
+    ASSERT_TRUE(waitUntil([this] { return cardGotOf(kBrightness).size() == 2; }, kLongWaitMs))
+        << "the operator's step did not reach the card";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(cardGotOf(kBrightness).size(), 2) << "one frame a gesture";
+    EXPECT_EQ(cardGotOf(kScreenPower).size(), 1);
+    EXPECT_FALSE(user->shownWindow(notice::kTitle)) << "something was told";
+    EXPECT_EQ(probesUnanswered(), 0);
+    EXPECT_EQ(absencesLogged(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkingMode1, NoSendingCardPartTest, ::testing::Values(1), workingModeName);
 
 } // namespace

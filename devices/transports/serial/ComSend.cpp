@@ -81,8 +81,10 @@ int ComSend::openCom()
         return m_foundPort;
     m_foundPort = probePorts();
     m_lineLost = false;
-    if (m_foundPort != -1)
+    if (m_foundPort != -1) {
         m_absenceTold = false;
+        m_absenceLogged = false;
+    }
     // A card that answered too late (a busy line or computer) or was switched on
     // later is not given up: as after a lost line, the next command looks again.
     if (m_foundPort == -1) {
@@ -328,10 +330,14 @@ void ComSend::portError(int error)
     m_reader.clear();
     m_lineLost = true;
     m_absenceTold = true;
+    m_absenceLogged = true;
     if (m_supervisor->isSupervising())
         tellMissed(kEveryCardToo);
     const QString told = m_supervisor->abandon(lostLineText());
     m_batch.setLength(0);
+    // A loss in the player's batch went to the log alone: the operator has not heard it.
+    if (told.isEmpty())
+        m_absenceTold = false;
     emit signalLineLost(told);
 }
 
@@ -355,13 +361,15 @@ bool ComSend::openAgainIfLost()
 
 void ComSend::tellNoCardFound()
 {
-    if (m_absenceTold)
+    // Nobody here waits on the player's commands: the log has it, which the operator does not read.
+    const bool unattended = m_supervisor->unattended();
+    if (unattended ? m_absenceLogged : m_absenceTold)
         return;
-    m_absenceTold = true;
+    m_absenceLogged = true;
+    m_absenceTold = m_absenceTold || !unattended;
     const QString why = noCardText();
     qWarning("ComSend: %s", qUtf8Printable(why));
-    // Nobody here waits on the player's commands: the log has it.
-    emit signalLineLost(m_supervisor->unattended() ? QString() : why);
+    emit signalLineLost(unattended ? QString() : why);
 }
 
 QString ComSend::noCardText() const

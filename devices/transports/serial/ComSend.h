@@ -26,7 +26,8 @@ class QSerialPort;
 // batch nobody here waits on; the batch it was writing ends as failed, and the
 // next batch or waited command looks for the card again, as a search does; so
 // does the first one where no port was ever opened. Where that finds no card
-// either, the operator is told once (until a port opens), unless the loss was. A
+// either, the operator is told once (until a port opens), unless the loss was;
+// the player's commands meeting it log it once, which tells the operator nothing. A
 // sending card that does not answer its frame in a batch that goes on to other
 // cards is passed over: its other frames in the batch are not written, the rest
 // go out.
@@ -97,7 +98,8 @@ private:
     // After a lost line, a probe no card answered, or where no port was opened yet:
     // probes the ports again; whether one is open now.
     bool openAgainIfLost();
-    // No card found for a command: told once, unless the loss that led here was.
+    // No card found for a command: the operator told once, unless the loss that led
+    // here was; the player's commands log it once.
     void tellNoCardFound();
     QString noCardText() const;
     int probePorts();
@@ -141,6 +143,8 @@ private:
     // No port is open where one should be: the next command looks for the card.
     // Also before the first port was opened.
     bool m_lineLost = true;
-    // Whether the operator heard why nothing reaches a card since a port was last open.
+    // Whether the operator heard why nothing reaches a card since a port was last
+    // open, and whether the log has it.
     bool m_absenceTold = false;
+    bool m_absenceLogged = false;
 };

@@ -1206,36 +1206,70 @@ TEST_F(SerialLinkTest, APortNeverOpenedIsLookedForByTheFirstCommand)
     EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, 1, 0), -1);
 }
 
-// No card on any port: each command looks again and sends nothing, and the
-// operator is told once; the player's commands are logged alone.
+// No card on any port: each command looks again and sends nothing. The player's
+// commands log it once, which tells the operator nothing: his first command, before
+// or after theirs, tells him once. Once he was told, nothing more is logged.
 TEST_F(SerialLinkTest, NoCardForCommandsWhereNoPortWasOpenedIsToldOnce)
 {
     const QByteArray f = frameBytes(0x85, 3);
     const auto send = [&](uchar wait) {
         return link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x85, wait, 0);
     };
+    const auto playersSends = [&] {
+        link->setUnattended(true);
+        EXPECT_EQ(send(0), -1);
+        EXPECT_EQ(send(1), -1);
+        link->setUnattended(false);
+    };
     const QString none = "No sending card answered on any serial port: nothing was sent.";
-    for (bool unattended : {false, true}) {
-        SCOPED_TRACE(unattended ? "the player's" : "the operator's");
+    for (bool playerFirst : {false, true}) {
+        SCOPED_TRACE(playerFirst ? "the player's commands first" : "the operator's first");
         // Com1 does not exist, nothing answers on Com2.
         link = std::make_unique<SerialLink>(
             SerialPortProvider(QMap<int, QString>{{1, "/nonexistent/tty"}, {2, deadLine.hostEnd()}}, false), fast,
             patient);
-        link->setUnattended(unattended);
         QSignalSpy told(link.get(), &SerialLink::signalInformation);
         MessageLog log;
+        if (playerFirst) {
+            playersSends();
+            EXPECT_EQ(told.count(), 0) << "the player's commands are told";
+            EXPECT_EQ(log.lines().filter(none).size(), 1) << log.lines().join("\n").toStdString();
+        }
         EXPECT_EQ(send(0), -1);
         EXPECT_EQ(send(1), -1);
         EXPECT_EQ(send(0), -1);
+        playersSends();
         QStringList texts;
         for (const QList<QVariant>& message : told)
             texts << message.at(1).toString();
-        EXPECT_EQ(texts, unattended ? QStringList() : QStringList{none});
-        EXPECT_EQ(log.lines().filter(none).size(), 1) << log.lines().join("\n").toStdString();
-        link->setUnattended(false);
+        EXPECT_EQ(texts, QStringList{none});
+        EXPECT_EQ(log.lines().filter(none).size(), playerFirst ? 2 : 1) << log.lines().join("\n").toStdString();
     }
     makeLink(fast);
     EXPECT_EQ(send(0), 0) << "a card on a port: found, the frame queued";
+}
+
+// The adapter unplugged during the player's batch: the loss goes to the log alone.
+// The operator's next command, which finds no card, tells him once.
+TEST_F(SerialLinkTest, ALossThePlayersBatchMetIsToldAtTheOperatorsNextCommand)
+{
+    card->setReply(Reply::Silent);
+    openAndQueue({frameBytes(0x85, 3)});
+    QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    link->setUnattended(true);
+    start();
+    link->setUnattended(false);
+    card.reset();
+    cardLine.unplug();
+    ASSERT_TRUE(finished.wait(kDeadlineMs)) << "the loss is noticed";
+    EXPECT_EQ(told.count(), 0) << "the player's batch is told";
+
+    const QByteArray f = frameBytes(0x86, 3);
+    for (int command = 0; command < 2; ++command)
+        EXPECT_EQ(link->sendPackage(reinterpret_cast<const uchar*>(f.constData()), uint(f.size()), 0x86, 0, 0), -1);
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), "No sending card answered on any serial port: nothing was sent.");
 }
 
 } // namespace
