@@ -300,9 +300,10 @@ TEST_F(ImageSendOverVethTest, TheWaitingCommandsAreCountedWhileAPictureIsBeingSe
     EXPECT_EQ(counts, (std::vector<int>{3, 2, 1, 0}));
 }
 
-// A program that ends with a command the cards still need sends it at once: the
-// commands still waiting are dropped, the command leaves four times without a
-// picture. Before the adapter opens it cannot, and says so.
+// A command the cards still need is sent at once: the commands still waiting are
+// dropped, the command leaves four times without a picture. Before the adapter
+// opens it cannot, and says so: for a program that ends it is dropped, for one that
+// goes on it waits alone, first out once the adapter is open.
 TEST_F(ImageSendOverVethTest, ACommandSentNowLeavesAtOnceAndDropsTheWaitingOnes)
 {
     const uchar payload[4] = {1, 2, 3, 4};
@@ -324,6 +325,10 @@ TEST_F(ImageSendOverVethTest, ACommandSentNowLeavesAtOnceAndDropsTheWaitingOnes)
     ASSERT_EQ(early.queueCommand(payload, sizeof payload, 0x40, 0xFF, 0), 0);
     EXPECT_EQ(early.sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1), PcapAdapter::NotOpen);
     EXPECT_EQ(early.waitingCommands(), 0);
+    ASSERT_EQ(early.queueCommand(payload, sizeof payload, 0x40, 0xFF, 0), 0);
+    EXPECT_EQ(early.sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1, ImageSendThread::Unsent::KeptFirst),
+              PcapAdapter::NotOpen);
+    EXPECT_EQ(early.waitingCommands(), 1) << "the command alone waits";
 }
 
 // The transport's diagnostics, switched on for one test and kept.
