@@ -58,6 +58,9 @@ const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
 const QString kPanelTitle = QString::fromUtf8("参数设置");
 const QString kSendToHW = QString::fromUtf8("发送到硬件");
 const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
+// The firmware window's warning line while its adapter has no link, and its "Close".
+const QString kNoLink = QString::fromUtf8("未连接");
+const QString kClose = QString::fromUtf8("关闭");
 
 // The print area: each picture's send holds the transport for a while, as a real
 // screen's does, and the update's blocks ride on them.
@@ -385,6 +388,76 @@ TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMa
     ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "the cards got no end marker";
     EXPECT_EQ(count(kMarker, 0), 1);
     EXPECT_EQ(capture->commands().back().command, kMarker) << "the end marker comes after the last block";
+}
+
+// The adapter's link lost for good in the middle of an update: the window says so
+// and unlocks Close; the link back, the update goes on where it was and ends whole
+// at the cards, every block once, its end told as usual.
+TEST_F(RawFirmwareRoadSystemTest, AnAdapterLostMidUpdateIsToldAndTheUpdateGoesOnWhenItIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+    ASSERT_NO_FATAL_FAILURE(startUpdate());
+    ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() > 0; }, kLongWaitMs)) << "no block reached the cards";
+    ASSERT_NO_FATAL_FAILURE(pullCable());
+    ASSERT_TRUE(user->waitForText(firmware, kNoLink)) << "the lost link is not told in the window";
+    user->snapshot(QStringLiteral("raw-adapter-lost"));
+    EXPECT_TRUE(user->shownText(firmware, bed->localInterface()).has_value());
+    const int blocksWhileLost = blocksAtPeer();
+    EXPECT_LT(blocksWhileLost, kBlocks) << "the update is held by the lost link";
+
+    ASSERT_NO_FATAL_FAILURE(plugCable());
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSent).has_value(); }, 4 * kLongWaitMs))
+        << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
+    EXPECT_FALSE(user->shownText(firmware, kNoLink).has_value()) << "the window still says the link is lost";
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "no end marker";
+    if (blocksAtPeer() < kBlocks)
+        EXPECT_GT(dropsOnTheWay(), 0) << kBlocks - blocksAtPeer() << " blocks never reached the cards";
+    EXPECT_EQ(count(kBlock), blocksAtPeer()) << "a block went out twice";
+    EXPECT_EQ(count(kStart), 1);
+    EXPECT_EQ(count(kMarker, 0), 1) << "one end marker";
+    EXPECT_EQ(capture->commands().back().command, kMarker) << "the end marker comes last";
+    EXPECT_EQ(logText().count(QStringLiteral("has no link: nothing is sent")), 1) << "the loss is logged once";
+    EXPECT_EQ(logText().count(QStringLiteral("all %1 blocks and the end marker went out").arg(kBlocks)), 1);
+    EXPECT_EQ(configurator.state(), QProcess::Running);
+}
+
+// The adapter's link lost and the window closed meanwhile: the update is cut short
+// at once, without a box to answer, and the log says the cards did not get the
+// whole image. The end marker waits, alone, and reaches the cards first once the
+// link is back; the program goes on and ends cleanly.
+TEST_F(RawFirmwareRoadSystemTest, AWindowClosedWhileItsAdapterIsLostCutsTheUpdateShort)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+    ASSERT_NO_FATAL_FAILURE(startUpdate());
+    ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() > 0; }, kLongWaitMs)) << "no block reached the cards";
+    ASSERT_NO_FATAL_FAILURE(pullCable());
+    ASSERT_TRUE(user->waitForText(firmware, kNoLink)) << "the lost link is not told in the window";
+
+    ASSERT_TRUE(user->clickTextUntil(firmware, kClose, [this] { return !user->shownWindow(FirmwareWindow::kTitle); }))
+        << "Close does not close the window";
+    user->snapshot(QStringLiteral("raw-cut-short"));
+    EXPECT_TRUE(waitUntil([this] { return logText().contains(QStringLiteral("its end marker goes out first once it can")); },
+                          kLongWaitMs));
+    EXPECT_TRUE(logText().contains(QStringLiteral("cut short after")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("the cards did not get the whole image")));
+    ASSERT_TRUE(openSystemMenu()) << "the program does not answer";
+    user->press(XK_Escape);
+    const int blocks = blocksAtPeer();
+    EXPECT_EQ(count(kMarker, 0), 0) << "an end marker on a link that was lost";
+
+    ASSERT_NO_FATAL_FAILURE(plugCable());
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "the cards got no end marker";
+    EXPECT_EQ(count(kMarker, 0), 1);
+    EXPECT_EQ(capture->commands().back().command, kMarker) << "no block after the end marker";
+    EXPECT_EQ(blocksAtPeer(), blocks) << "a dropped block went out";
+    EXPECT_LT(blocks, kBlocks);
+
+    configurator.terminate();
+    ASSERT_TRUE(configurator.waitForFinished(kLongWaitMs)) << "the quit hangs";
+    EXPECT_EQ(configurator.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(configurator.exitCode(), 0);
 }
 
 } // namespace
