@@ -35,6 +35,10 @@ ImageSendThread::~ImageSendThread()
     }
     m_stateChanged.notify_all();
     m_thread.join();
+    // Kept for an adapter that never came back, as an update's end marker is.
+    if (!m_commands.isEmpty())
+        qCWarning(lcRawEther, "commands that never went out: %d, the first 0x%02x", m_commands.size(),
+                  m_commands.oldest().command);
 }
 
 int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra)
