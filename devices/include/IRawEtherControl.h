@@ -38,6 +38,7 @@ public:
     // Why nothing goes out on the chosen adapter (lost, no link), in the window's
     // language; empty while it is open.
     virtual QString adapterProblem() const = 0;
+
     // The adapter in use: its index among the capture devices and its name.
     virtual int getNetDevNum() const = 0;
     virtual QString getCurrectNetDevName() const = 0;
