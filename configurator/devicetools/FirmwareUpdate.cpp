@@ -545,6 +545,9 @@ void FirmwareUpdate::showAdapterProblem()
     const bool lost = !problem.isEmpty();
     m_form->label_Warning->setText(lost ? problem : m_warning);
     m_form->pushButton_Close->setEnabled(lost);
+    const QString linkState = linkStateText(m_hub->getRawEtherLink()->chosenAdapterLink());
+    if (!linkState.isEmpty())
+        m_form->label_NetworkSpeed->setText(linkState);
     if (lost)
         qWarning().noquote() << "firmware update: it waits for the network adapter; closing the window cuts it short:"
                              << problem;

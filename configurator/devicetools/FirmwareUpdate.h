@@ -89,7 +89,8 @@ private:
     void followThread(Thread* thread);
     void showCardList();
     // While the adapter is lost the warning line says why, and Close gives up the
-    // update; once it is back the update goes on and Close is locked again.
+    // update; once it is back the update goes on and Close is locked again. The
+    // link state follows.
     void showAdapterProblem();
     // A warning box titled "Zerur" with a "Yes" button, run until answered.
     void showNotice(const QString& text);

@@ -61,6 +61,8 @@ const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
 // The firmware window's warning line while its adapter has no link, and its "Close".
 const QString kNoLink = QString::fromUtf8("未连接");
 const QString kMissing = QString::fromUtf8("不存在");
+// The link state right of "Network Speed:" while the link is lost.
+const QString kLinkOff = QString::fromUtf8("断开");
 const QString kClose = QString::fromUtf8("关闭");
 
 // The print area: each picture's send holds the transport for a while, as a real
@@ -468,6 +470,7 @@ TEST_F(RawFirmwareRoadSystemTest, AnAdapterLostMidUpdateIsToldAndTheUpdateGoesOn
     ASSERT_NO_FATAL_FAILURE(loseLinkMidUpdate());
     user->snapshot(QStringLiteral("raw-adapter-lost"));
     EXPECT_TRUE(user->shownText(firmware, bed->localInterface()).has_value());
+    EXPECT_TRUE(user->waitForText(firmware, kLinkOff)) << "the link state does not follow";
     const int blocksWhileLost = blocksAtPeer();
     EXPECT_LT(blocksWhileLost, kBlocks) << "the update is held by the lost link";
 
@@ -475,6 +478,7 @@ TEST_F(RawFirmwareRoadSystemTest, AnAdapterLostMidUpdateIsToldAndTheUpdateGoesOn
     ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSent).has_value(); }, 4 * kLongWaitMs))
         << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
     EXPECT_FALSE(user->shownText(firmware, kNoLink).has_value()) << "the window still says the link is lost";
+    EXPECT_FALSE(user->shownText(firmware, kLinkOff).has_value()) << "the link state does not follow";
     ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "no end marker";
     if (blocksAtPeer() < kBlocks)
         EXPECT_GT(dropsOnTheWay(), 0) << kBlocks - blocksAtPeer() << " blocks never reached the cards";
