@@ -79,6 +79,8 @@ FirmwareUpdate::FirmwareUpdate(QWidget* parent)
     initNetworkAdapters();
     m_form->radioButton_RecvCard_Select->setChecked(true);
     m_form->pushButton_Close->setText(tr("Close"));
+    m_warning = m_form->label_Warning->text();
+    m_form->label_Warning->setWordWrap(true);
     initConnect();
 }
 
@@ -128,6 +130,8 @@ void FirmwareUpdate::initConnect()
             &FirmwareUpdate::slotChangeNetDevice);
     connect(m_form->radioButton_SendCard_Select, &QRadioButton::clicked, this, &FirmwareUpdate::slotCardChangeSend);
     connect(m_form->radioButton_RecvCard_Select, &QRadioButton::clicked, this, &FirmwareUpdate::slotCardChangeRecv);
+    if (RawEtherLink* link = m_hub->getRawEtherLink())
+        connect(link, &RawEtherLink::adapterProblemChanged, this, &FirmwareUpdate::slotAdapterChanged);
 }
 
 void FirmwareUpdate::enableAdapterControls(bool enabled)
@@ -373,8 +377,12 @@ int FirmwareUpdate::startManagerUpdate(const QString& path)
         followThread(manager->nextUpdateThread());
         const int result = manager->firmwareUpdate(path);
         // Refused, the pictures (and an update still going out between them) go on as they went.
-        if (result < 0)
+        if (result < 0) {
             manager->setWorkMode(before);
+            return result;
+        }
+        m_rawUpdateRuns = true;
+        showAdapterProblem();
         return result;
     }
     TransmitterDeck* deck = m_hub->getTransmitterDeck();
@@ -470,6 +478,11 @@ void FirmwareUpdate::slotUpdateFinished(int first, int second)
     qDebug() << "FirmwareUpdate::slotUpdateFinished" << first << second << m_cardReport;
     const QString report = m_cardReport.isEmpty() ? QString() : QLatin1Char('\n') + m_cardReport;
     m_cardReport.clear();
+    if (m_rawUpdateRuns) {
+        m_rawUpdateRuns = false;
+        m_adapterLost = false;
+        m_form->label_Warning->setText(m_warning);
+    }
     if (second < 0) {
         showNotice(tr("Upgrade failed!") + " " + tr("Card version mismatching: ") + QString::number(-second) + report);
     } else if (first < 0) {
@@ -510,8 +523,35 @@ void FirmwareUpdate::closeEvent(QCloseEvent* event)
 {
     if (m_deletion.deferClose(event))
         return;
+    if (m_adapterLost) {
+        m_rawUpdateRuns = false;
+        m_adapterLost = false;
+        m_hub->getLedScreenManager()->firmwareUpdateCutShort();
+    }
     emit signalClosed();
     QWidget::closeEvent(event);
+}
+
+void FirmwareUpdate::slotAdapterChanged()
+{
+    if (m_rawUpdateRuns)
+        showAdapterProblem();
+}
+
+// Read from the manager's own transport, the one that carries the update.
+void FirmwareUpdate::showAdapterProblem()
+{
+    const QString problem = m_hub->getLedScreenManager()->transportProblem();
+    const bool lost = !problem.isEmpty();
+    m_form->label_Warning->setText(lost ? problem : m_warning);
+    m_form->pushButton_Close->setEnabled(lost);
+    const QString linkState = linkStateText(m_hub->getRawEtherLink()->chosenAdapterLink());
+    if (!linkState.isEmpty())
+        m_form->label_NetworkSpeed->setText(linkState);
+    if (lost)
+        qWarning().noquote() << "firmware update: it waits for the network adapter; closing the window cuts it short:"
+                             << problem;
+    m_adapterLost = lost;
 }
 
 void FirmwareUpdate::showNotice(const QString& text)

@@ -23,7 +23,8 @@ class IDialogs;
 // follows its thread to the result. The transfer and every check of the image
 // against the cards are the managers'. Tells its opener when it closes, which
 // deletes it: a close that comes while it waits (its card search, a notice) is
-// put off until the wait is over.
+// put off until the wait is over. A raw-Ethernet update whose adapter is lost
+// waits for it, and may be given up by closing the window: it is cut short.
 class FirmwareUpdate : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +67,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    // The raw-Ethernet adapter lost or back: told while an update runs.
+    void slotAdapterChanged();
+
 private:
     void initConnect();
     void initNetworkAdapters();
@@ -83,6 +88,10 @@ private:
     template <typename Thread>
     void followThread(Thread* thread);
     void showCardList();
+    // While the adapter is lost the warning line says why, and Close gives up the
+    // update; once it is back the update goes on and Close is locked again. The
+    // link state follows.
+    void showAdapterProblem();
     // A warning box titled "Zerur" with a "Yes" button, run until answered.
     void showNotice(const QString& text);
     dialogs::IDialogs& dialogs();
@@ -94,6 +103,9 @@ private:
     QString m_targetVersion;
     int m_searchStep = 0;
     QString m_cardReport;
+    QString m_warning; // the warning line's own text
+    bool m_rawUpdateRuns = false;
+    bool m_adapterLost = false; // while a raw update runs
     QPointer<QMessageBox> m_notice;
     EventWait m_wait;
     std::unique_ptr<dialogs::IDialogs> m_qtDialogs;

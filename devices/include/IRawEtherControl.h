@@ -30,6 +30,14 @@ public:
     // Drops every waiting command and sends this one at once, for a program that
     // ends with a command the cards still need: empty once it went out, else why not.
     virtual QString sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra) = 0;
+    // As sendCommandNow, for a program that goes on: a command that cannot go out
+    // now waits alone and goes out first once the adapter can carry it. Empty once
+    // it went out, else why it waits.
+    virtual QString sendCommandFirst(const uchar* data, uint length, uchar command, uchar card, uint extra) = 0;
+
+    // Why nothing goes out on the chosen adapter (lost, no link), in the window's
+    // language; empty while it is open.
+    virtual QString adapterProblem() const = 0;
 
     // The adapter in use: its index among the capture devices and its name.
     virtual int getNetDevNum() const = 0;

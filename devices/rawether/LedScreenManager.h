@@ -320,6 +320,13 @@ public:
     // without one. An update whose commands had not all gone out is cut short: the
     // log says so, and the cards get its end marker at once.
     virtual int firmwareUpdateStop();
+    // The operator gives up an update while the program goes on (its adapter lost,
+    // its blocks waiting): stopped as firmwareUpdateStop stops it, but an end marker
+    // that cannot go out now waits alone and goes out first once the adapter can
+    // carry it. True when the cards did not get the whole image.
+    bool firmwareUpdateCutShort();
+    // Why nothing goes out on the transport's adapter; empty while it sends.
+    QString transportProblem() const;
     // The update's thread for the caller to connect to its signals; null before the first update.
     FirmwareUpdateThread* updateThread() const { return m_updateThread; }
     // The thread the next update will run on, made now if need be, so a caller can
@@ -435,8 +442,12 @@ private:
     // give the update's progress; the link stays marked as carrying the update, and
     // the update's end is told, once none waits.
     void followUpdateOut();
+    // What becomes of the end marker of an update cut short that cannot go out at once.
+    enum class MarkerUnsent { Dropped, KeptFirst };
+    // Stops the update and forgets its thread; true when it was cut short.
+    bool stopUpdate(MarkerUnsent unsent);
     // Says the update is cut short and sends the cards its end marker at once, or says why it cannot.
-    void closeUpdateCutShort();
+    void closeUpdateCutShort(MarkerUnsent unsent);
     // Commands waiting in the transport, read without waiting for the picture being sent.
     int transportWaiting() const;
 

@@ -75,19 +75,36 @@ int LedScreenManager::firmwareUpdateStop()
         return 0;
     if (m_raw)
         m_raw->setFindStop();
-    endUpdateRun();
-    if (m_updateInFlight && !m_updateThread->takeWaiting(transportWaiting()))
-        closeUpdateCutShort();
-    stopUpdateThread();
+    stopUpdate(MarkerUnsent::Dropped);
     return 1;
+}
+
+bool LedScreenManager::firmwareUpdateCutShort()
+{
+    return m_updateThread && stopUpdate(MarkerUnsent::KeptFirst);
+}
+
+QString LedScreenManager::transportProblem() const
+{
+    return m_raw ? m_raw->adapterProblem() : QString();
+}
+
+bool LedScreenManager::stopUpdate(MarkerUnsent unsent)
+{
+    endUpdateRun();
+    const bool cut = m_updateInFlight && !m_updateThread->takeWaiting(transportWaiting());
+    if (cut)
+        closeUpdateCutShort(unsent);
+    stopUpdateThread();
+    return cut;
 }
 
 // The cards wait for the end marker of an update begun: without it they may keep
 // waiting for blocks that never come.
-void LedScreenManager::closeUpdateCutShort()
+void LedScreenManager::closeUpdateCutShort(MarkerUnsent unsent)
 {
-    qWarning().noquote() << QStringLiteral("card firmware update cut short after %1 of %2 blocks: the cards are sent "
-                                           "its end marker now")
+    qWarning().noquote() << QStringLiteral("card firmware update cut short after %1 of %2 blocks: the cards did not "
+                                           "get the whole image")
                                 .arg(m_updateThread->blocksGone())
                                 .arg(m_updateThread->blocks());
     if (!m_raw) {
@@ -95,11 +112,15 @@ void LedScreenManager::closeUpdateCutShort()
         return;
     }
     const auto marker = FirmwareUpdateThread::markerBlock(FirmwareUpdateThread::kEndMarker);
-    const QString why = m_raw->sendCommandNow(marker.data(), FirmwareUpdateThread::kBlockSize,
-                                              FirmwareUpdateThread::kMarkerCommand, kEveryCard,
-                                              FirmwareUpdateThread::kMarkerExtra);
+    const auto send = unsent == MarkerUnsent::KeptFirst ? &IRawEtherControl::sendCommandFirst
+                                                        : &IRawEtherControl::sendCommandNow;
+    const QString why = (m_raw->*send)(marker.data(), FirmwareUpdateThread::kBlockSize,
+                                       FirmwareUpdateThread::kMarkerCommand, kEveryCard,
+                                       FirmwareUpdateThread::kMarkerExtra);
     if (why.isEmpty())
         qInfo() << "card firmware update: its end marker went out";
+    else if (unsent == MarkerUnsent::KeptFirst)
+        qWarning().noquote() << "card firmware update: its end marker goes out first once it can:" << why;
     else
         qWarning().noquote() << "card firmware update: the end marker cannot be sent:" << why;
 }

@@ -58,6 +58,12 @@ const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
 const QString kPanelTitle = QString::fromUtf8("参数设置");
 const QString kSendToHW = QString::fromUtf8("发送到硬件");
 const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
+// The firmware window's warning line while its adapter has no link, and its "Close".
+const QString kNoLink = QString::fromUtf8("未连接");
+const QString kMissing = QString::fromUtf8("不存在");
+// The link state right of "Network Speed:" while the link is lost.
+const QString kLinkOff = QString::fromUtf8("断开");
+const QString kClose = QString::fromUtf8("关闭");
 
 // The print area: each picture's send holds the transport for a while, as a real
 // screen's does, and the update's blocks ride on them.
@@ -67,6 +73,10 @@ constexpr int kBlocks = 300;
 constexpr uint8_t kBlock = 0x40;
 constexpr uint8_t kStart = 0x42;
 constexpr uint8_t kMarker = 0x43;
+constexpr uint8_t kQuery = 0x28;
+constexpr uint8_t kKeepAlive = 0x36;
+// The frame tick's keep-alive goes out on the tick after this many.
+constexpr int kKeepAliveTicks = 15000;
 // Blocks that may leave between a look at the screen and the capture's count of
 // them: the capture may lag that far behind the sender on a busy machine.
 constexpr int kBlocksInFlight = 5;
@@ -253,6 +263,83 @@ protected:
                                      .toObject()[QStringLiteral("dropped")].toInt();
     }
 
+    // An update begun, and once a block reached the cards the cable pulled or the
+    // adapter removed: the window says so.
+    void loseLinkMidUpdate(bool removed = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+        ASSERT_NO_FATAL_FAILURE(startUpdate());
+        ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() > 0; }, kLongWaitMs)) << "no block reached the cards";
+        if (removed)
+            ASSERT_TRUE(bed->removeLocalLink(bed->localInterface())) << bed->error().toStdString();
+        else
+            ASSERT_NO_FATAL_FAILURE(pullCable());
+        ASSERT_TRUE(user->waitForText(firmware, removed ? kMissing : kNoLink)) << "the loss is not told in the window";
+    }
+
+    // Close in the firmware window, which closes it at once.
+    void closeFirmwareWindow()
+    {
+        ASSERT_TRUE(user->clickTextUntil(firmware, kClose, [this] { return !user->shownWindow(FirmwareWindow::kTitle); }))
+            << "Close does not close the window";
+        user->snapshot(QStringLiteral("raw-cut-short"));
+        EXPECT_TRUE(waitUntil([this] { return logText().contains(QStringLiteral("its end marker goes out first once it can")); },
+                              kLongWaitMs));
+        EXPECT_TRUE(logText().contains(QStringLiteral("cut short after")));
+        EXPECT_TRUE(logText().contains(QStringLiteral("the cards did not get the whole image")));
+        ASSERT_TRUE(openSystemMenu()) << "the program does not answer";
+        user->press(XK_Escape);
+    }
+
+    // A quit as the desktop asks for it: the program ends cleanly.
+    void quitProgram()
+    {
+        configurator.terminate();
+        ASSERT_TRUE(configurator.waitForFinished(kLongWaitMs)) << "the quit hangs";
+        EXPECT_EQ(configurator.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(configurator.exitCode(), 0);
+    }
+
+    // Waits until the cards have taken count pictures since the program started, as
+    // long as the pictures keep coming.
+    bool waitForPictures(int count) const
+    {
+        for (int seen = capture->picturesBegun(); seen < count; seen = capture->picturesBegun()) {
+            if (!waitUntil([&] { return capture->picturesBegun() > seen; }, kLongWaitMs))
+                return false;
+        }
+        return true;
+    }
+
+    // The commands the cards took from the update's start on.
+    std::vector<RowCapture::Command> commandsFromStart() const
+    {
+        const std::vector<RowCapture::Command> all = capture->commands();
+        const auto start = std::find_if(all.begin(), all.end(), [](const RowCapture::Command& c) {
+            return c.command == kStart;
+        });
+        return {start, all.end()};
+    }
+
+    // The parameter panel's "SendToHW" during the update: refused, and told in a box
+    // whose OK closes it.
+    void sendToHardwareRefused()
+    {
+        ASSERT_NO_FATAL_FAILURE(openParameterPanel());
+        const std::optional<QRect> panel = user->waitForWindow(kPanelTitle);
+        ASSERT_TRUE(panel) << "no parameter panel";
+        EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "opening the panel was refused";
+        ASSERT_TRUE(user->clickTextUntil(*panel, kSendToHW, [this] { return user->shownText(kScreen, kRefusal).has_value(); }));
+        const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
+        ASSERT_TRUE(refusal) << "the refusal is not told";
+        user->snapshot(QStringLiteral("raw-refused-during-update"));
+        // Its OK stands under its text, the first on the rows below.
+        const QRect box(QPoint(kScreen.left(), refusal->top()), QSize(kScreen.width(), kScreen.height() / 4));
+        ASSERT_TRUE(user->clickText(box, kOk)) << "the refusal has no OK";
+        ASSERT_TRUE(waitUntil([&] { return !user->shownText(kScreen, kRefusal).has_value(); }, kLongWaitMs));
+    }
+
     // Whether the progress bar, right of "Progress:", shows a share of the blocks
     // between from and to (as its percentage).
     bool barShowsBetween(int from, int to) const
@@ -301,18 +388,7 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
 
     // The parameter panel opened shows what the cards hold and sends nothing; its
     // "SendToHW" is refused, and told.
-    ASSERT_NO_FATAL_FAILURE(openParameterPanel());
-    const std::optional<QRect> panel = user->waitForWindow(kPanelTitle);
-    ASSERT_TRUE(panel) << "no parameter panel";
-    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "opening the panel was refused";
-    ASSERT_TRUE(user->clickTextUntil(*panel, kSendToHW, [this] { return user->shownText(kScreen, kRefusal).has_value(); }));
-    const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
-    ASSERT_TRUE(refusal) << "the refusal is not told";
-    user->snapshot(QStringLiteral("raw-refused-during-update"));
-    // Its OK stands under its text, the first on the rows below.
-    const QRect box(QPoint(kScreen.left(), refusal->top()), QSize(kScreen.width(), kScreen.height() / 4));
-    ASSERT_TRUE(user->clickText(box, kOk)) << "the refusal has no OK";
-    ASSERT_TRUE(waitUntil([&] { return !user->shownText(kScreen, kRefusal).has_value(); }, kLongWaitMs));
+    ASSERT_NO_FATAL_FAILURE(sendToHardwareRefused());
 
     // The bar shows the blocks the cards took, as they rise: looked at from 10 %,
     // where no percentage it may show holds another one, each time with the blocks held.
@@ -346,9 +422,8 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     EXPECT_EQ(count(kStart), 1);
     EXPECT_EQ(count(kMarker, 1), 1) << "one begin marker";
     EXPECT_EQ(count(kMarker, 0), 1) << "one end marker";
-    const std::vector<RowCapture::Command> all = capture->commands();
-    const auto start = std::find_if(all.begin(), all.end(), [](const RowCapture::Command& c) { return c.command == kStart; });
-    EXPECT_TRUE(std::all_of(start, all.end(), [](const RowCapture::Command& c) {
+    const std::vector<RowCapture::Command> fromStart = commandsFromStart();
+    EXPECT_TRUE(std::all_of(fromStart.begin(), fromStart.end(), [](const RowCapture::Command& c) {
         return c.command == kStart || c.command == kBlock || c.command == kMarker;
     })) << "a command beside the update's went out during it";
     const std::vector<RowCapture::Command> commands = capture->commands();
@@ -385,6 +460,113 @@ TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMa
     ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "the cards got no end marker";
     EXPECT_EQ(count(kMarker, 0), 1);
     EXPECT_EQ(capture->commands().back().command, kMarker) << "the end marker comes after the last block";
+}
+
+// The adapter's link lost for good in the middle of an update: the window says so
+// and unlocks Close; the link back, the update goes on where it was and ends whole
+// at the cards, every block once, its end told as usual.
+TEST_F(RawFirmwareRoadSystemTest, AnAdapterLostMidUpdateIsToldAndTheUpdateGoesOnWhenItIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(loseLinkMidUpdate());
+    user->snapshot(QStringLiteral("raw-adapter-lost"));
+    EXPECT_TRUE(user->shownText(firmware, bed->localInterface()).has_value());
+    EXPECT_TRUE(user->waitForText(firmware, kLinkOff)) << "the link state does not follow";
+    const int blocksWhileLost = blocksAtPeer();
+    EXPECT_LT(blocksWhileLost, kBlocks) << "the update is held by the lost link";
+
+    ASSERT_NO_FATAL_FAILURE(plugCable());
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSent).has_value(); }, 4 * kLongWaitMs))
+        << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
+    EXPECT_FALSE(user->shownText(firmware, kNoLink).has_value()) << "the window still says the link is lost";
+    EXPECT_FALSE(user->shownText(firmware, kLinkOff).has_value()) << "the link state does not follow";
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "no end marker";
+    if (blocksAtPeer() < kBlocks)
+        EXPECT_GT(dropsOnTheWay(), 0) << kBlocks - blocksAtPeer() << " blocks never reached the cards";
+    EXPECT_EQ(count(kBlock), blocksAtPeer()) << "a block went out twice";
+    EXPECT_EQ(count(kStart), 1);
+    EXPECT_EQ(count(kMarker, 0), 1) << "one end marker";
+    EXPECT_EQ(capture->commands().back().command, kMarker) << "the end marker comes last";
+    EXPECT_EQ(logText().count(QStringLiteral("has no link: nothing is sent")), 1) << "the loss is logged once";
+    EXPECT_EQ(logText().count(QStringLiteral("all %1 blocks and the end marker went out").arg(kBlocks)), 1);
+    EXPECT_EQ(configurator.state(), QProcess::Running);
+}
+
+// The adapter's link lost and the window closed meanwhile: the update is cut short
+// at once, without a box to answer, and the log says the cards did not get the
+// whole image. The end marker waits, alone, and reaches the cards first once the
+// link is back; the program goes on and ends cleanly.
+TEST_F(RawFirmwareRoadSystemTest, AWindowClosedWhileItsAdapterIsLostCutsTheUpdateShort)
+{
+    ASSERT_NO_FATAL_FAILURE(loseLinkMidUpdate());
+
+    ASSERT_NO_FATAL_FAILURE(closeFirmwareWindow());
+    const int blocks = blocksAtPeer();
+    EXPECT_EQ(count(kMarker, 0), 0) << "an end marker on a link that was lost";
+
+    ASSERT_NO_FATAL_FAILURE(plugCable());
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "the cards got no end marker";
+    EXPECT_EQ(count(kMarker, 0), 1);
+    EXPECT_EQ(capture->commands().back().command, kMarker) << "no block after the end marker";
+    EXPECT_EQ(blocksAtPeer(), blocks) << "a dropped block went out";
+    EXPECT_LT(blocks, kBlocks);
+
+    ASSERT_NO_FATAL_FAILURE(quitProgram());
+}
+
+// The adapter removed in the middle of an update and the window closed: the update
+// is cut short, its end marker waits for an adapter that never comes back, and the
+// program ends cleanly, its log saying the marker never went out.
+TEST_F(RawFirmwareRoadSystemTest, AWindowClosedWhileItsAdapterIsMissingCutsTheUpdateShortAndTheProgramEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(loseLinkMidUpdate(true));
+    ASSERT_NO_FATAL_FAILURE(closeFirmwareWindow());
+    EXPECT_TRUE(logText().contains(QStringLiteral("is missing: nothing is sent until it is back")));
+    ASSERT_NO_FATAL_FAILURE(quitProgram());
+    EXPECT_TRUE(logText().contains(QStringLiteral("commands that never went out: 1, the first 0x43")));
+    EXPECT_EQ(count(kMarker, 0), 0);
+}
+
+// The frame tick's own keep-alive falls due in the middle of an update: it is not
+// sent and not told. The program's pictures count its ticks from its start, at the
+// least: the update starts shortly before the tick the keep-alive is due at, with
+// no keep-alive or query gone out before that could have restarted the count, and
+// is held in flight past it. The operator's own refused send afterwards is told, once.
+TEST_F(RawFirmwareRoadSystemTest, AKeepAliveFallingInsideAnUpdateIsNotTold)
+{
+    // Long enough, one block every two pictures, to outlast the picture count's lead.
+    constexpr int kLongBlocks = 600;
+    QFile file(imagePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(firmwareImage(kLongBlocks)), kLongBlocks * 1024);
+    file.close();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
+    ASSERT_TRUE(waitForPictures(kKeepAliveTicks - kLongBlocks / 2)) << "the pictures stopped";
+    ASSERT_EQ(count(kKeepAlive), 0) << "the keep-alive fell due before the update: its count restarted";
+    ASSERT_EQ(count(kQuery), 0) << "a query restarted the tick count";
+    ASSERT_NO_FATAL_FAILURE(startUpdate());
+    EXPECT_EQ(count(kKeepAlive), 0) << "the keep-alive fell due before the update";
+
+    // Past the keep-alive's tick with blocks still waiting, held by the cable pulled.
+    ASSERT_TRUE(waitForPictures(kKeepAliveTicks + 2)) << "the pictures stopped";
+    ASSERT_NO_FATAL_FAILURE(pullCable());
+    ASSERT_LT(blocksAtPeer(), kLongBlocks) << "the update ended before the keep-alive's tick";
+    user->snapshot(QStringLiteral("raw-keep-alive-passed"));
+    EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "the keep-alive was told as a refused send";
+    EXPECT_FALSE(logText().contains(QStringLiteral("nothing but the card firmware update goes out")));
+
+    ASSERT_NO_FATAL_FAILURE(sendToHardwareRefused());
+    ASSERT_TRUE(user->raiseWindow(FirmwareWindow::kTitle));
+    ASSERT_NO_FATAL_FAILURE(plugCable());
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSent).has_value(); }, 4 * kLongWaitMs))
+        << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
+    const std::vector<RowCapture::Command> fromStart = commandsFromStart();
+    EXPECT_TRUE(std::none_of(fromStart.begin(), fromStart.end(), [](const RowCapture::Command& c) {
+        return c.command == kKeepAlive || c.command == kQuery;
+    })) << "the program's own commands went out during the update";
+    EXPECT_EQ(logText().count(QStringLiteral("sends nothing while a card firmware update runs")), 1)
+        << "the operator's refused send is told once";
+    EXPECT_EQ(configurator.state(), QProcess::Running);
 }
 
 } // namespace

@@ -528,6 +528,67 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateWhileOneGoesOutIsRefusedAndTheFirstG
     EXPECT_TRUE(QTest::qWaitFor([&] { return !link.firmwareUpdateRuns(); }, kDeadlineMs)) << "the first one ends";
 }
 
+// The adapter lost in the middle of a raw-Ethernet update, as the transport tells
+// it: the warning line names it, and Close alone is unlocked.
+class FirmwareUpdateLostAdapterTest : public FirmwareUpdateTest {
+protected:
+    static constexpr const char* kNoLink = "The network adapter veth-led has no link: nothing is sent until its link is back.";
+
+    void tellAdapter(FakeRawLink& link, const QString& problem)
+    {
+        link.problem = problem;
+        emit CentralHub::instance()->getRawEtherLink()->adapterProblemChanged(problem);
+    }
+
+    void loseAdapter(FakeRawLinkInUse& raw)
+    {
+        ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
+        warning = text("label_Warning");
+        ASSERT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled());
+        tellAdapter(raw.link, kNoLink);
+        EXPECT_EQ(text("label_Warning"), kNoLink);
+        EXPECT_TRUE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the operator may give it up";
+        EXPECT_FALSE(widget<QPushButton>("pushButton_Update")->isEnabled());
+        EXPECT_FALSE(widget<QPushButton>("pushButton_FindCard")->isEnabled());
+        EXPECT_TRUE(notices.shown.isEmpty()) << "no box waits for an answer";
+    }
+
+    QString warning;
+};
+
+// The adapter back, the update goes on: the warning line as it was, Close locked
+// until the update's end, told as usual.
+TEST_F(FirmwareUpdateLostAdapterTest, TheUpdateGoesOnOnceTheAdapterIsBack)
+{
+    FakeRawLinkInUse raw;
+    ASSERT_NO_FATAL_FAILURE(loseAdapter(raw));
+    tellAdapter(raw.link, QString());
+    EXPECT_EQ(text("label_Warning"), warning);
+    EXPECT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the update runs again";
+    EXPECT_TRUE(raw.link.firmwareUpdateRuns());
+
+    raw.link.waiting = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
+    EXPECT_EQ(notices.texts(), QStringList{kRawSent.arg(3)});
+    EXPECT_TRUE(raw.link.keptFirst.empty());
+}
+
+// Closed meanwhile: the update is cut short and its end marker kept to go out
+// first once the adapter can carry it; the window closes at once.
+TEST_F(FirmwareUpdateLostAdapterTest, ClosingTheWindowCutsTheUpdateShort)
+{
+    FakeRawLinkInUse raw;
+    ASSERT_NO_FATAL_FAILURE(loseAdapter(raw));
+    raw.link.cannotSendNow = kNoLink;
+    QSignalSpy closed(window.get(), &FirmwareUpdate::signalClosed);
+    widget<QPushButton>("pushButton_Close")->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(raw.link.firmwareUpdateRuns()) << "the update is over";
+    EXPECT_EQ(raw.link.keptFirst, (std::vector<FakeRawLink::Command>{{0x43, 255, 1, 1024}})) << "its end marker";
+    EXPECT_TRUE(notices.shown.isEmpty());
+}
+
 // In the namespace no adapter is listed, so none is chosen: "Find Card" on raw
 // Ethernet is refused with the reason, each time, and sends nothing.
 TEST_F(FirmwareUpdateTest, RawEthernetFindCardWithoutAChosenAdapterIsRefused)

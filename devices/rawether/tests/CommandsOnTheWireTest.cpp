@@ -4,8 +4,10 @@
 #include "FakeDesktop.h"
 #include "FirmwareUpdateThread.h"
 #include "FrameTestPatterns.h"
+#include "ImageSendThread.h"
 #include "LedScreenManager.h"
 #include "LinkCapture.h"
+#include "MessageLog.h"
 #include "RawEtherLink.h"
 #include "RawTestSupport.h"
 #include "RawVethFixture.h"
@@ -116,6 +118,28 @@ protected:
         frame[9] = char(LedScreenManager::kQueryCommand);
         frame[11] = char(kind);
         return veth->peer().send(frame + data);
+    }
+
+    // The adapter's link lost or back, as the transport's link watch finds it at its next look.
+    bool setAdapterLink(bool up)
+    {
+        if (!setLink(veth->localInterface(), {up ? QStringLiteral("up") : QStringLiteral("down")}))
+            return false;
+        return deliveredUntil([&] {
+            link->refreshNetDevice();
+            return link->adapterProblem().isEmpty() == up;
+        });
+    }
+
+    // While the adapter has no link, the pictures offered leave nothing on the wire.
+    void offerPicturesWhileLost()
+    {
+        QImage none;
+        for (int run = 0; run < 2 * ImageSendThread::kRunsPerCommand; ++run) {
+            link->slotSendScreenImage(&none);
+            deliveredUntil([&] { return !link->hasUnwrittenFrames(); });
+        }
+        EXPECT_TRUE(LinkCapture::quiet(veth->peer())) << "sent while the link was lost";
     }
 
     static const WireCommand* find(const std::vector<WireCommand>& commands, uchar command)
@@ -365,6 +389,96 @@ TEST_F(CommandsOnTheWireTest, AQuitDuringAnUpdateSendsTheEndMarkerWhilePicturesG
         peer.join();
         EXPECT_EQ(markers, 4) << "the end marker's four copies";
         start();
+    }
+}
+
+// The adapter's link lost in the middle of an update, again and again: the link
+// says so once as it goes and once as it comes back, nothing leaves meanwhile, and
+// once it is back the update goes on where it was: every block once, in order, and
+// the end marker last.
+TEST_F(CommandsOnTheWireTest, AnUpdateWhoseLinkIsLostGoesOnWhereItWasOnceItIsBack)
+{
+    QTemporaryDir dir;
+    QString path;
+    constexpr int kBlocks = 6;
+    const QByteArray image = writeFirmware(dir, kBlocks * 1024, path);
+    QSignalSpy told(link.get(), &RawEtherLink::adapterProblemChanged);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        told.clear();
+        ASSERT_EQ(manager->firmwareUpdate(path), 1);
+        ASSERT_TRUE(manager->updateThread()->wait(hangDeadlineMs()));
+        // The start, the begin marker and the first blocks; the rest in flight.
+        std::vector<WireCommand> commands = commandsAtPeer(size_t(3 + round));
+        // The last one is counted out once its run has ended.
+        ASSERT_TRUE(deliveredUntil([&] { return !link->hasUnwrittenFrames(); }));
+        const int waiting = link->waitingCommands();
+
+        ASSERT_TRUE(setAdapterLink(false));
+        ASSERT_NO_FATAL_FAILURE(offerPicturesWhileLost());
+        EXPECT_EQ(link->waitingCommands(), waiting) << "the commands wait, none lost";
+        ASSERT_TRUE(setAdapterLink(true));
+        ASSERT_EQ(told.count(), 2);
+        EXPECT_TRUE(told[0][0].toString().contains(veth->localInterface())) << told[0][0].toString().toStdString();
+        EXPECT_TRUE(told[0][0].toString().contains("has no link"));
+        EXPECT_TRUE(told[1][0].toString().isEmpty()) << "sending again";
+
+        const std::vector<WireCommand> rest = commandsAtPeer(size_t(waiting));
+        commands.insert(commands.end(), rest.begin(), rest.end());
+        ASSERT_EQ(commands.size(), size_t(kBlocks + 3));
+        EXPECT_EQ(commands.front().command, FirmwareUpdateThread::kStartCommand);
+        for (int block = 0; block < kBlocks; ++block) {
+            const WireCommand& sent = commands[size_t(2 + block)];
+            EXPECT_EQ(sent.command, FirmwareUpdateThread::kBlockCommand) << block;
+            EXPECT_EQ(sent.extra, unsigned(block * 1024)) << block;
+            EXPECT_EQ(sent.payload, image.mid(block * 1024, 1024)) << block;
+        }
+        EXPECT_EQ(commands.back().command, FirmwareUpdateThread::kMarkerCommand);
+        EXPECT_EQ(commands.back().payload[0], '\0') << "the end marker";
+        EXPECT_TRUE(LinkCapture::quiet(veth->peer()));
+        // The manager's tick finds none waiting, and the update ends.
+        ASSERT_TRUE(deliveredUntil([&] {
+            manager->frameTick();
+            return !link->firmwareUpdateRuns();
+        }));
+    }
+}
+
+// An update given up while its adapter has no link, again and again: cut short, its
+// waiting blocks dropped, and its end marker waits alone; once the link is back it
+// goes out first, and nothing of the update waits after it.
+TEST_F(CommandsOnTheWireTest, AnUpdateGivenUpWhileItsLinkIsLostSendsItsEndMarkerFirstOnceItIsBack)
+{
+    QTemporaryDir dir;
+    QString path;
+    writeFirmware(dir, 20 * 1024, path);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_EQ(manager->firmwareUpdate(path), 1);
+        // Given up while still queueing in one round, with its blocks waiting in the others.
+        if (round > 0)
+            ASSERT_TRUE(manager->updateThread()->wait(hangDeadlineMs()));
+        ASSERT_EQ(commandsAtPeer(2).size(), 2u) << "the start and the begin marker";
+        ASSERT_TRUE(setAdapterLink(false));
+
+        MessageLog log;
+        EXPECT_TRUE(manager->firmwareUpdateCutShort());
+        EXPECT_FALSE(link->firmwareUpdateRuns());
+        EXPECT_EQ(link->waitingCommands(), 1) << "the end marker alone";
+        EXPECT_TRUE(log.mentions("card firmware update cut short after 0 of 20 blocks: the cards did not get the "
+                                 "whole image")) << log.lines().join('\n').toStdString();
+        EXPECT_TRUE(log.mentions("its end marker goes out first once it can: The network adapter "
+                                 + veth->localInterface() + " has no link"));
+        ASSERT_NO_FATAL_FAILURE(offerPicturesWhileLost());
+
+        ASSERT_TRUE(setAdapterLink(true));
+        const std::vector<WireCommand> after = commandsAtPeer(1);
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0].command, FirmwareUpdateThread::kMarkerCommand);
+        EXPECT_EQ(after[0].payload[0], '\0') << "the end marker";
+        ASSERT_TRUE(deliveredUntil([&] { return !link->hasUnwrittenFrames(); }));
+        EXPECT_EQ(link->waitingCommands(), 0) << "nothing of the update after its end marker";
+        EXPECT_FALSE(manager->firmwareUpdateCutShort()) << "nothing left to cut";
     }
 }
 

@@ -46,6 +46,14 @@ public:
             return cannotSendNow;
         return sendPackage(data, length, command, card, extra) == 0 ? QString() : QStringLiteral("refused");
     }
+    // As sendCommandNow; the refused command is kept, as the transport keeps it.
+    QString sendCommandFirst(const uchar* data, uint length, uchar command, uchar card, uint extra) override
+    {
+        const QString why = sendCommandNow(data, length, command, card, extra);
+        if (!why.isEmpty())
+            keptFirst.push_back({command, card, extra, length});
+        return why;
+    }
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
@@ -67,6 +75,7 @@ public:
     }
     void refreshNetDevice() override { ++refreshes; }
     void updateNetDevList() override { ++listUpdates; }
+    QString adapterProblem() const override { return problem; }
     int getNetDevNum() const override { return adapterInUse; }
     QString getCurrectNetDevName() const override { return adapterName; }
     bool adapterWasTaken() const override { return adapterTaken; }
@@ -78,6 +87,7 @@ public:
 
     std::atomic<int> waiting{0}; // the commands the test says are still queued
     QString cannotSendNow;        // why sendCommandNow fails, when set
+    std::vector<Command> keptFirst; // commands sendCommandFirst kept to go out first
     bool adapterTaken = false;    // adapterName was taken, not chosen
     std::mutex commandMutex;
     std::vector<Command> commands;
@@ -90,6 +100,7 @@ public:
     int listUpdates = 0;
     int adapterInUse = 0;
     QString adapterName;
+    QString problem; // why nothing goes out, as the test sets it
     QString loadName;
     std::vector<std::pair<QString, int>> opened; // name and index of each initNetWorkLoad
     uchar mac[6] = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};

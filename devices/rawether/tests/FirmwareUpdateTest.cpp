@@ -218,36 +218,54 @@ TEST_F(FirmwareUpdateTest, TheLinkCarriesTheUpdateUntilItsCommandsHaveGoneOut)
     waitForThread(manager->updateThread());
 }
 
-// A stop while the update's commands still wait, as at a quit, cuts it short: the
-// log says so with the blocks gone, and the cards get the end marker at once, or
-// the log says why they cannot.
+// A stop while the update's commands still wait, as at a quit, or the operator
+// giving it up, cuts it short: the log says so with the blocks gone, and the cards
+// get the end marker at once. When it cannot go now, a quit says why; given up, the
+// program goes on and the marker is kept to go out first.
 TEST_F(FirmwareUpdateTest, AStopBeforeTheLastCommandLeftCutsTheUpdateShortAndSendsTheEndMarker)
 {
     const struct {
         const char* what;
+        bool givenUp;
         QString cannot;
-    } cases[] = {{"sent at once", QString()}, {"cannot be sent", QStringLiteral("the adapter has no link")}};
+    } cases[] = {{"a quit, sent at once", false, QString()},
+                 {"a quit, cannot be sent", false, QStringLiteral("the adapter has no link")},
+                 {"given up, sent at once", true, QString()},
+                 {"given up, kept", true, QStringLiteral("the adapter has no link")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         primedThread();
         MessageLog log;
         link.cannotSendNow = c.cannot;
+        link.keptFirst.clear();
         // Three blocks: one has gone out.
         runUpdate(write(firmware(3000, true)), {6, 3});
         link.commands.clear();
         link.payloads.clear();
-        EXPECT_EQ(manager->firmwareUpdateStop(), 1);
-        EXPECT_TRUE(log.mentions("card firmware update cut short after 1 of 3 blocks")) << log.lines().join('\n').toStdString();
+        if (c.givenUp)
+            EXPECT_TRUE(manager->firmwareUpdateCutShort());
+        else
+            EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+        EXPECT_TRUE(log.mentions("card firmware update cut short after 1 of 3 blocks: the cards did not get the whole "
+                                 "image")) << log.lines().join('\n').toStdString();
         EXPECT_FALSE(link.firmwareUpdateRuns());
+        EXPECT_EQ(manager->updateThread(), nullptr) << "the next update starts afresh";
+        const std::vector<Command> marker{{0x43, 255, 1, 1024}};
         if (c.cannot.isEmpty()) {
-            ASSERT_EQ(link.commands, (std::vector<Command>{{0x43, 255, 1, 1024}}));
+            ASSERT_EQ(link.commands, marker);
             EXPECT_EQ(link.payloads[0], QByteArray(1024, '\0')) << "the end marker";
             EXPECT_TRUE(log.mentions("its end marker went out"));
+        } else if (c.givenUp) {
+            EXPECT_EQ(link.keptFirst, marker);
+            EXPECT_TRUE(log.mentions("its end marker goes out first once it can: " + c.cannot));
         } else {
             EXPECT_TRUE(link.commands.empty());
+            EXPECT_TRUE(link.keptFirst.empty());
             EXPECT_TRUE(log.mentions("the end marker cannot be sent: " + c.cannot));
         }
     }
+    link.cannotSendNow.clear();
+    EXPECT_FALSE(manager->firmwareUpdateCutShort()) << "without an update nothing is cut";
 }
 
 TEST_F(FirmwareUpdateTest, AGivenAnswerIsTakenOnlyFromTheCard)

@@ -35,6 +35,10 @@ ImageSendThread::~ImageSendThread()
     }
     m_stateChanged.notify_all();
     m_thread.join();
+    // Kept for an adapter that never came back, as an update's end marker is.
+    if (!m_commands.isEmpty())
+        qCWarning(lcRawEther, "commands that never went out: %d, the first 0x%02x", m_commands.size(),
+                  m_commands.oldest().command);
 }
 
 int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra)
@@ -48,20 +52,26 @@ int ImageSendThread::queueCommand(const uchar* data, uint length, uchar command,
     return 0;
 }
 
-int ImageSendThread::sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra)
+int ImageSendThread::sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra,
+                                    Unsent unsent)
 {
     std::lock_guard<std::mutex> locker(m_runMutex);
     if (!m_commands.isEmpty())
         qCInfo(lcRawEther, "%d waiting commands dropped for command 0x%02x", m_commands.size(), command);
     m_commands.clear();
-    m_waiting = 0;
-    if (!m_enabled || !m_adapter.isOpen())
-        return PcapAdapter::NotOpen;
-    if (!m_commands.push(data, length, command, card, extra))
+    if (!m_commands.push(data, length, command, card, extra)) {
+        m_waiting = 0;
         return PcapAdapter::NoData;
-    CommandFrame::build(m_commands.oldest(), m_frame);
-    m_commands.clear();
-    return sendLeadingCopies();
+    }
+    int result = PcapAdapter::NotOpen;
+    if (m_enabled && m_adapter.isOpen()) {
+        CommandFrame::build(m_commands.oldest(), m_frame);
+        result = sendLeadingCopies();
+    }
+    if (result == PcapAdapter::Sent || unsent == Unsent::Dropped)
+        m_commands.clear();
+    m_waiting = m_commands.size();
+    return result;
 }
 
 void ImageSendThread::takePicture(const QImage* picture)

@@ -38,11 +38,15 @@ public:
     int queueCommand(const uchar* data, uint length, uchar command, uchar card, uint extra);
     // Read without the run's lock: a caller never waits for a picture being sent.
     int waitingCommands() const { return m_waiting.load(); }
+    // What becomes of a command sent now that cannot go out: dropped, for a
+    // program that ends; kept, alone, to go out first once the adapter can carry it.
+    enum class Unsent { Dropped, KeptFirst };
     // Drops every waiting command and sends this one at once, after the run in
-    // progress: for a program that ends with a command the cards still need.
-    // PcapAdapter::Sent once its four copies left, else why not (NotOpen before
-    // the adapter was opened, or while it is disabled).
-    int sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra);
+    // progress: for a command the cards still need. PcapAdapter::Sent once its
+    // four copies left, else why not (NotOpen before the adapter was opened, while
+    // it is closed or disabled).
+    int sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra,
+                       Unsent unsent = Unsent::Dropped);
 
     // Copies picture and starts a run, unless a run is in progress or the exit flag
     // is set. The picture of the last run, unchanged (the same cacheKey()), is not

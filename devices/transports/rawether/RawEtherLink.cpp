@@ -85,7 +85,17 @@ int RawEtherLink::waitingCommands() const
 
 QString RawEtherLink::sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra)
 {
-    const int result = m_imageThread->sendCommandNow(data, length, command, card, extra);
+    return sentNowOrWhy(m_imageThread->sendCommandNow(data, length, command, card, extra));
+}
+
+QString RawEtherLink::sendCommandFirst(const uchar* data, uint length, uchar command, uchar card, uint extra)
+{
+    return sentNowOrWhy(
+        m_imageThread->sendCommandNow(data, length, command, card, extra, ImageSendThread::Unsent::KeptFirst));
+}
+
+QString RawEtherLink::sentNowOrWhy(int result) const
+{
     if (result == PcapAdapter::Sent)
         return {};
     const QString why = problem(false);
@@ -334,6 +344,7 @@ void RawEtherLink::tell(Told state)
         qCInfo(lcRawEther, "sending on the network adapter %s", qPrintable(m_chosen));
     else
         qCWarning(lcRawEther, "%s", qPrintable(problem(false)));
+    emit adapterProblemChanged(problem(true));
 }
 
 void RawEtherLink::adoptAdapterInUse()

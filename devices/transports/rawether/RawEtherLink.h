@@ -43,6 +43,7 @@ public:
     int sendPackage(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     int waitingCommands() const override;
     QString sendCommandNow(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
+    QString sendCommandFirst(const uchar* data, uint length, uchar command, uchar card, uint extra) override;
     void startSendPkg(int, int) override {}
     void pauseSending() override {}
     void resumeSending() override {}
@@ -92,7 +93,7 @@ public:
     // adapter's are refused: false.
     bool chooseAdapter(const QString& name);
     // Why nothing goes out on the chosen adapter; empty while it is open.
-    QString adapterProblem() const;
+    QString adapterProblem() const override;
     void refreshNetDevice() override;
     void updateNetDevList() override;
     void setFindStart() override;
@@ -117,8 +118,13 @@ signals:
     void signalProcessRatio(int max, int ratio);
     void signalProcessFinished();
     void signalInformation(const QString& title, const QString& text);
+    // Why nothing goes out on the chosen adapter, in the window's language, told
+    // once as it changes (the adapter lost, its link gone); empty once it sends again.
+    void adapterProblemChanged(const QString& problem);
 
 private:
+    // Empty once a command sent now went out, else why not.
+    QString sentNowOrWhy(int result) const;
     // Commands other than the update's own are refused while it runs.
     bool refusedWhileFirmwareUpdates(uchar command);
 

@@ -300,9 +300,11 @@ TEST_F(ImageSendOverVethTest, TheWaitingCommandsAreCountedWhileAPictureIsBeingSe
     EXPECT_EQ(counts, (std::vector<int>{3, 2, 1, 0}));
 }
 
-// A program that ends with a command the cards still need sends it at once: the
-// commands still waiting are dropped, the command leaves four times without a
-// picture. Before the adapter opens it cannot, and says so.
+// A command the cards still need is sent at once: the commands still waiting are
+// dropped, the command leaves four times without a picture. Before the adapter
+// opens it cannot, and says so: for a program that ends it is dropped, for one that
+// goes on it waits alone, first out once the adapter is open, or told as never
+// sent when the transport ends before.
 TEST_F(ImageSendOverVethTest, ACommandSentNowLeavesAtOnceAndDropsTheWaitingOnes)
 {
     const uchar payload[4] = {1, 2, 3, 4};
@@ -319,11 +321,19 @@ TEST_F(ImageSendOverVethTest, ACommandSentNowLeavesAtOnceAndDropsTheWaitingOnes)
     }
     EXPECT_TRUE(LinkCapture::quiet(link.peer()));
 
+    MessageLog log;
     PcapAdapter notYetOpen;
-    ImageSendThread early{notYetOpen};
-    ASSERT_EQ(early.queueCommand(payload, sizeof payload, 0x40, 0xFF, 0), 0);
-    EXPECT_EQ(early.sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1), PcapAdapter::NotOpen);
-    EXPECT_EQ(early.waitingCommands(), 0);
+    auto early = std::make_unique<ImageSendThread>(notYetOpen);
+    ASSERT_EQ(early->queueCommand(payload, sizeof payload, 0x40, 0xFF, 0), 0);
+    EXPECT_EQ(early->sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1), PcapAdapter::NotOpen);
+    EXPECT_EQ(early->waitingCommands(), 0);
+    ASSERT_EQ(early->queueCommand(payload, sizeof payload, 0x40, 0xFF, 0), 0);
+    EXPECT_EQ(early->sendCommandNow(marker, sizeof marker, 0x43, 0xFF, 1, ImageSendThread::Unsent::KeptFirst),
+              PcapAdapter::NotOpen);
+    EXPECT_EQ(early->waitingCommands(), 1) << "the command alone waits";
+    early.reset();
+    EXPECT_EQ(log.lines().filter("commands that never went out: 1, the first 0x43").size(), 1)
+        << "what never went out is told as the transport ends";
 }
 
 // The transport's diagnostics, switched on for one test and kept.

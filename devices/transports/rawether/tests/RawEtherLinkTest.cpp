@@ -366,13 +366,14 @@ TEST_F(RawEtherLinkOverVethTest, APictureGoesOutAsRowsBehindFourEmptyFrames)
 }
 
 // The chosen adapter's link lost and back: nothing goes out meanwhile, then the
-// adapter is opened again, and the log says each once.
+// adapter is opened again, and the log and the link's signal say each once.
 TEST_F(RawEtherLinkOverVethTest, TheChosenAdapterIsOpenedAgainWhenItsLinkReturns)
 {
     MessageLog log;
     link->setLoadNetDevName(veth.localInterface());
     link->initNetWorkLoad(7);
     ASSERT_TRUE(link->adapterProblem().isEmpty()) << link->adapterProblem().toStdString();
+    QSignalSpy told(link.get(), &RawEtherLink::adapterProblemChanged);
     QImage picture = LinkCapture::patternedPicture(700, 3);
     const int perPicture = LinkCapture::framesOfPicture(700, 3);
     const auto sendPicture = [&] {
@@ -400,6 +401,10 @@ TEST_F(RawEtherLinkOverVethTest, TheChosenAdapterIsOpenedAgainWhenItsLinkReturns
     EXPECT_EQ(link->getCurrectNetDevName(), veth.localInterface());
     EXPECT_EQ(log.lines().filter("has no link").size(), 1);
     EXPECT_EQ(log.lines().filter("sending on the network adapter").size(), 2);
+    ASSERT_EQ(told.count(), 2);
+    EXPECT_EQ(told[0][0].toString(), QStringLiteral("The network adapter %1 has no link: nothing is sent until its link "
+                                                    "is back.").arg(veth.localInterface()));
+    EXPECT_EQ(told[1][0].toString(), QString()) << "sending again";
 }
 
 // tcpdump on the sending computer, the usual first check of the cable: a capture on
