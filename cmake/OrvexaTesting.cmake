@@ -1,5 +1,5 @@
 # orvexa_add_test(<name> SOURCES ... LIBS ... [LABELS tsan|asan] [ENV ...] [GL] [SLOW] [NETWORK] [LAUNCHER <program>]
-#                 [SCREENS <width>x<height> ...])
+#                 [SCREENS <width>x<height> ...] [SHARDS <count>])
 # One GoogleTest binary per module. LABELS tsan/asan make the test script build and
 # run the binary once more under ThreadSanitizer/AddressSanitizer; a sanitizer build
 # registers only the binaries labelled for it. Each binary runs whole, as GoogleTest
@@ -15,6 +15,8 @@
 # transports, the hub's sockets): where no network namespace can be made for them
 # they skip, and say why, rather than reach the user's network.
 # LAUNCHER runs the binary through a program of the test's own.
+# SHARDS sets the number of shards, for a binary of few cases one of which takes
+# minutes: the others need not wait for it.
 # Every test runs with a runtime folder, a home and a temporary folder of its own
 # (in-own-folders.sh), never the user's, and fails when it leaves a process running;
 # and in a network namespace of its own (in-own-network.sh), never the user's network.
@@ -85,7 +87,7 @@ function(orvexa_add_test name)
   if(NOT ORVEXA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GL;SLOW;NETWORK" "LAUNCHER" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
+  cmake_parse_arguments(T "GL;SLOW;NETWORK" "LAUNCHER;SHARDS" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
   if(T_SCREENS)
     set(T_GL TRUE)
   endif()
@@ -133,7 +135,9 @@ function(orvexa_add_test name)
   endif()
 
   set(shards 1)
-  if(NOT T_GL)
+  if(T_SHARDS)
+    set(shards ${T_SHARDS})
+  elseif(NOT T_GL)
     orvexa_count_cases(cases ${T_SOURCES})
     math(EXPR shards "(${cases} + ${ORVEXA_CASES_PER_SHARD} - 1) / ${ORVEXA_CASES_PER_SHARD}")
   endif()
