@@ -41,6 +41,6 @@ int BurstWriter::send(int fd, mmsghdr* messages, int count, Wait wait)
 
 bool BurstWriter::boundWaits(int fd)
 {
-    const timeval stall = {0, SendStall::kStallMs * 1000};
+    const timeval stall = {SendStall::kStallMs / 1000, SendStall::kStallMs % 1000 * 1000};
     return setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &stall, sizeof stall) == 0;
 }

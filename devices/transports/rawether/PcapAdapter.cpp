@@ -56,7 +56,7 @@ pcap_t* openCapture(const QByteArray& name)
 // A packet socket that only sends (protocol 0), bound to the named adapter; -1
 // where there is none. Unlike the capture's socket it is handed no frames, so a
 // link that went down leaves no error on it for the first send once it is back.
-// It waits for room inside its sends, each wait bounded (BurstWriter::InKernel).
+// It waits for room inside its sends, each wait bounded (BurstWriter::Wait::InKernel).
 int openSendSocket(const QByteArray& name)
 {
     const int index = static_cast<int>(if_nametoindex(name.constData()));
