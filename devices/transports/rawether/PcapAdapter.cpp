@@ -56,6 +56,7 @@ pcap_t* openCapture(const QByteArray& name)
 // A packet socket that only sends (protocol 0), bound to the named adapter; -1
 // where there is none. Unlike the capture's socket it is handed no frames, so a
 // link that went down leaves no error on it for the first send once it is back.
+// It waits for room inside its sends, each wait bounded (BurstWriter::Wait::InKernel).
 int openSendSocket(const QByteArray& name)
 {
     const int index = static_cast<int>(if_nametoindex(name.constData()));
@@ -63,7 +64,8 @@ int openSendSocket(const QByteArray& name)
     sockaddr_ll address = {};
     address.sll_family = AF_PACKET;
     address.sll_ifindex = index;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0
+        && (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !BurstWriter::boundWaits(fd))) {
         ::close(fd);
         return -1;
     }
@@ -269,8 +271,9 @@ int PcapAdapter::sendFramesLocked(mmsghdr* messages, int count)
 {
     // Only the image thread sends, and the read lock keeps an open from closing the
     // handle underneath. The socket that only sends, where there is one.
-    const int fd = m_sendSocket >= 0 ? m_sendSocket : pcap_fileno(m_handle);
-    return BurstWriter::send(fd, messages, count) == count ? Sent : ShortBurst;
+    const int sent = m_sendSocket >= 0 ? BurstWriter::send(m_sendSocket, messages, count, BurstWriter::Wait::InKernel)
+                                       : BurstWriter::send(pcap_fileno(m_handle), messages, count);
+    return sent == count ? Sent : ShortBurst;
 }
 
 int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)

@@ -53,12 +53,15 @@ std::vector<Frame> readFrames(int fd, int count, int waitMs = hangDeadlineMs())
 
 // A datagram socket pair whose sending end buffers only a few frames: the kernel
 // takes a long run from it only in parts, as a packet socket does when its send
-// buffer is full.
-class BurstWriterTest : public ::testing::Test {
+// buffer is full. The writer waits for room in either of its ways.
+class BurstWriterTest : public ::testing::TestWithParam<BurstWriter::Wait> {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM, 0, ends), 0);
+        if (GetParam() == BurstWriter::Wait::InKernel) {
+            ASSERT_TRUE(BurstWriter::boundWaits(ends[0]));
+        }
         const int smallest = 1; // the kernel rounds it up to its minimum
         ASSERT_EQ(setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &smallest, sizeof smallest), 0);
         socklen_t length = sizeof sendBuffer;
@@ -80,7 +83,9 @@ protected:
             queue.append(frame.data(), 8, frame.data() + 8, static_cast<int>(frame.size()) - 8);
         }
         int left = 0;
-        queue.transmit([&](mmsghdr* messages, int count) { return left = BurstWriter::send(ends[0], messages, count); });
+        queue.transmit([&](mmsghdr* messages, int count) {
+            return left = BurstWriter::send(ends[0], messages, count, GetParam());
+        });
         return left;
     }
 
@@ -88,7 +93,7 @@ protected:
     int sendBuffer = 0;
 };
 
-TEST_F(BurstWriterTest, ARunCutShortByAFullSendBufferStillDeliversEveryFrameInOrder)
+TEST_P(BurstWriterTest, ARunCutShortByAFullSendBufferStillDeliversEveryFrameInOrder)
 {
     constexpr int kFrames = 3000;
     ASSERT_LT(sendBuffer, 10 * kFrameBytes) << "the run must not fit the send buffer";
@@ -108,7 +113,7 @@ TEST_F(BurstWriterTest, ARunCutShortByAFullSendBufferStillDeliversEveryFrameInOr
         ASSERT_EQ(got[static_cast<size_t>(i)], frames[static_cast<size_t>(i)]) << "frame " << i;
 }
 
-TEST_F(BurstWriterTest, ARunNobodyTakesIsGivenUpAndTellsHowManyOfItsFirstFramesLeft)
+TEST_P(BurstWriterTest, ARunNobodyTakesIsGivenUpAndTellsHowManyOfItsFirstFramesLeft)
 {
     std::vector<Frame> frames;
     for (int i = 0; i < 200; ++i)
@@ -122,7 +127,7 @@ TEST_F(BurstWriterTest, ARunNobodyTakesIsGivenUpAndTellsHowManyOfItsFirstFramesL
         EXPECT_EQ(numberOf(got[static_cast<size_t>(i)]), i);
 }
 
-TEST_F(BurstWriterTest, AFrameTheSocketRefusesIsSkippedAndTheOthersFollowInOrder)
+TEST_P(BurstWriterTest, AFrameTheSocketRefusesIsSkippedAndTheOthersFollowInOrder)
 {
     std::vector<Frame> frames;
     for (int i = 0; i < 50; ++i)
@@ -140,12 +145,18 @@ TEST_F(BurstWriterTest, AFrameTheSocketRefusesIsSkippedAndTheOthersFollowInOrder
     EXPECT_EQ(numbers, expected);
 }
 
-TEST_F(BurstWriterTest, ASocketThatCannotSendEndsTheRunAtOnce)
+TEST_P(BurstWriterTest, ASocketThatCannotSendEndsTheRunAtOnce)
 {
     std::vector<Frame> frames{numberedFrame(0), numberedFrame(1)};
     close(ends[0]);
     ends[0] = -1; // EBADF, as the frames of a device that went away
     EXPECT_EQ(transmit(frames), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Waits, BurstWriterTest,
+                         ::testing::Values(BurstWriter::Wait::Poll, BurstWriter::Wait::InKernel),
+                         [](const ::testing::TestParamInfo<BurstWriter::Wait>& wait) {
+                             return wait.param == BurstWriter::Wait::Poll ? "Polling" : "InTheKernel";
+                         });
 
 } // namespace
