@@ -5,12 +5,14 @@
 // configurator itself; the configurator reads the player's frame block and sends
 // its rows on the adapter it was set to.
 #include "BlockWatch.h"
+#include "ConfiguratorWindows.h"
 #include "archive/DataFolder.h"
 #include "DesktopPainter.h"
 #include "DesktopUser.h"
 #include "LocalSocketPath.h"
 #include "PrintPicture.h"
 #include "PrivateNamespaces.h"
+#include "ProgramInNamespace.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
 #include "ShownText.h"
@@ -48,12 +50,12 @@ const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 3;
 constexpr int kKeyPaceMs = 150;
-// The main window's title, its Settings menu with Display Settings, and the
-// configurator's window that shows, at the first start (in Chinese).
+// The main window's title and its Settings menu with Display Settings, at the
+// first start (in Chinese); the configurator's hardware window shows from there.
 const char* const kMainWindowTitle = "Orvexa 播放器";
 const char* const kSettingsMenu = "设置";
 const char* const kDisplaySettings = "显示屏设置";
-const char* const kHardwareSettingTitle = "显示屏设置";
+using ConfiguratorWindows::kHardwareSettingTitle;
 // Pictures looked at on the wire, each of them, once that many arrived whole: enough to
 // judge what arrives (how many arrive a second is measured by bench/program-road.sh, not here).
 constexpr size_t kPicturesJudged = 100;
@@ -67,24 +69,17 @@ constexpr int kRowsSeen = 600;
 // 25 a second the configurator would have sent as many pictures, some 50,000 frames.
 constexpr int kPicturesPublished = 200;
 
-// The configurator's own windows on its first start (in Chinese): its main window,
-// its System menu and Firmware Update, its Function Card with the access code and
-// the card window's Add, which opens the multi-function card search.
+// The configurator's own windows on its first start (in Chinese): its System menu
+// and Firmware Update, its Function Card behind the access code and the card
+// window's Add, which opens the multi-function card search.
 namespace configurator {
-const char* const kMainWindowTitle = "显示屏配置";
 const char* const kSystemMenu = "系统";
 const char* const kFirmwareTitle = "固件升级";
 const char* const kFunctionCard = "多功能卡";
-const char* const kPasswordTitle = "密码窗口";
-const char* const kAccessCode = "361";
 const char* const kCardWindowTitle = "多功能卡";
 const char* const kAdd = "添加";
 const char* const kSearchTitle = "查找多功能卡";
-// Its main window's Screen Config, the hardware window's Screen Setting, the
-// parameter panel and its "Save to hardware".
-const char* const kScreenConfig = "显示屏配置";
-const char* const kScreenSetting = "显示屏设置";
-const char* const kParametersTitle = "参数设置";
+// The parameter panel's "Save to hardware".
 const char* const kSaveToHardware = "保存到硬件";
 } // namespace configurator
 // What the configurator's log says while no adapter is chosen and several have a link,
@@ -105,18 +100,6 @@ bool openMenu(DesktopUser& user, const QPoint& at, int button)
 }
 
 // A key, at a person's pace: a menu takes each key before the next.
-// Clicks the text in the window until the access code is asked, and gives it.
-void giveAccessCodeFor(DesktopUser& user, const QRect& window, const char* text)
-{
-    const QString passwordTitle = QString::fromUtf8(configurator::kPasswordTitle);
-    ASSERT_TRUE(user.clickTextUntil(window, QString::fromUtf8(text),
-                                    [&] { return user.shownWindow(passwordTitle).has_value(); }))
-        << "no access code asked";
-    ASSERT_TRUE(user.focusWindow(passwordTitle));
-    user.type(QString::fromLatin1(configurator::kAccessCode));
-    user.press(XK_Return);
-}
-
 void type(DesktopUser& user, unsigned long keySym)
 {
     user.press(keySym);
@@ -202,12 +185,8 @@ protected:
     // the programs it starts, in log().
     void start(const QString& program)
     {
-        player.setProcessEnvironment(x->clientEnvironment());
-        player.setProcessChannelMode(QProcess::MergedChannels);
-        player.setStandardOutputFile(log());
-        player.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(),
-                                            kProgramDir + QLatin1Char('/') + program});
-        ASSERT_TRUE(player.waitForStarted(kLongWaitMs));
+        const QString path = kProgramDir + QLatin1Char('/') + program;
+        ASSERT_TRUE(ProgramInNamespace::start(player, *x, bed->localNamespace(), path, log()));
     }
 
     void stopFromTheScreensMenu(DesktopUser& user)
@@ -231,8 +210,7 @@ protected:
         const QRect menu(QPoint(mainWindow->left(), settings->bottom() + 1), mainWindow->bottomRight());
         ASSERT_TRUE(user.clickText(menu, QString::fromUtf8(kDisplaySettings)))
             << "the Settings menu shows no Display Settings";
-        ASSERT_TRUE(waitUntil([&] { return user.shownWindow(QString::fromUtf8(kHardwareSettingTitle)).has_value(); },
-                              kLongWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return user.shownWindow(kHardwareSettingTitle).has_value(); }, kLongWaitMs))
             << "the configurator's hardware setting window is not on screen";
     }
 
@@ -240,7 +218,7 @@ protected:
     // the multi-function card search from the card window behind the access code.
     void openFirmwareWindowAndCardSearch(DesktopUser& user)
     {
-        const QString mainTitle = QString::fromUtf8(configurator::kMainWindowTitle);
+        const QString mainTitle = ConfiguratorWindows::kMainWindowTitle;
         const std::optional<QRect> main = user.waitForWindow(mainTitle);
         ASSERT_TRUE(main) << "the configurator's main window is not shown";
         const std::optional<QRect> system = user.waitForText(*main, QString::fromUtf8(configurator::kSystemMenu));
@@ -253,7 +231,9 @@ protected:
 
         // The firmware window lies over the main window.
         ASSERT_TRUE(user.raiseWindow(mainTitle));
-        ASSERT_NO_FATAL_FAILURE(giveAccessCodeFor(user, *main, configurator::kFunctionCard));
+        const QString failure =
+            ConfiguratorWindows::giveAccessCodeFor(user, *main, QString::fromUtf8(configurator::kFunctionCard));
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         const std::optional<QRect> cards = user.waitForWindow(QString::fromUtf8(configurator::kCardWindowTitle));
         ASSERT_TRUE(cards) << "the card window does not open";
         const QString searchTitle = QString::fromUtf8(configurator::kSearchTitle);
@@ -299,17 +279,9 @@ protected:
     // access code, and "Save to hardware" in the parameter panel that opens.
     void saveAllToHardware(DesktopUser& user)
     {
-        const QString mainTitle = QString::fromUtf8(configurator::kMainWindowTitle);
-        const std::optional<QRect> main = user.waitForWindow(mainTitle);
-        ASSERT_TRUE(main) << "the configurator's main window is not shown";
-        const QString hardware = QString::fromUtf8(kHardwareSettingTitle);
-        ASSERT_TRUE(user.clickTextUntil(*main, QString::fromUtf8(configurator::kScreenConfig),
-                                        [&] { return user.shownWindow(hardware).has_value(); }))
-            << "Display Settings does not open";
-        const std::optional<QRect> settings = user.waitForWindow(hardware);
-        ASSERT_TRUE(settings);
-        ASSERT_NO_FATAL_FAILURE(giveAccessCodeFor(user, *settings, configurator::kScreenSetting));
-        const std::optional<QRect> panel = user.waitForWindow(QString::fromUtf8(configurator::kParametersTitle));
+        const QString failure = ConfiguratorWindows::openParameterPanel(user);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const std::optional<QRect> panel = user.waitForWindow(ConfiguratorWindows::kPanelTitle);
         ASSERT_TRUE(panel) << "the parameter panel does not open";
         ASSERT_TRUE(user.clickText(*panel, QString::fromUtf8(configurator::kSaveToHardware)))
             << "the parameter panel shows no Save to hardware";
@@ -608,7 +580,7 @@ TEST_F(FrameRoadSystemTest, TheRowsGoToTheChosenAdapterOnlyThroughEveryLinkLoss)
         ASSERT_TRUE(user.isConnected());
         ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
         ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
-        const std::optional<QRect> settings = user.shownWindow(QString::fromUtf8(kHardwareSettingTitle));
+        const std::optional<QRect> settings = user.shownWindow(kHardwareSettingTitle);
         ASSERT_TRUE(settings.has_value());
         EXPECT_TRUE(user.waitForText(*settings, QString::fromUtf8("%1（未找到）").arg(chosen)).has_value())
             << "Display Settings does not show the saved adapter missing";
@@ -658,7 +630,7 @@ TEST_F(FrameRoadSystemTest, NothingGoesOutWhereNoAdapterWasChosenAndTwoHaveALink
         // shows the adapters with none chosen and asks for the LED hardware's.
         ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
         ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
-        const std::optional<QRect> settings = user.shownWindow(QString::fromUtf8(kHardwareSettingTitle));
+        const std::optional<QRect> settings = user.shownWindow(kHardwareSettingTitle);
         ASSERT_TRUE(settings.has_value());
         EXPECT_TRUE(user.waitForText(*settings, QString::fromUtf8(kChooseTheAdapter)).has_value())
             << "Display Settings does not ask for the adapter";
@@ -762,7 +734,7 @@ TEST_F(FrameRoadSystemTest, AnotherProcessOnThePlayersServerGetsNothingAndComman
         << "no frame block while playing; state " << block.state();
     ASSERT_NO_FATAL_FAILURE(stopFromTheScreensMenu(user));
     // Shown by the service: it is connected.
-    const QString hardware = QString::fromUtf8(kHardwareSettingTitle);
+    const QString hardware = kHardwareSettingTitle;
     ASSERT_NO_FATAL_FAILURE(openDisplaySettings(user));
     ASSERT_TRUE(user.closeWindow(hardware));
     ASSERT_TRUE(user.waitForNoWindow(hardware));

@@ -4,6 +4,7 @@
 // finds the card, switches a power channel and reads the monitor, closes the
 // window, starts the program again and does the same with the card it kept; and
 // switches a channel while the firmware window updates the sending card.
+#include "ConfiguratorWindows.h"
 #include "DesktopUser.h"
 #include "FirmwareImage.h"
 #include "FirmwareWindow.h"
@@ -38,17 +39,15 @@ namespace {
 const QString kProgram = QStringLiteral(QUENMAR_PROGRAM);
 // The X server's screen: message boxes without a parent show in its middle.
 const QRect kScreen(0, 0, 1280, 900);
-const char* const kAccessCode = "361";
+using ConfiguratorWindows::kMainWindowTitle;
 
 // The windows and controls by their captions as the first start shows them (in
-// Chinese): the main window and its "Function Card"; the password window; the
-// card window ("MultiFuncCardDiaLog"), its "Add" and its "Power" and "Monitor";
+// Chinese): the main window's "Function Card"; the card window
+// ("MultiFuncCardDiaLog"), its "Add" and its "Power" and "Monitor";
 // the search window, its ways to the cards ("Send Card", "Serial ports"), its
 // search buttons ("Search" above "SendingCard" or "MultiFuncCard") and "OK"; the
 // search's progress window and its "Close".
-const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
 const QString kFunctionCard = QString::fromUtf8("多功能卡");
-const QString kPasswordTitle = QString::fromUtf8("密码窗口");
 const QString kCardWindowTitle = QString::fromUtf8("多功能卡");
 const QString kAdd = QString::fromUtf8("添加");
 const QString kMonitor = QString::fromUtf8("监控");
@@ -151,10 +150,8 @@ protected:
     {
         const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
         ASSERT_TRUE(main);
-        ASSERT_TRUE(user->clickTextUntil(*main, kFunctionCard, [this] { return user->shownWindow(kPasswordTitle).has_value(); }));
-        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
-        user->type(QString::fromLatin1(kAccessCode));
-        user->press(XK_Return);
+        const QString failure = ConfiguratorWindows::giveAccessCodeFor(*user, *main, kFunctionCard);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         const std::optional<QRect> shown = user->waitForWindow(kCardWindowTitle);
         ASSERT_TRUE(shown);
         window = *shown;

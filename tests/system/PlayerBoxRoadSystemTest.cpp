@@ -12,6 +12,7 @@
 #include "NetnsScope.h"
 #include "PlayerBoxSimulator.h"
 #include "PrivateNamespaces.h"
+#include "ProgramInNamespace.h"
 #include "ProgramLog.h"
 #include "PtyPair.h"
 #include "SendCardInfo.h"
@@ -278,12 +279,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(makeBoxes(model, boxCount));
         ASSERT_NO_FATAL_FAILURE(writeSettings(workingMode));
-        quenmar.setProcessEnvironment(x->clientEnvironment());
-        quenmar.setProcessChannelMode(QProcess::MergedChannels);
-        quenmar.setStandardOutputFile(log());
-        quenmar.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(),
-                                             kProgramDir + QStringLiteral("/QuenmarV5"), QStringLiteral("start")});
-        ASSERT_TRUE(quenmar.waitForStarted(kLongWaitMs));
+        const QString program = kProgramDir + QStringLiteral("/QuenmarV5");
+        ASSERT_TRUE(
+            ProgramInNamespace::start(quenmar, *x, bed->localNamespace(), program, log(), {QStringLiteral("start")}));
         ASSERT_TRUE(waitUntil([this] { return player.hasPendingConnections(); }, 2 * kLongWaitMs))
             << "the program did not join the player; its output:\n"
             << logText().toStdString();

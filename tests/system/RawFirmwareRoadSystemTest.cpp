@@ -3,23 +3,17 @@
 // of a veth pair, and a capture at the far end stands in for the sending hardware,
 // counting each command the cards take. The configurator sends the desktop's print
 // area meanwhile, and the update's blocks ride on those pictures.
+#include "ConfiguratorOnVethTest.h"
+#include "ConfiguratorWindows.h"
 #include "DesktopUser.h"
 #include "FirmwareImage.h"
 #include "FirmwareWindow.h"
-#include "PrivateNamespaces.h"
-#include "ProgramLog.h"
 #include "RowCapture.h"
 #include "SavedSession.h"
-#include "ShownText.h"
-#include "StartedProcesses.h"
-#include "TemporaryHome.h"
-#include "TemporaryRuntimeDir.h"
 #include "VethTestbed.h"
 #include "WaitUntil.h"
-#include "XvfbServer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,27 +30,12 @@
 
 namespace {
 
-const QString kProgramDir = QStringLiteral(ORVEXA_PROGRAM_DIR);
 constexpr int kLeftButton = 1;
-const QRect kScreen(0, 0, 1280, 900);
 
-// The windows and controls by their captions as the first start shows them (in
-// Chinese): the main window and its "Screen Config"; the hardware window and its
-// "Screen Setting"; the password window; a box's "OK".
-const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
-const QString kScreenConfig = QString::fromUtf8("显示屏配置");
-const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
-const QString kScreenSetting = QString::fromUtf8("显示屏设置");
-const QString kPasswordTitle = QString::fromUtf8("密码窗口");
-const char* const kAccessCode = "361";
-const QString kOk = QString::fromUtf8("确定");
 // The firmware window's list of adapters, by its label.
 const QString kNetworkCard = QString::fromUtf8("网卡：");
 // What the operator is told: a send refused while the update runs, and the update's end.
 const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
-// The parameter panel and its "SendToHW".
-const QString kPanelTitle = QString::fromUtf8("参数设置");
-const QString kSendToHW = QString::fromUtf8("发送到硬件");
 const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
 // The firmware window's warning line while its adapter has no link, and its "Close".
 const QString kNoLink = QString::fromUtf8("未连接");
@@ -81,20 +60,13 @@ constexpr int kKeepAliveTicks = 15000;
 // them: the capture may lag that far behind the sender on a busy machine.
 constexpr int kBlocksInFlight = 5;
 
-class RawFirmwareRoadSystemTest : public ::testing::Test {
+class RawFirmwareRoadSystemTest : public ConfiguratorOnVethTest {
 protected:
     void SetUp() override
     {
-        ShownText::ensureApplication();
-        const QString reason = systemTestUnavailableReason();
-        if (!reason.isEmpty())
-            GTEST_SKIP() << reason.toStdString();
-        ASSERT_TRUE(QFileInfo(program()).isExecutable()) << program().toStdString();
-        ASSERT_TRUE(runtime.isValid());
-        const QString screen = DesktopUser::atNewScreen(kScreen.width(), kScreen.height(), x, user);
-        ASSERT_TRUE(screen.isEmpty()) << screen.toStdString();
-        bed = std::make_unique<VethTestbed>();
-        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
+        ConfiguratorOnVethTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Working mode 0 on the veth's local end, as an earlier session of the user saved it.
         const QString failure = SavedSession::write({kPrint}, bed->localInterface(), false, SavedSession::Start::Stopped);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
@@ -105,19 +77,7 @@ protected:
         ASSERT_TRUE(capture->waitUntilCapturing()) << capture->error().toStdString();
     }
 
-    void TearDown() override
-    {
-        if (x) {
-            EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
-        }
-        configurator.waitForFinished(kLongWaitMs);
-        if (HasFailure())
-            printLogEnd(QStringLiteral("QuenmarV5"), log());
-    }
-
-    static QString program() { return kProgramDir + QStringLiteral("/QuenmarV5"); }
     QString imagePath() const { return home.path(QStringLiteral("card.kvcode")); }
-    QString log() const { return home.path(QStringLiteral("QuenmarV5.log")); }
     QString logText() const
     {
         QFile file(log());
@@ -127,13 +87,7 @@ protected:
     // The configurator on its own in the local end's namespace, sending the desktop's print area.
     void startProgram()
     {
-        configurator.setProcessEnvironment(x->clientEnvironment());
-        configurator.setProcessChannelMode(QProcess::MergedChannels);
-        configurator.setStandardOutputFile(log());
-        configurator.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("exec"),
-                                                  bed->localNamespace(), program()});
-        ASSERT_TRUE(configurator.waitForStarted(kLongWaitMs));
-        ASSERT_TRUE(user->waitForWindow(kMainWindowTitle)) << "no main window";
+        ASSERT_NO_FATAL_FAILURE(startConfigurator());
         const int begun = capture->picturesBegun();
         ASSERT_TRUE(waitUntil([&] { return capture->picturesBegun() > begun + 10; }, kLongWaitMs))
             << "no pictures on the wire";
@@ -143,33 +97,24 @@ protected:
     // the parameter panel opens with what the receiving cards were last sent, and sends it.
     void openParameterPanel()
     {
-        ASSERT_TRUE(user->raiseWindow(kMainWindowTitle));
-        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
-        ASSERT_TRUE(main);
-        ASSERT_TRUE(user->clickTextUntil(*main, kScreenConfig,
-                                         [this] { return user->shownWindow(kHardwareSettingTitle).has_value(); }));
-        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
-        ASSERT_TRUE(hardware);
-        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting,
-                                         [this] { return user->shownWindow(kPasswordTitle).has_value(); }));
-        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
-        user->type(QString::fromLatin1(kAccessCode));
-        user->press(XK_Return);
+        ASSERT_TRUE(user->raiseWindow(ConfiguratorWindows::kMainWindowTitle));
+        const QString failure = ConfiguratorWindows::openParameterPanel(*user);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     // The System menu, opened in the main window: whether it showed. The firmware
     // window may lie over it: a person brings it to the front first.
     bool openSystemMenu()
     {
-        user->raiseWindow(kMainWindowTitle);
-        return FirmwareWindow::openSystemMenu(*user, kMainWindowTitle);
+        user->raiseWindow(ConfiguratorWindows::kMainWindowTitle);
+        return FirmwareWindow::openSystemMenu(*user, ConfiguratorWindows::kMainWindowTitle);
     }
 
     // The firmware window from the System menu: the adapter chosen in its list, as
     // the user does, and the image chosen.
     void openFirmwareWindow()
     {
-        const std::optional<QRect> shown = FirmwareWindow::open(*user, kMainWindowTitle);
+        const std::optional<QRect> shown = FirmwareWindow::open(*user, ConfiguratorWindows::kMainWindowTitle);
         ASSERT_TRUE(shown) << "no firmware window";
         firmware = *shown;
         user->snapshot(QStringLiteral("raw-firmware-window"));
@@ -327,16 +272,17 @@ protected:
     void sendToHardwareRefused()
     {
         ASSERT_NO_FATAL_FAILURE(openParameterPanel());
-        const std::optional<QRect> panel = user->waitForWindow(kPanelTitle);
+        const std::optional<QRect> panel = user->waitForWindow(ConfiguratorWindows::kPanelTitle);
         ASSERT_TRUE(panel) << "no parameter panel";
         EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "opening the panel was refused";
-        ASSERT_TRUE(user->clickTextUntil(*panel, kSendToHW, [this] { return user->shownText(kScreen, kRefusal).has_value(); }));
+        ASSERT_TRUE(user->clickTextUntil(*panel, ConfiguratorWindows::kSendToHW,
+                                         [this] { return user->shownText(kScreen, kRefusal).has_value(); }));
         const std::optional<QRect> refusal = user->waitForText(kScreen, kRefusal);
         ASSERT_TRUE(refusal) << "the refusal is not told";
         user->snapshot(QStringLiteral("raw-refused-during-update"));
         // Its OK stands under its text, the first on the rows below.
         const QRect box(QPoint(kScreen.left(), refusal->top()), QSize(kScreen.width(), kScreen.height() / 4));
-        ASSERT_TRUE(user->clickText(box, kOk)) << "the refusal has no OK";
+        ASSERT_TRUE(user->clickText(box, ConfiguratorWindows::kOk)) << "the refusal has no OK";
         ASSERT_TRUE(waitUntil([&] { return !user->shownText(kScreen, kRefusal).has_value(); }, kLongWaitMs));
     }
 
@@ -356,13 +302,7 @@ protected:
         return false;
     }
 
-    TemporaryHome home;
-    TemporaryRuntimeDir runtime;
-    std::unique_ptr<XvfbServer> x;
-    std::unique_ptr<DesktopUser> user;
-    std::unique_ptr<VethTestbed> bed;
     std::unique_ptr<RowCapture> capture;
-    QProcess configurator;
     QRect firmware;
 };
 

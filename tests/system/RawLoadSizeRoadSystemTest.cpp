@@ -3,23 +3,17 @@
 // adapter is the local end of a veth pair, and a simulated receiving card at the
 // far end answers the read-back with the register block it holds and keeps every
 // command it takes, which the test decodes itself.
+#include "ConfiguratorOnVethTest.h"
+#include "ConfiguratorWindows.h"
 #include "DesktopUser.h"
 #include "NetnsScope.h"
 #include "PacketSocket.h"
-#include "PrivateNamespaces.h"
-#include "ProgramLog.h"
 #include "RawEtherCardSimulator.h"
 #include "RecvGPara.h"
 #include "SavedSession.h"
-#include "ShownText.h"
-#include "StartedProcesses.h"
-#include "TemporaryHome.h"
-#include "TemporaryRuntimeDir.h"
 #include "VethTestbed.h"
 #include "WaitUntil.h"
-#include "XvfbServer.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QSize>
 
@@ -32,31 +26,15 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(ORVEXA_PROGRAM_DIR "/QuenmarV5");
 constexpr int kLeftButton = 1;
 
-// The windows and controls by their captions as the first start shows them (in
-// Chinese): the main window and its "Screen Config"; the hardware window and its
-// "Screen Setting"; the password window; the parameter panel, its "ParaReadback"
-// and "SendToHW"; the read-back dialog (titled as the button that opens it); the
-// send dialog, its "All Parameters" and its "Send", the last showing of the word
-// there ("Send Card" is above it); the box that tells a read-back's end, its text and "OK".
-const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
-const QString kScreenConfig = QString::fromUtf8("显示屏配置");
-const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
-const QString kScreenSetting = QString::fromUtf8("显示屏设置");
-const QString kPasswordTitle = QString::fromUtf8("密码窗口");
-const char* const kAccessCode = "361";
-const QString kPanelTitle = QString::fromUtf8("参数设置");
-const QString kParaReadback = QString::fromUtf8("参数回读");
-const QString kReadbackTitle = kParaReadback;
-const QString kSendToHW = QString::fromUtf8("发送到硬件");
-const QString kSendTitle = QString::fromUtf8("发送");
+
+// The controls by their captions as the first start shows them (in Chinese): the
+// send dialog's "All Parameters" and its "Send", the last showing of the word there
+// ("Send Card" is above it); the text of the box that tells a read-back's end.
 const QString kAllParameters = QString::fromUtf8("全部参数");
 const QString kSend = QString::fromUtf8("发送");
-const QString kBoxTitle = QString::fromUtf8("提示");
 const QString kReadBackSuccess = QString::fromUtf8("回读成功！");
-const QString kOk = QString::fromUtf8("确定");
 
 constexpr uint8_t kStartTable = 0x21;
 constexpr uint8_t kEndTable = 0x22;
@@ -116,20 +94,13 @@ struct SentParameters {
     QList<QByteArray> endTables;
 };
 
-class RawLoadSizeRoadSystemTest : public ::testing::Test {
+class RawLoadSizeRoadSystemTest : public ConfiguratorOnVethTest {
 protected:
     void SetUp() override
     {
-        ShownText::ensureApplication();
-        const QString reason = systemTestUnavailableReason();
-        if (!reason.isEmpty())
-            GTEST_SKIP() << reason.toStdString();
-        ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
-        ASSERT_TRUE(runtime.isValid());
-        const QString screen = DesktopUser::atNewScreen(1280, 900, x, user);
-        ASSERT_TRUE(screen.isEmpty()) << screen.toStdString();
-        bed = std::make_unique<VethTestbed>();
-        ASSERT_TRUE(bed->isUp()) << bed->error().toStdString();
+        ConfiguratorOnVethTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Working mode 0 on the veth's local end, as an earlier session saved it:
         // no record of the receiving cards, no connection of them.
         const QString failure = SavedSession::writeHardwareConfiguration(kPrint, bed->localInterface());
@@ -146,43 +117,23 @@ protected:
 
     void TearDown() override
     {
-        if (x) {
-            EXPECT_TRUE(killProcessesStartedHere(static_cast<pid_t>(x->processId()))) << "programs still run";
-        }
-        configurator.waitForFinished(kLongWaitMs);
+        ConfiguratorOnVethTest::TearDown();
         card.reset();
-        if (HasFailure())
-            printLogEnd(QStringLiteral("QuenmarV5"), home.path(QStringLiteral("QuenmarV5.log")));
     }
 
     // The configurator on its own in the local end's namespace, until its pictures reach the card.
     void startProgram()
     {
-        configurator.setProcessEnvironment(x->clientEnvironment());
-        configurator.setProcessChannelMode(QProcess::MergedChannels);
-        configurator.setStandardOutputFile(home.path(QStringLiteral("QuenmarV5.log")));
-        configurator.start(QStringLiteral("ip"),
-                           {QStringLiteral("netns"), QStringLiteral("exec"), bed->localNamespace(), kProgram});
-        ASSERT_TRUE(configurator.waitForStarted(kLongWaitMs));
-        ASSERT_TRUE(user->waitForWindow(kMainWindowTitle)) << "no main window";
+        ASSERT_NO_FATAL_FAILURE(startConfigurator());
         ASSERT_TRUE(waitUntil([this] { return card->rowFrames() > 0; }, kLongWaitMs)) << "no pictures on the wire";
     }
 
     // "Screen Config" in the main window, its "Screen Setting" and the access code.
     void openParameterPanel()
     {
-        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
-        ASSERT_TRUE(main);
-        ASSERT_TRUE(user->clickTextUntil(*main, kScreenConfig,
-                                         [this] { return user->shownWindow(kHardwareSettingTitle).has_value(); }));
-        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
-        ASSERT_TRUE(hardware);
-        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting,
-                                         [this] { return user->shownWindow(kPasswordTitle).has_value(); }));
-        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
-        user->type(QString::fromLatin1(kAccessCode));
-        user->press(XK_Return);
-        const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
+        const QString failure = ConfiguratorWindows::openParameterPanel(*user);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const std::optional<QRect> shown = user->waitForWindow(ConfiguratorWindows::kPanelTitle);
         ASSERT_TRUE(shown) << "no parameter panel";
         panel = *shown;
     }
@@ -190,19 +141,22 @@ protected:
     // "ParaReadback", card 0 as the dialog lists it first, and the box that tells the end, answered.
     void readBack()
     {
-        ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback,
-                                         [this] { return user->shownWindow(kReadbackTitle).has_value(); }));
+        ASSERT_TRUE(user->clickTextUntil(panel, ConfiguratorWindows::kParaReadback,
+                                         [this] {
+                                             return user->shownWindow(ConfiguratorWindows::kReadbackTitle).has_value();
+                                         }));
         // Enter presses the dialog's "Readback".
-        ASSERT_TRUE(user->focusWindow(kReadbackTitle));
+        ASSERT_TRUE(user->focusWindow(ConfiguratorWindows::kReadbackTitle));
         user->snapshot(QStringLiteral("raw-readback-dialog"));
         user->press(XK_Return);
-        const std::optional<QRect> box = user->waitForWindow(kBoxTitle);
+        const std::optional<QRect> box = user->waitForWindow(ConfiguratorWindows::kBoxTitle);
         ASSERT_TRUE(box) << "the read-back's end is not told";
         EXPECT_TRUE(user->waitForText(*box, kReadBackSuccess));
         user->snapshot(QStringLiteral("raw-read-back"));
-        const std::optional<QRect> ok = user->waitForText(*box, kOk);
+        const std::optional<QRect> ok = user->waitForText(*box, ConfiguratorWindows::kOk);
         ASSERT_TRUE(ok);
-        ASSERT_TRUE(user->clickUntil(ok->center(), kLeftButton, [this] { return !user->shownWindow(kBoxTitle); }));
+        ASSERT_TRUE(user->clickUntil(ok->center(), kLeftButton,
+                                     [this] { return !user->shownWindow(ConfiguratorWindows::kBoxTitle); }));
     }
 
     // "SendToHW" and "Send" with "All Parameters": what the card took of it, once
@@ -211,19 +165,20 @@ protected:
     {
         const int before = card->commands().size();
         const int endTablesBefore = card->blocksOf(kEndTable).size();
-        if (!user->clickTextUntil(panel, kSendToHW, [this] { return user->shownWindow(kSendTitle).has_value(); })) {
+        if (!user->clickTextUntil(panel, ConfiguratorWindows::kSendToHW,
+                                  [this] { return user->shownWindow(ConfiguratorWindows::kSendTitle).has_value(); })) {
             ADD_FAILURE() << "no send dialog";
             return {};
         }
-        const std::optional<QRect> dialog = user->waitForWindow(kSendTitle);
+        const std::optional<QRect> dialog = user->waitForWindow(ConfiguratorWindows::kSendTitle);
         if (!dialog || !user->waitForText(*dialog, kAllParameters)) {
             ADD_FAILURE() << "the send dialog does not offer all parameters";
             return {};
         }
         user->snapshot(QStringLiteral("raw-send-dialog"));
         const QVector<QRect> sends = user->shownTexts(*dialog, kSend);
-        if (sends.isEmpty() || !user->clickUntil(sends.last().center(), kLeftButton,
-                                                 [this] { return !user->shownWindow(kSendTitle); })) {
+        const auto closed = [this] { return !user->shownWindow(ConfiguratorWindows::kSendTitle); };
+        if (sends.isEmpty() || !user->clickUntil(sends.last().center(), kLeftButton, closed)) {
             ADD_FAILURE() << "the send dialog stays";
             return {};
         }
@@ -257,14 +212,8 @@ protected:
         return box;
     }
 
-    TemporaryHome home;
-    TemporaryRuntimeDir runtime;
-    std::unique_ptr<XvfbServer> x;
-    std::unique_ptr<DesktopUser> user;
-    std::unique_ptr<VethTestbed> bed;
     std::unique_ptr<PacketSocket> socket;
     std::unique_ptr<RawEtherCardSimulator> card;
-    QProcess configurator;
     QRect panel;
 };
 

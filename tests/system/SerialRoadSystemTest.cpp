@@ -3,6 +3,7 @@
 // four receiving cards on two ports at the far end of a pty pair. Every frame the
 // card gets is checked against what the windows were set to.
 #include "BlankingCount.h"
+#include "ConfiguratorWindows.h"
 #include "DesktopUser.h"
 #include "FrameLog.h"
 #include "ProcessTable.h"
@@ -42,38 +43,35 @@ constexpr int kLeftButton = 1;
 constexpr int kWheelDown = 5;
 constexpr int kLogTail = 6000;
 
+using ConfiguratorWindows::kBoxTitle;
+using ConfiguratorWindows::kHardwareSettingTitle;
+using ConfiguratorWindows::kMainWindowTitle;
+using ConfiguratorWindows::kOk;
+using ConfiguratorWindows::kPanelTitle;
+using ConfiguratorWindows::kParaReadback;
+using ConfiguratorWindows::kReadbackTitle;
+using ConfiguratorWindows::kScreenConfig;
+using ConfiguratorWindows::kScreenSetting;
+using ConfiguratorWindows::kSendTitle;
+using ConfiguratorWindows::kSendToHW;
+
 // The windows' titles and the controls clicked, by their captions, as the first
-// start shows them (in Chinese): the main window and its "Screen Config"; the
-// hardware dialog, its "Find SendingCard" (the first line) and "Screen Setting";
-// the search progress and its "Close"; the password window.
-const QString kMainWindowTitle = QString::fromUtf8("显示屏配置");
-const QString kScreenConfig = QString::fromUtf8("显示屏配置");
-const QString kHardwareSettingTitle = QString::fromUtf8("显示屏设置");
+// start shows them (in Chinese): the hardware dialog's "Find SendingCard" (the
+// first line); the search progress and its "Close".
 const QString kFindSendingCard = QString::fromUtf8("查找");
-const QString kScreenSetting = QString::fromUtf8("显示屏设置");
 const QString kProgressTitle = QString::fromUtf8("查找进度");
 const QString kProgressClose = QString::fromUtf8("关闭");
-const QString kPasswordTitle = QString::fromUtf8("密码窗口");
-// The parameter panel, its "Scan Board" tab, the label of its luminance slider
-// and its buttons.
-const QString kPanelTitle = QString::fromUtf8("参数设置");
+// The parameter panel's "Scan Board" tab, the label of its luminance slider and
+// its buttons.
 const QString kScanBoardTab = QString::fromUtf8("接收卡");
 const QString kLuminanceLabel = QString::fromUtf8("亮度等级");
-const QString kParaReadback = QString::fromUtf8("参数回读");
 const QString kLoadFromFile = QString::fromUtf8("从文件加载");
 const QString kSaveToFile = QString::fromUtf8("保存到文件");
-const QString kSendToHW = QString::fromUtf8("发送到硬件");
-// The send dialog; the label of its list of sending cards and the card chosen
-// there; its button.
-const QString kSendTitle = QString::fromUtf8("发送");
+// The send dialog's label of its list of sending cards and the card chosen there;
+// its button.
 const QString kSendCardLabel = QString::fromUtf8("发送卡");
 const QString kSendCardThree = QString::number(SendingCardSimulator::kAddress);
 const QString kSendButton = QString::fromUtf8("发送");
-// The read-back dialog.
-const QString kReadbackTitle = QString::fromUtf8("参数回读");
-// The message boxes that tell how a send or a read went, and their button.
-const QString kBoxTitle = QString::fromUtf8("提示");
-const QString kBoxOk = QString::fromUtf8("确定");
 // A lost line's account: the batch cut short, and what card 3 did not get.
 const QString kCutShort = QString::fromUtf8("本次发送被中断。");
 const QString kNotSentToCardThree = QString::fromUtf8("未发送到发送卡 3：");
@@ -99,7 +97,6 @@ constexpr int kLuminanceDrag = 80;
 constexpr int kCommand = 8;
 // The brightness in the 109-byte parameter block: record offset 52.
 constexpr int kBlockBrightness = 52 - 22;
-const char* const kAccessCode = "361";
 
 using Card = SendingCardSimulator::Card;
 using RecvCard = SendingCardSimulator::ReceivingCard;
@@ -210,9 +207,8 @@ protected:
         ASSERT_TRUE(user->clickText(*progress, kProgressClose));
         ASSERT_TRUE(user->waitForNoWindow(kProgressTitle));
         ASSERT_TRUE(user->clickText(*hardware, kScreenSetting));
-        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
-        user->type(QString::fromLatin1(kAccessCode));
-        user->press(XK_Return);
+        const QString failure = ConfiguratorWindows::giveAccessCode(*user);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
         ASSERT_TRUE(shown);
         panel = *shown;
@@ -228,10 +224,8 @@ protected:
         ASSERT_TRUE(user->clickText(*main, kScreenConfig));
         const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
         ASSERT_TRUE(hardware);
-        ASSERT_TRUE(user->clickTextUntil(*hardware, kScreenSetting, titled(kPasswordTitle)));
-        ASSERT_TRUE(user->focusWindow(kPasswordTitle));
-        user->type(QString::fromLatin1(kAccessCode));
-        user->press(XK_Return);
+        const QString failure = ConfiguratorWindows::giveAccessCodeFor(*user, *hardware, kScreenSetting);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
         const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
         ASSERT_TRUE(shown);
         panel = *shown;
@@ -299,7 +293,7 @@ protected:
     {
         const std::optional<QRect> box = user->waitForWindow(title);
         ASSERT_TRUE(box);
-        const std::optional<QRect> ok = user->waitForText(*box, kBoxOk);
+        const std::optional<QRect> ok = user->waitForText(*box, kOk);
         ASSERT_TRUE(ok);
         // The box tells that the card answered the last frame it asked for: every
         // frame it got before is queued to this thread already.
