@@ -149,4 +149,23 @@ TEST_F(ReadbackOnTheWire, TheLoadSizeAfterAReadBackHoldsUntilTheOperatorEditsThe
     EXPECT_EQ(edited.second, QList<QSize>{QSize(256, 128)});
 }
 
+// The connection is the operator's before the read-back (he touched the editor
+// once): his next edit frees the load size the read-back set all the same.
+TEST_F(ReadbackOnTheWire, AnEditOfTheOperatorsConnectionAfterAReadBackFreesTheLoadSize)
+{
+    ASSERT_NO_FATAL_FAILURE(setTheCardUp(kCardBoxWidth, kCardBoxHeight));
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    MutilConnectCSetting* connection = panel.connectSetting();
+    QTest::mouseClick(connection, Qt::LeftButton);
+    ASSERT_TRUE(connection->isOperatorsConnection());
+    ASSERT_NO_FATAL_FAILURE(readBack(panel));
+    EXPECT_EQ(panel.form().editloadH->value(), kCardBoxHeight);
+
+    QTest::mouseClick(connection, Qt::LeftButton);
+    connection->setUnitBoxSize(256, 192);
+    const auto edited = sendAllParameters(panel, 1);
+    EXPECT_EQ(edited.first, QSize(256, 192));
+    EXPECT_EQ(edited.second, QList<QSize>{QSize(256, 192)});
+}
+
 } // namespace
