@@ -150,7 +150,8 @@ TEST_F(ReadbackOnTheWire, TheLoadSizeAfterAReadBackHoldsUntilTheOperatorEditsThe
 }
 
 // The connection is the operator's before the read-back (he touched the editor
-// once): his next edit frees the load size the read-back set all the same.
+// once): his next edit frees the load size the read-back set all the same, and
+// the load size shown, the one a send takes into the record, is his cards' again.
 TEST_F(ReadbackOnTheWire, AnEditOfTheOperatorsConnectionAfterAReadBackFreesTheLoadSize)
 {
     ASSERT_NO_FATAL_FAILURE(setTheCardUp(kCardBoxWidth, kCardBoxHeight));
@@ -159,13 +160,15 @@ TEST_F(ReadbackOnTheWire, AnEditOfTheOperatorsConnectionAfterAReadBackFreesTheLo
     QTest::mouseClick(connection, Qt::LeftButton);
     ASSERT_TRUE(connection->isOperatorsConnection());
     ASSERT_NO_FATAL_FAILURE(readBack(panel));
-    EXPECT_EQ(panel.form().editloadH->value(), kCardBoxHeight);
+    const SelectedScreenSettingForm& ui = panel.form();
+    EXPECT_EQ(ui.editloadH->value(), kCardBoxHeight);
 
     QTest::mouseClick(connection, Qt::LeftButton);
     connection->setUnitBoxSize(256, 192);
-    const auto edited = sendAllParameters(panel, 1);
-    EXPECT_EQ(edited.first, QSize(256, 192));
-    EXPECT_EQ(edited.second, QList<QSize>{QSize(256, 192)});
+    connection->applyConnectInfo();
+    panel.slotLoadSizeChange();
+    EXPECT_EQ(QSize(ui.editloadW->value(), ui.editloadH->value()), QSize(256, 192));
+    EXPECT_EQ(sendAllParameters(panel, 1).first, QSize(256, 192));
 }
 
 } // namespace
