@@ -67,12 +67,12 @@ bool MutilConnectCSetting::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Every gesture counts, not only the first: a read-back since the last one made
+// the card's size the load size, which an edit of the connection gives up again.
 void MutilConnectCSetting::takeAsOperators()
 {
-    if (m_operators)
-        return;
     m_operators = true;
-    emit becameOperatorsConnection();
+    emit operatorsConnectionTaken();
 }
 
 MutilConnectCSetting::~MutilConnectCSetting() = default;

@@ -50,8 +50,8 @@ public:
     const QList<SendCardPortShip>& portMapShipList() const { return m_portMapShipList; }
 
 signals:
-    // The operator's first gesture in the editor, or a connection loaded.
-    void becameOperatorsConnection();
+    // Each gesture of the operator's in the editor, and each connection loaded.
+    void operatorsConnectionTaken();
 
 public slots:
     void slotSettingScreen();

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -501,6 +502,10 @@ void StandardConnectSetting::slotApplySizePort()
 
 void StandardConnectSetting::setUnitBoxSize(int width, int height)
 {
+    // A load size past the editor's own limits (a W1 box up to 640 wide) is taken
+    // whole: the cells and the load size the cards are sent stay alike.
+    m_ui.editWidth->setMaximum(std::max(m_ui.editWidth->maximum(), std::min(width, kMaxBoxSize)));
+    m_ui.editHeight->setMaximum(std::max(m_ui.editHeight->maximum(), std::min(height, kMaxBoxSize)));
     m_ui.editWidth->setValue(width);
     m_ui.editHeight->setValue(height);
     slotSizeEditFilnish();

@@ -308,7 +308,7 @@ void AcceptorSettingPanel::initDefaults()
     if (!m_connectSetting) {
         m_connectSetting = new MutilConnectCSetting(ui.screenConnection_tab);
         m_connectSetting->setHost(this);
-        connect(m_connectSetting, &MutilConnectCSetting::becameOperatorsConnection, this,
+        connect(m_connectSetting, &MutilConnectCSetting::operatorsConnectionTaken, this,
                 [this] { m_loadSizeFromRecord = false; });
         ui.gridLayout_screenConnect->addWidget(m_connectSetting, 0, 0, 1, 1);
     }

@@ -2921,6 +2921,10 @@ Ctrl+B</translation>
         <translation>未发送到发送卡 %1：%2</translation>
     </message>
     <message>
+        <source>Not answered by sending card %1: %2</source>
+        <translation>发送卡 %1 没有应答：%2</translation>
+    </message>
+    <message>
         <source>The batch was cut short.</source>
         <translation>本次发送被中断。</translation>
     </message>

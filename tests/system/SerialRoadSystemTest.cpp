@@ -79,8 +79,8 @@ const QString kNotSentToCardThree = QString::fromUtf8("未发送到发送卡 3�
 // table and the sending card's parameters.
 const QString kSentInFullToZeroAndSeven = QString::fromUtf8("已全部发送到发送卡 0, 7。");
 const QString kCardThreeMissedTableAndParameters = QString::fromUtf8("未发送到发送卡 3：0xAA, 0x82");
-// A brightness cards 0 and 7 took and card 3 did not.
-const QString kCardThreeMissedBrightness = QString::fromUtf8("未发送到发送卡 3：0x91");
+// A brightness to every card that cards 0 and 7 took and card 3 did not answer.
+const QString kCardThreeMissedBrightness = QString::fromUtf8("发送卡 3 没有应答：0x91");
 // What the panel shows while its values were not stored in the card, and how the
 // box that refuses a file starts ("Cannot load file").
 const QString kModifiedWarning = QString::fromUtf8("参数已修改，请保存！");
@@ -716,8 +716,9 @@ TEST_F(SerialRoadWithThreeCards, ShowingARecordSendsNothingToAnyCard)
 }
 
 // Card 3 falls silent before the operator moves the brightness: the frame to every
-// card goes out five times, cards 0 and 7 answering each, and one message names
-// card 3 and the brightness it missed; the slider goes back to what it showed.
+// card goes out once, acknowledged and answered by cards 0 and 7 (a second would
+// start it anew at them), and one message names card 3 and the brightness it did
+// not answer; the slider goes back to what it showed.
 TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSliderBack)
 {
     ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
@@ -732,7 +733,7 @@ TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSlid
     EXPECT_TRUE(user->shownText(*told, kCardThreeMissedBrightness)) << "the silent card and what it missed";
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     const QList<QByteArray> sent = framesUntilBox(beforeDrag);
-    EXPECT_EQ(commandsOf(sent), QVector<uchar>(5, 0x91).toList()) << linesOf(sent).toStdString();
+    EXPECT_EQ(commandsOf(sent), QList<uchar>{0x91}) << linesOf(sent).toStdString();
     for (const QByteArray& frame : sent)
         EXPECT_EQ(uchar(frame.at(4)) & 0x0F, 0x0F) << "a frame to every card";
     ASSERT_TRUE(user->focusWindow(kPanelTitle));
@@ -746,7 +747,8 @@ TEST_F(SerialRoadWithThreeCards, ABrightnessACardDidNotTakeNamesItAndPutsTheSlid
 // Card 3 falls silent before all parameters go to every card: its own frame goes
 // out five times, then the rest goes out without it, no frame to every card
 // waiting for it; one message names cards 0 and 7 as having taken everything and
-// card 3 with the frame it fell silent at and the frames to every card after it.
+// card 3 with the frame it fell silent at, not sent on, and the frames to every
+// card after it, which it did not answer.
 TEST_F(SerialRoadWithThreeCards, AllParametersToEveryCardNameTheCardThatMissedThem)
 {
     ASSERT_NO_FATAL_FAILURE(openTheScanBoard());
@@ -772,8 +774,11 @@ TEST_F(SerialRoadWithThreeCards, AllParametersToEveryCardNameTheCardThatMissedTh
             toCardThree << uchar(frame.at(kCommand));
     }
     EXPECT_EQ(toCardThree, QVector<uchar>(5, uchar(givenUp->at(kCommand))).toList()) << linesOf(sent).toStdString();
-    const QString named = QString::fromUtf8("未发送到发送卡 3：") + hex(*givenUp) + QStringLiteral(", ") + hex(*toEvery);
-    EXPECT_TRUE(user->shownText(*told, named)) << named.toStdString() << "\n" << linesOf(sent).toStdString();
+    // Its own frame was not sent on; the frames to every card went out to it too.
+    const QString notSent = QString::fromUtf8("未发送到发送卡 3：") + hex(*givenUp);
+    const QString notAnswered = QString::fromUtf8("发送卡 3 没有应答：") + hex(*toEvery);
+    for (const QString& named : {notSent, notAnswered})
+        EXPECT_TRUE(user->shownText(*told, named)) << named.toStdString() << "\n" << linesOf(sent).toStdString();
     ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
     ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
     EXPECT_FALSE(user->shownWindow(kBoxTitle)) << "told once";

@@ -203,6 +203,21 @@ TEST_F(RawEthernetGrid, ModeZeroHasOneCardAndPortAndNoPortControls)
     EXPECT_TRUE(editor->getSendCardPortMapShipList().isEmpty()) << "no card list, no port areas";
 }
 
+// The receiving-card panel gives the grid's cells its load size, which may pass the
+// size boxes' own limits (a W1 box's load width goes to 640): every cell takes it
+// whole, so that the cells and the size the cards are sent agree.
+TEST_F(RawEthernetGrid, TheLoadSizeGivenSizesEveryCellWholePastTheSizeBoxesLimits)
+{
+    setGrid(2, 1);
+    click(0, 0);
+    click(0, 1);
+    for (const QSize size : {QSize(640, 128), QSize(96, 800), QSize(512, 768)}) {
+        editor->setUnitBoxSize(size.width(), size.height());
+        for (const UnitBoxTableInfo& record : editor->unitBoxTableList())
+            EXPECT_EQ(QSize(record.width, record.height), size) << record.tableX;
+    }
+}
+
 TEST_F(SendingCardGrid, HeaderClicksSizeAWholeColumnOrRow)
 {
     findCardsThenEdit();

@@ -198,8 +198,10 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     });
     panel.openSendParaDlg();
 
-    // Card 3 is given up on at the brightness to every card, which cards 0 and 7 took.
-    const QString told = "Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x91, 0x82";
+    // Card 3 is given up on at the brightness to every card, which cards 0 and 7 took:
+    // the brightness went out to it, its own parameters did not.
+    const QString told =
+        "Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x82\nNot answered by sending card 3: 0x91";
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts().contains(told); }, kLineDeadlineMs))
         << "the silent card is not named; told: " << boxes.texts().join(" | ").toStdString();
     const QList<uchar> got = commandsOf(0);
@@ -209,7 +211,8 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
     EXPECT_GT(got.indexOf(kLineApply, block), block) << "the chosen card got its parameters and their apply";
     EXPECT_GT(placeOf(kLineBrightness, 0x0F), placeOf(kLineApply, 0)) << "then the full brightness to every card";
     EXPECT_GT(placeOf(kLineSendCardParameters, 7), placeOf(kLineBrightness, 0x0F)) << "the other cards last";
-    EXPECT_EQ(commandsOf(0x0F).count(kLineBrightness), 5) << "the brightness waited on card 3 five times";
+    EXPECT_EQ(commandsOf(0x0F).count(kLineBrightness), 1)
+        << "acknowledged by cards 0 and 7, the brightness is not sent again while card 3 is awaited";
     EXPECT_TRUE(commandsOf(3).isEmpty()) << "the silent card was passed over: " << lineRecord();
     EXPECT_EQ(commandsOf(7), QList<uchar>{kLineSendCardParameters})
         << "the card behind the silent one got its parameters; the line carried: " << lineRecord();

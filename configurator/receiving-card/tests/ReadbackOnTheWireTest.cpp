@@ -149,4 +149,26 @@ TEST_F(ReadbackOnTheWire, TheLoadSizeAfterAReadBackHoldsUntilTheOperatorEditsThe
     EXPECT_EQ(edited.second, QList<QSize>{QSize(256, 128)});
 }
 
+// The connection is the operator's before the read-back (he touched the editor
+// once): his next edit frees the load size the read-back set all the same, and
+// the load size shown, the one a send takes into the record, is his cards' again.
+TEST_F(ReadbackOnTheWire, AnEditOfTheOperatorsConnectionAfterAReadBackFreesTheLoadSize)
+{
+    ASSERT_NO_FATAL_FAILURE(setTheCardUp(kCardBoxWidth, kCardBoxHeight));
+    AcceptorSettingPanel& panel = *AcceptorSettingPanel::instance();
+    MutilConnectCSetting* connection = panel.connectSetting();
+    QTest::mouseClick(connection, Qt::LeftButton);
+    ASSERT_TRUE(connection->isOperatorsConnection());
+    ASSERT_NO_FATAL_FAILURE(readBack(panel));
+    const SelectedScreenSettingForm& ui = panel.form();
+    EXPECT_EQ(ui.editloadH->value(), kCardBoxHeight);
+
+    QTest::mouseClick(connection, Qt::LeftButton);
+    connection->setUnitBoxSize(256, 192);
+    connection->applyConnectInfo();
+    panel.slotLoadSizeChange();
+    EXPECT_EQ(QSize(ui.editloadW->value(), ui.editloadH->value()), QSize(256, 192));
+    EXPECT_EQ(sendAllParameters(panel, 1).first, QSize(256, 192));
+}
+
 } // namespace

@@ -406,6 +406,7 @@ TEST(CalibrexTranslations, TheStartLanguageCoversTheRefusalAndTheLinksMessages)
         // A batch's one account, and the refusals of the device layers.
         {"ReplySupervisor", "Sent in full to sending card %1.", "已全部发送到发送卡 %1。"},
         {"ReplySupervisor", "Not sent to sending card %1: %2", "未发送到发送卡 %1：%2"},
+        {"ReplySupervisor", "Not answered by sending card %1: %2", "发送卡 %1 没有应答：%2"},
         {"ReplySupervisor", "The batch was cut short.", "本次发送被中断。"},
         {"TransmitterDeck", "Zerur", "提示"},
         {"AuxBoard", "Zerur", "提示"},

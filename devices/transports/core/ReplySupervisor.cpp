@@ -33,6 +33,7 @@ ReplySupervisor::ReplySupervisor(const SupervisorPeriods& periods, QObject* pare
 
 void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cmd, int mode, int address)
 {
+    settleEveryCardFrame();
     m_cmd = cmd;
     m_mode = mode;
     if (start == 0) {
@@ -52,8 +53,10 @@ void ReplySupervisor::slotStartTime(int start, int pageLen, int /*time*/, int cm
     m_pageLen = pageLen;
     m_address = address;
     const bool everyCard = address != kAnyAddress && (address & kAnyCardNibble) == kAnyCardNibble;
+    m_everyCardFrame = everyCard;
     m_unheard = everyCard ? m_listedCards - m_goneOnWithout : QSet<int>();
     m_heardOne = false;
+    m_heardOnFrame.clear();
     m_resendCount = 0;
     qDebug() << metaObject()->className() << "slotStartTime record:" << Qt::hex << cmd << mode;
     restartTimer(m_periods.replyMs);
@@ -66,14 +69,17 @@ void ReplySupervisor::slotReceEnter(int enter, int par, int len, int address)
              << "return:" << enter << par;
     if (enter == m_cmd)
         answerArrived(par);
-    if (!addressAnswers(m_address, address) || othersAwaited(enter, address))
+    if (!addressAnswers(m_address, address))
         return;
+    noteHeard(enter, address);
+    const bool awaited = othersAwaited(enter, address);
     // An acknowledgement names a command in its sub-code; whichever it names, the
-    // card has the frame in hand, and sending it again would start it anew.
+    // card has the frame in hand, and sending it again would start it anew: also
+    // on a frame to every card while other cards are still awaited.
     if (enter == kAcknowledge) {
         if (isSupervising())
             acknowledged();
-    } else if (enter == m_cmd && m_cmd != NoCommand) {
+    } else if (!awaited && enter == m_cmd && m_cmd != NoCommand) {
         // Also while idle: a late answer still asks for the frame behind the one it answers.
         answered(len);
     }
@@ -96,8 +102,9 @@ void ReplySupervisor::slotReceFinish()
 
 void ReplySupervisor::tellAccount(int closing)
 {
+    settleEveryCardFrame();
     // A card passed over still missed the commands that count after it: no success then.
-    if (m_silentCards.isEmpty() && m_missed.isEmpty()) {
+    if (m_silentCards.isEmpty() && m_missed.isEmpty() && m_unconfirmed.isEmpty()) {
         if (closing != NoCommand)
             reportClose(closing);
         forgetBatch();
@@ -131,8 +138,8 @@ QString ReplySupervisor::wentThrough(int closing) const
     QList<int> cards = m_answeredCards.values();
     for (const Silent& silent : m_silentCards)
         cards.removeAll(silent.card);
-    for (auto it = m_missed.cbegin(); it != m_missed.cend(); ++it)
-        cards.removeAll(it.key());
+    for (const int card : m_missed.keys() + m_unconfirmed.keys())
+        cards.removeAll(card);
     std::sort(cards.begin(), cards.end());
     if (cards.isEmpty())
         return closing == NoCommand ? QString() : tr("The rest went through.");
@@ -150,26 +157,57 @@ QString ReplySupervisor::silentAccount() const
     for (const Silent& silent : m_silentCards)
         lines << silent.text;
     for (auto it = m_missed.cbegin(); it != m_missed.cend(); ++it) {
-        QStringList commands;
-        for (const int command : it.value())
-            commands << QStringLiteral("0x") + QString::number(command, 16).rightJustified(2, QLatin1Char('0')).toUpper();
-        const QString list = commands.join(QStringLiteral(", "));
+        const QString list = commandList(it.value());
         lines << (it.key() == kAnyCardNibble ? tr("Not sent to the sending cards: %1").arg(list)
                                              : tr("Not sent to sending card %1: %2").arg(it.key()).arg(list));
     }
+    // Frames to every card went out on the line: the card did not answer them.
+    for (auto it = m_unconfirmed.cbegin(); it != m_unconfirmed.cend(); ++it)
+        lines << tr("Not answered by sending card %1: %2").arg(it.key()).arg(commandList(it.value()));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ReplySupervisor::commandList(const QList<int>& commands)
+{
+    QStringList texts;
+    for (const int command : commands)
+        texts << QStringLiteral("0x") + QString::number(command, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    return texts.join(QStringLiteral(", "));
 }
 
 // A search or a link test shows what answered in its own findings: one the cards
 // did not get is no failure of the batch.
 void ReplySupervisor::missed(int card, const QList<int>& commands)
 {
-    for (const int command : commands) {
-        if (!failureCounts(command))
-            continue;
-        QList<int>& list = m_missed[card & kAnyCardNibble];
-        if (!list.contains(command))
-            list << command;
+    for (const int command : commands)
+        noteCommand(m_missed, card, command);
+}
+
+void ReplySupervisor::noteCommand(QMap<int, QList<int>>& byCard, int card, int command) const
+{
+    if (!failureCounts(command))
+        return;
+    QList<int>& list = byCard[card & kAnyCardNibble];
+    if (!list.contains(command))
+        list << command;
+}
+
+void ReplySupervisor::noteHeard(int enter, int address)
+{
+    if (m_everyCardFrame && address != kAnyAddress && (enter == kAcknowledge || enter == m_cmd))
+        m_heardOnFrame << (address & kAnyCardNibble);
+}
+
+// A frame to every card that some card answered reached the line: each card gone on
+// without that did not answer it too is named as not having answered it.
+void ReplySupervisor::settleEveryCardFrame()
+{
+    if (!m_everyCardFrame || m_heardOnFrame.isEmpty())
+        return;
+    m_everyCardFrame = false;
+    for (const int card : qAsConst(m_goneOnWithout)) {
+        if (!m_heardOnFrame.contains(card))
+            noteCommand(m_unconfirmed, card, m_cmd);
     }
 }
 
@@ -178,9 +216,13 @@ void ReplySupervisor::forgetBatch()
     QList<int> missed = m_silentCommands;
     for (const QList<int>& commands : qAsConst(m_missed))
         missed += commands;
+    for (const QList<int>& commands : qAsConst(m_unconfirmed))
+        missed += commands;
     m_silentCards.clear();
     m_silentCommands.clear();
     m_missed.clear();
+    m_unconfirmed.clear();
+    m_everyCardFrame = false;
     emit signalBatchEnded(missed);
 }
 
@@ -216,7 +258,8 @@ QString ReplySupervisor::abandon(const QString& why)
     m_batchClose = NoCommand;
     m_closeAnswered = false;
     emit signalProcessFinished();
-    const bool cutShort = !m_missed.isEmpty() || !m_silentCards.isEmpty();
+    settleEveryCardFrame();
+    const bool cutShort = !m_missed.isEmpty() || !m_silentCards.isEmpty() || !m_unconfirmed.isEmpty();
     const QString account = cutShort ? tr("The batch was cut short.") + QLatin1Char('\n') + silentAccount() : QString();
     forgetBatch();
     if (!cutShort && closed != NoCommand)

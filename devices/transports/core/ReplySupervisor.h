@@ -23,15 +23,18 @@
 // with the next frame.
 //
 // Where the sending cards on the line are listed, a frame to every card is
-// answered only once each listed card answered or acknowledged it; given up on
-// with some of them heard, the batch goes on past the others, each named in its
-// account. With no list, any card's answer counts.
+// answered only once each listed card answered or acknowledged it; the first
+// acknowledgement already ends its re-sends. Given up on with some of them heard,
+// the batch goes on past the others, each named in its account. With no list,
+// any card's answer counts.
 //
 // Every batch ends with one true account, whoever waits on it: a batch in which
 // a card did not answer never reports success, and its account says the cards
 // that got all of theirs, each card that did not answer and the commands it
-// missed. The operator's batch tells it in a message; a quiet batch hands it to
-// its caller (signalBatchFailed) and an unattended one logs it as well.
+// missed, and each card gone on without that did not answer a frame to every
+// card that went out after. The operator's batch tells it in a message; a quiet
+// batch hands it to its caller (signalBatchFailed) and an unattended one logs it
+// as well.
 class ReplySupervisor : public QObject {
     Q_OBJECT
 public:
@@ -134,6 +137,14 @@ private:
     void giveUp();
     void passOver(int cmd, bool counts);
     void noteSilent(int cmd);
+    // Adds command to card's list in byCard, where a failure in it counts.
+    void noteCommand(QMap<int, QList<int>>& byCard, int card, int command) const;
+    // Notes a card's answer or acknowledgement to the frame to every card out now.
+    void noteHeard(int enter, int address);
+    // The frame to every card out now is done with: names the cards gone on without
+    // that did not answer it.
+    void settleEveryCardFrame();
+    static QString commandList(const QList<int>& commands);
     // The end of a batch: its success, or the account of what went through, then
     // each card that did not answer and what it did not get.
     void tellAccount(int closing);
@@ -173,6 +184,9 @@ private:
     QList<Silent> m_silentCards;
     // The commands each card did not get, by the card's nibble.
     QMap<int, QList<int>> m_missed;
+    // The commands to every card that went out and that each card gone on without
+    // did not answer, by the card's nibble.
+    QMap<int, QList<int>> m_unconfirmed;
     // The commands given up on in the batch.
     QList<int> m_silentCommands;
     // The sending cards that answered a frame of the batch, by their nibble.
@@ -183,4 +197,7 @@ private:
     QSet<int> m_unheard;
     bool m_heardOne = false;
     QSet<int> m_goneOnWithout;
+    // Whether the frame out now goes to every card, and the cards heard on it.
+    bool m_everyCardFrame = false;
+    QSet<int> m_heardOnFrame;
 };

@@ -269,11 +269,12 @@ void ComSend::tellMissed(int card)
     int at = m_supervisedStart;
     for (const uchar* frame = m_batch.frameAt(at, &length); frame; frame = m_batch.frameAt(at, &length)) {
         const int to = cardOf(frame);
-        // A card passed over misses the frames to every card too.
+        // Frames to every card still go out past a card passed over: the supervisor
+        // names those it does not answer.
         if (card == kEveryCardToo) {
             if (!m_passedOver.contains(to))
                 missed[to] << frame[8];
-        } else if (to == card || to == kEveryCard) {
+        } else if (to == card) {
             missed[card] << frame[8];
         }
         at += length;

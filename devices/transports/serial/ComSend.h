@@ -115,7 +115,7 @@ private:
     // Whether a frame to another card than this one, not passed over, follows the supervised frame.
     bool otherCardFollows(int card) const;
     // Tells the supervisor the commands from the supervised frame on that the cards
-    // passed over do not get: only this card's, or every card's with kEveryCardToo.
+    // passed over do not get: this card's own, or every card's with kEveryCardToo.
     static constexpr int kEveryCardToo = -1;
     void tellMissed(int card);
 

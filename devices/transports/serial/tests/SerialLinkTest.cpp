@@ -616,7 +616,8 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
          {3},
          {{0, 0x85}, {3, 0x82}, {3, 0x91}, {0x0F, 0x91}, {7, 0x82}, {7, 0x86}},
          {{0, 0x85}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {3, 0x82}, {0x0F, 0x91}, {7, 0x82}, {7, 0x86}},
-         "Sent in full to sending card 0, 7.\n" + parameters + " (sending card 3)\nNot sent to sending card 3: 0x82, 0x91"},
+         "Sent in full to sending card 0, 7.\n" + parameters
+             + " (sending card 3)\nNot sent to sending card 3: 0x82, 0x91\nNot answered by sending card 3: 0x91"},
         {"two silent cards",
          {3, 7},
          {{3, 0x82}, {0, 0x85}, {7, 0x91}, {0, 0x86}},
@@ -677,9 +678,10 @@ TEST_F(SerialLinkTest, ACardThatDoesNotAnswerIsPassedOverAndNamedAtTheEnd)
 
 // Where the sending cards 0, 3 and 7 are listed, a frame to every card waits for
 // each of them: with card 3 silent it goes out five times, then the batch goes on
-// without card 3, whose frames and frames to every card are named in the one
-// account with what it missed; the brightness bar's command among them. With no
-// list (or card 3 not listed), the first answer is enough, as it was.
+// without card 3, named in the one account: its own frames as not sent, the
+// frames to every card as not answered; the brightness bar's command among them
+// handed on. With no list (or card 3 not listed), the first answer is enough, as
+// it was.
 TEST_F(SerialLinkTest, AFrameToEveryCardIsAnsweredByEachListedCard)
 {
     using Frame = AddressedFrame;
@@ -695,14 +697,15 @@ TEST_F(SerialLinkTest, AFrameToEveryCardIsAnsweredByEachListedCard)
          {0, 3, 7},
          {{0x0F, 0x91}},
          {{0x0F, 0x91}, {0x0F, 0x91}, {0x0F, 0x91}, {0x0F, 0x91}, {0x0F, 0x91}},
-         {"Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x91"},
+         {"Sent in full to sending card 0, 7.\nNot answered by sending card 3: 0x91"},
          {0x91}},
         {"frames to every card around card 3's own",
          {0, 3, 7},
          {{0x0F, 0x88}, {3, 0x82}, {0, 0x85}, {0x0F, 0x87}, {7, 0x8E}},
          {{0x0F, 0x88}, {0x0F, 0x88}, {0x0F, 0x88}, {0x0F, 0x88}, {0x0F, 0x88}, {0, 0x85}, {0x0F, 0x87}, {7, 0x8E}},
-         {"Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x88, 0x82, 0x87"},
-         {0x88, 0x82, 0x87}},
+         {"Sent in full to sending card 0, 7.\nNot sent to sending card 3: 0x82\nNot answered by sending card 3: 0x88, "
+          "0x87"},
+         {0x82, 0x88, 0x87}},
         {"no list: any answer", {}, {{0x0F, 0x91}}, {{0x0F, 0x91}}, {}, {}},
         {"the silent card not listed", {0, 7}, {{0x0F, 0x91}}, {{0x0F, 0x91}}, {}, {}},
     };
@@ -757,6 +760,93 @@ TEST_F(SerialLinkTest, AFrameToEveryCardIsAnsweredByEachListedCard)
         // (With no list, the second card's answer comes after the end and ends it again.)
         ASSERT_GE(ended.count(), 1);
         EXPECT_EQ(ended.at(0).at(0).value<QList<int>>(), row.missed);
+    }
+}
+
+// Cards 0 and 7 acknowledge a frame to every card and answer it, card 3 stays
+// silent: the acknowledgements stop the re-sends (a second frame would start the
+// work anew at cards 0 and 7), the wait runs out once, and the batch ends naming
+// card 3 alone.
+TEST_F(SerialLinkTest, AnAcknowledgedFrameToEveryCardIsNotSentAgainWhileACardIsAwaited)
+{
+    qRegisterMetaType<QList<int>>();
+    ASSERT_NO_FATAL_FAILURE(putThreeCards());
+    makeLink(manual);
+    open();
+    card->setReply(0, Reply::AcknowledgeThenAnswer);
+    card->setReply(1, Reply::Silent);
+    card->setReply(2, Reply::AcknowledgeThenAnswer);
+    ComSendManager* supervisor = link->comSend()->supervisor();
+    supervisor->setListedCards({0, 3, 7});
+    ASSERT_NO_FATAL_FAILURE(queueTo({{0x0F, 0x91}}));
+    QSignalSpy told(link.get(), &SerialLink::signalInformation);
+    QSignalSpy ended(link->comSend(), &ComSend::signalBatchEnded);
+    cardGot.frames.clear();
+    replies.frames.clear();
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replies.frames.size() >= 4; }, kDeadlineMs))
+        << "two acknowledgements and two answers";
+    ASSERT_EQ(supervisor->unheardCards(), QList<int>{3});
+    supervisor->runOutWait();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ended.isEmpty(); }, kDeadlineMs));
+    EXPECT_EQ(cardGot.frames.size(), 1) << "sent once";
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(1).toString(), "Sent in full to sending card 0, 7.\nNot answered by sending card 3: 0x91");
+    EXPECT_EQ(ended.at(0).at(0).value<QList<int>>(), QList<int>{0x91});
+}
+
+// Card 3 does not answer its own frame and is passed over; the frames to every
+// card behind it still go out on the line to it too. Where it answers them after
+// all, the account names only its own frame, and the brightness 0x91 is not among
+// what the batch missed; where it stays silent, they are named as not answered by
+// it, not as unsent.
+TEST_F(SerialLinkTest, FramesToEveryCardPastAPassedOverCardAreNamedOnlyWhereItDidNotAnswer)
+{
+    const QString parameters = "The sending card parameters were not set: the sending card did not answer!";
+    const QString ownFrame = "Sent in full to sending card 0, 7.\n" + parameters
+                             + " (sending card 3)\nNot sent to sending card 3: 0x82";
+    const struct {
+        const char* what;
+        bool wakes; // card 3 answers from the frame after its own on
+        QString told;
+        bool brightnessMissed;
+    } rows[] = {
+        {"card 3 answers the frames to every card", true, ownFrame, false},
+        {"card 3 stays silent", false, ownFrame + "\nNot answered by sending card 3: 0x88, 0x91", true},
+    };
+    qRegisterMetaType<QList<int>>();
+    ASSERT_NO_FATAL_FAILURE(putThreeCards());
+    makeLink(manual);
+    open();
+    ComSendManager* supervisor = link->comSend()->supervisor();
+    supervisor->setListedCards({0, 3, 7});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        card->setReply(1, Reply::Silent);
+        ASSERT_NO_FATAL_FAILURE(queueTo({{3, 0x82}, {0x0F, 0x88}, {0, 0x85}, {0x0F, 0x91}}));
+        QSignalSpy told(link.get(), &SerialLink::signalInformation);
+        QSignalSpy ended(link->comSend(), &ComSend::signalBatchEnded);
+        QSignalSpy finished(link.get(), &SerialLink::signalProcessFinished);
+        cardGot.frames.clear();
+        start();
+        int handled = 0;
+        int toCard3 = 0;
+        runOutSilentWaits(
+            supervisor, [&] { return cardGot.frames; }, handled, [&] { return !finished.isEmpty(); },
+            [&](const QByteArray& frame) {
+                if ((uchar(frame.at(4)) & 0x0F) != 3)
+                    return false;
+                // The last send of its own frame is in: it answers what comes after.
+                if (++toCard3 == ReplySupervisor::kMaxResends + 1 && row.wakes)
+                    card->setReply(1, Reply::Answer);
+                return true;
+            });
+        ASSERT_NO_FATAL_FAILURE(awaitFrames(ReplySupervisor::kMaxResends + 4));
+        EXPECT_EQ(cardGot.frames.size(), ReplySupervisor::kMaxResends + 4) << "nothing sent again past card 3";
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.at(0).at(1).toString(), row.told);
+        ASSERT_EQ(ended.size(), 1);
+        EXPECT_EQ(ended.at(0).at(0).value<QList<int>>().contains(0x91), row.brightnessMissed);
     }
 }
 
