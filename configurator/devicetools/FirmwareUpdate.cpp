@@ -518,8 +518,7 @@ QString FirmwareUpdate::rawUpdateEnd(int blocks) const
 {
     if (!m_adapterLostInUpdate)
         return tr("The firmware went out whole to the cards: %1 blocks and the end marker.").arg(blocks);
-    qWarning() << "firmware update: all" << blocks
-               << "blocks and the end marker went out, but the adapter was lost during it: the cards may lack blocks";
+    qWarning() << "firmware update: ended, its adapter lost during it: the cards may lack blocks sent just before";
     return tr("The firmware went out to the cards: %1 blocks and the end marker, but the network adapter was lost "
               "during the update: the cards may lack blocks sent just before. Update again.")
         .arg(blocks);
