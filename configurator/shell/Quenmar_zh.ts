@@ -1622,7 +1622,7 @@ password</source>
     </message>
     <message>
         <source>The firmware went out to the cards: %1 blocks and the end marker, but the network adapter was lost during the update: the cards may lack blocks sent just before. Update again.</source>
-        <translation>固件已发送到卡：%1 个数据块及结束标记，但升级期间网卡曾失去连接：卡可能缺少断开前发送的数据块。请重新升级。</translation>
+        <translation>固件已发送到卡：%1 个数据块及结束标记，但升级期间网卡曾失去连接：卡可能缺少此前刚发送的数据块。请重新升级。</translation>
     </message>
     <message>
         <source>Yes</source>
