@@ -382,6 +382,9 @@ int FirmwareUpdate::startManagerUpdate(const QString& path)
             return result;
         }
         m_rawUpdateRuns = true;
+        m_adapterLostInUpdate = false;
+        // Another adapter would carry the rest of the blocks to cards that never got the start.
+        m_form->comboBox_NetworkCardSelect->setEnabled(false);
         showAdapterProblem();
         return result;
     }
@@ -476,12 +479,17 @@ void FirmwareUpdate::slotUpdateReport(const QList<int>& updated, const QList<int
 void FirmwareUpdate::slotUpdateFinished(int first, int second)
 {
     qDebug() << "FirmwareUpdate::slotUpdateFinished" << first << second << m_cardReport;
+    if (m_closed) {
+        qInfo() << "firmware update: its end came after its window closed; nothing is shown";
+        return;
+    }
     const QString report = m_cardReport.isEmpty() ? QString() : QLatin1Char('\n') + m_cardReport;
     m_cardReport.clear();
     if (m_rawUpdateRuns) {
         m_rawUpdateRuns = false;
         m_adapterLost = false;
         m_form->label_Warning->setText(m_warning);
+        m_form->comboBox_NetworkCardSelect->setEnabled(true);
     }
     if (second < 0) {
         showNotice(tr("Upgrade failed!") + " " + tr("Card version mismatching: ") + QString::number(-second) + report);
@@ -497,11 +505,23 @@ void FirmwareUpdate::slotUpdateFinished(int first, int second)
                        + tr("Please do not power off, patiently waiting to send cards led lights flashing and then "
                             "the next step!"));
         else
-            showNotice(tr("The firmware went out whole to the cards: %1 blocks and the end marker.").arg(second));
+            showNotice(rawUpdateEnd(second));
         m_form->pushButton_SelectFile->setEnabled(true);
     }
     enableActions(true);
     m_form->progressBar_UpdateProgress->setValue(0);
+}
+
+// Frames still in the adapter's queue when its link went are lost on the way, and
+// nothing tells which: the cards may lack blocks however many went out.
+QString FirmwareUpdate::rawUpdateEnd(int blocks) const
+{
+    if (!m_adapterLostInUpdate)
+        return tr("The firmware went out whole to the cards: %1 blocks and the end marker.").arg(blocks);
+    qWarning() << "firmware update: ended, its adapter lost during it: the cards may lack blocks sent just before";
+    return tr("The firmware went out to the cards: %1 blocks and the end marker, but the network adapter was lost "
+              "during the update: the cards may lack blocks sent just before. Update again.")
+        .arg(blocks);
 }
 
 void FirmwareUpdate::slotUpgradeFileSize(int size)
@@ -523,6 +543,8 @@ void FirmwareUpdate::closeEvent(QCloseEvent* event)
 {
     if (m_deletion.deferClose(event))
         return;
+    // The cut below, or the thread, may still post the update's end: it finds the window closed.
+    m_closed = true;
     if (m_adapterLost) {
         m_rawUpdateRuns = false;
         m_adapterLost = false;
@@ -532,10 +554,13 @@ void FirmwareUpdate::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void FirmwareUpdate::slotAdapterChanged()
+void FirmwareUpdate::slotAdapterChanged(const QString& problem)
 {
-    if (m_rawUpdateRuns)
-        showAdapterProblem();
+    if (!m_rawUpdateRuns)
+        return;
+    // Told as lost, even when it is back before this window reads it.
+    m_adapterLostInUpdate = m_adapterLostInUpdate || !problem.isEmpty();
+    showAdapterProblem();
 }
 
 // Read from the manager's own transport, the one that carries the update.
@@ -552,6 +577,7 @@ void FirmwareUpdate::showAdapterProblem()
         qWarning().noquote() << "firmware update: it waits for the network adapter; closing the window cuts it short:"
                              << problem;
     m_adapterLost = lost;
+    m_adapterLostInUpdate = m_adapterLostInUpdate || lost;
 }
 
 void FirmwareUpdate::showNotice(const QString& text)

@@ -23,8 +23,9 @@ class IDialogs;
 // follows its thread to the result. The transfer and every check of the image
 // against the cards are the managers'. Tells its opener when it closes, which
 // deletes it: a close that comes while it waits (its card search, a notice) is
-// put off until the wait is over. A raw-Ethernet update whose adapter is lost
-// waits for it, and may be given up by closing the window: it is cut short.
+// put off until the wait is over; once closed it shows nothing more. A
+// raw-Ethernet update keeps its adapter chosen; one whose adapter is lost waits
+// for it, and may be given up by closing the window: it is cut short.
 class FirmwareUpdate : public QWidget {
     Q_OBJECT
 public:
@@ -68,8 +69,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    // The raw-Ethernet adapter lost or back: told while an update runs.
-    void slotAdapterChanged();
+    // The raw-Ethernet adapter lost (problem given) or back: told while an update runs.
+    void slotAdapterChanged(const QString& problem);
 
 private:
     void initConnect();
@@ -92,6 +93,8 @@ private:
     // update; once it is back the update goes on and Close is locked again. The
     // link state follows.
     void showAdapterProblem();
+    // The end of a raw-Ethernet update whose commands all went out, told as far as it is known.
+    QString rawUpdateEnd(int blocks) const;
     // A warning box titled "Zerur" with a "Yes" button, run until answered.
     void showNotice(const QString& text);
     dialogs::IDialogs& dialogs();
@@ -106,6 +109,8 @@ private:
     QString m_warning; // the warning line's own text
     bool m_rawUpdateRuns = false;
     bool m_adapterLost = false; // while a raw update runs
+    bool m_adapterLostInUpdate = false; // at any time in the raw update that runs
+    bool m_closed = false;
     QPointer<QMessageBox> m_notice;
     EventWait m_wait;
     std::unique_ptr<dialogs::IDialogs> m_qtDialogs;

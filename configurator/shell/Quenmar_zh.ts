@@ -1304,10 +1304,6 @@ password</source>
         <source>Scan mode:</source>
         <translation>扫描方式：</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
 </context>
 <context>
     <name>DalmTestDlg</name>
@@ -1619,6 +1615,10 @@ password</source>
     <message>
         <source>The firmware went out whole to the cards: %1 blocks and the end marker.</source>
         <translation>固件已完整发送到卡：%1 个数据块及结束标记。</translation>
+    </message>
+    <message>
+        <source>The firmware went out to the cards: %1 blocks and the end marker, but the network adapter was lost during the update: the cards may lack blocks sent just before. Update again.</source>
+        <translation>固件已发送到卡：%1 个数据块及结束标记，但升级期间网卡曾失去连接：卡可能缺少此前刚发送的数据块。请重新升级。</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -119,7 +119,10 @@ void LedScreenManager::frameTick()
         }
     } else if (m_tickCount > kKeepAliveTicks && m_gigabit) {
         m_tickCount = 0;
-        if (!updating)
+        // Logged, once in 15001 ticks, for whoever reads why the cards got none.
+        if (updating)
+            qInfo() << "keep-alive held back: a card firmware update runs";
+        else
             queueCommand(kKeepAliveCommand, kEveryCard, 1);
     }
     const int64_t elapsed = m_clock.tickMs() - started;

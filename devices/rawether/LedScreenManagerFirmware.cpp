@@ -73,8 +73,6 @@ int LedScreenManager::firmwareUpdateStop()
 {
     if (!m_updateThread)
         return 0;
-    if (m_raw)
-        m_raw->setFindStop();
     stopUpdate(MarkerUnsent::Dropped);
     return 1;
 }
@@ -91,6 +89,9 @@ QString LedScreenManager::transportProblem() const
 
 bool LedScreenManager::stopUpdate(MarkerUnsent unsent)
 {
+    // A quit and a cut alike: the card search's receiving ends with the update.
+    if (m_raw)
+        m_raw->setFindStop();
     endUpdateRun();
     const bool cut = m_updateInFlight && !m_updateThread->takeWaiting(transportWaiting());
     if (cut)

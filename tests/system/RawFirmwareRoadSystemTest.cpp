@@ -14,9 +14,6 @@
 #include "WaitUntil.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 
 #include <X11/keysym.h>
@@ -37,6 +34,9 @@ const QString kNetworkCard = QString::fromUtf8("网卡：");
 // What the operator is told: a send refused while the update runs, and the update's end.
 const QString kRefusal = QString::fromUtf8("正在升级卡的固件");
 const QString kUpdateSent = QString::fromUtf8("固件已完整发送到卡");
+// The update's end when its adapter was lost during it, which goes on to say the
+// cards may lack blocks: its first line, which no wrapping splits.
+const QString kUpdateSentAdapterLost = QString::fromUtf8("固件已发送到卡");
 // The firmware window's warning line while its adapter has no link, and its "Close".
 const QString kNoLink = QString::fromUtf8("未连接");
 const QString kMissing = QString::fromUtf8("不存在");
@@ -54,8 +54,9 @@ constexpr uint8_t kStart = 0x42;
 constexpr uint8_t kMarker = 0x43;
 constexpr uint8_t kQuery = 0x28;
 constexpr uint8_t kKeepAlive = 0x36;
-// The frame tick's keep-alive goes out on the tick after this many.
+// The frame tick's keep-alive goes out on the tick after this many, 25 a second.
 constexpr int kKeepAliveTicks = 15000;
+constexpr int kTicksPerMinute = 25 * 60;
 // Blocks that may leave between a look at the screen and the capture's count of
 // them: the capture may lag that far behind the sender on a busy machine.
 constexpr int kBlocksInFlight = 5;
@@ -187,27 +188,6 @@ protected:
         return int(offsets.size());
     }
 
-    // The frames the kernel dropped on the way to the cards, on a busy machine: at
-    // the veth pair's ends, and before the capture read them.
-    int dropsOnTheWay() const
-    {
-        return capture->framesDropped() + linkDrops(bed->localNamespace(), bed->localInterface(), "tx")
-            + linkDrops(bed->peerNamespace(), bed->peerInterface(), "rx");
-    }
-
-    static int linkDrops(const QString& space, const QString& link, const char* way)
-    {
-        QProcess ip;
-        ip.start(QStringLiteral("ip"), {QStringLiteral("-n"), space, QStringLiteral("-s"), QStringLiteral("-j"),
-                                        QStringLiteral("link"), QStringLiteral("show"), QStringLiteral("dev"), link});
-        if (!ip.waitForFinished(kLongWaitMs))
-            return 0;
-        const QJsonArray links = QJsonDocument::fromJson(ip.readAllStandardOutput()).array();
-        return links.isEmpty() ? 0
-                               : links.first().toObject()[QStringLiteral("stats64")].toObject()[QLatin1String(way)]
-                                     .toObject()[QStringLiteral("dropped")].toInt();
-    }
-
     // An update begun, and once a block reached the cards the cable pulled or the
     // adapter removed: the window says so.
     void loseLinkMidUpdate(bool removed = false)
@@ -244,17 +224,6 @@ protected:
         ASSERT_TRUE(configurator.waitForFinished(kLongWaitMs)) << "the quit hangs";
         EXPECT_EQ(configurator.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(configurator.exitCode(), 0);
-    }
-
-    // Waits until the cards have taken count pictures since the program started, as
-    // long as the pictures keep coming.
-    bool waitForPictures(int count) const
-    {
-        for (int seen = capture->picturesBegun(); seen < count; seen = capture->picturesBegun()) {
-            if (!waitUntil([&] { return capture->picturesBegun() > seen; }, kLongWaitMs))
-                return false;
-        }
-        return true;
     }
 
     // The commands the cards took from the update's start on.
@@ -320,6 +289,7 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     ASSERT_NO_FATAL_FAILURE(startUpdate());
     ASSERT_TRUE(waitUntil([this] { return blocksAtPeer() > 0; }, kLongWaitMs)) << "no block reached the cards";
     ASSERT_NO_FATAL_FAILURE(pullCable());
+    ASSERT_TRUE(user->waitForText(firmware, kNoLink)) << "the loss is not told in the window";
 
     // A menu opens while blocks still wait.
     ASSERT_TRUE(openSystemMenu()) << "the System menu does not open during the update";
@@ -348,17 +318,15 @@ TEST_F(RawFirmwareRoadSystemTest, AnUpdateLeavesTheWindowLiveItsBarTrueAndEndsWh
     }
     ASSERT_NO_FATAL_FAILURE(plugCable());
 
-    // The end is told once the end marker left.
-    std::optional<QRect> told;
-    ASSERT_TRUE(waitUntil([&] { return (told = user->shownText(kScreen, kUpdateSent)).has_value(); }, 4 * kLongWaitMs))
+    // The end is told once the end marker left; frames in the adapter's queue when
+    // the cable went may have been lost, so it does not claim the cards got them all.
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSentAdapterLost).has_value(); }, 4 * kLongWaitMs))
         << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
     const int blocksAtEnd = blocksAtPeer();
     user->snapshot(QStringLiteral("raw-update-ended"));
+    EXPECT_FALSE(user->shownText(kScreen, kUpdateSent).has_value()) << "told whole with the cable pulled during it";
     EXPECT_GE(blocksAtEnd, kBlocks - kBlocksInFlight) << "the end was told while blocks still waited";
     ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "no end marker";
-    // Every block left; one the cards lack was dropped on the way, as the kernel counts.
-    if (blocksAtPeer() < kBlocks)
-        EXPECT_GT(dropsOnTheWay(), 0) << kBlocks - blocksAtPeer() << " blocks never reached the cards";
     EXPECT_EQ(count(kStart), 1);
     EXPECT_EQ(count(kMarker, 1), 1) << "one begin marker";
     EXPECT_EQ(count(kMarker, 0), 1) << "one end marker";
@@ -403,8 +371,9 @@ TEST_F(RawFirmwareRoadSystemTest, AQuitDuringAnUpdateCutsItShortAndSendsTheEndMa
 }
 
 // The adapter's link lost for good in the middle of an update: the window says so
-// and unlocks Close; the link back, the update goes on where it was and ends whole
-// at the cards, every block once, its end told as usual.
+// and unlocks Close; the link back, the update goes on where it was, every block
+// sent once, and its end says the cards may lack blocks: those in the adapter's
+// queue when the link went may never have left.
 TEST_F(RawFirmwareRoadSystemTest, AnAdapterLostMidUpdateIsToldAndTheUpdateGoesOnWhenItIsBack)
 {
     ASSERT_NO_FATAL_FAILURE(loseLinkMidUpdate());
@@ -415,13 +384,14 @@ TEST_F(RawFirmwareRoadSystemTest, AnAdapterLostMidUpdateIsToldAndTheUpdateGoesOn
     EXPECT_LT(blocksWhileLost, kBlocks) << "the update is held by the lost link";
 
     ASSERT_NO_FATAL_FAILURE(plugCable());
-    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSent).has_value(); }, 4 * kLongWaitMs))
+    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSentAdapterLost).has_value(); }, 4 * kLongWaitMs))
         << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
+    user->snapshot(QStringLiteral("raw-update-ended-after-loss"));
+    EXPECT_FALSE(user->shownText(kScreen, kUpdateSent).has_value()) << "told whole, " << blocksAtPeer() << " of "
+                                                                    << kBlocks << " blocks at the cards";
     EXPECT_FALSE(user->shownText(firmware, kNoLink).has_value()) << "the window still says the link is lost";
     EXPECT_FALSE(user->shownText(firmware, kLinkOff).has_value()) << "the link state does not follow";
     ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "no end marker";
-    if (blocksAtPeer() < kBlocks)
-        EXPECT_GT(dropsOnTheWay(), 0) << kBlocks - blocksAtPeer() << " blocks never reached the cards";
     EXPECT_EQ(count(kBlock), blocksAtPeer()) << "a block went out twice";
     EXPECT_EQ(count(kStart), 1);
     EXPECT_EQ(count(kMarker, 0), 1) << "one end marker";
@@ -467,41 +437,36 @@ TEST_F(RawFirmwareRoadSystemTest, AWindowClosedWhileItsAdapterIsMissingCutsTheUp
 }
 
 // The frame tick's own keep-alive falls due in the middle of an update: it is not
-// sent and not told. The program's pictures count its ticks from its start, at the
-// least: the update starts shortly before the tick the keep-alive is due at, with
-// no keep-alive or query gone out before that could have restarted the count, and
-// is held in flight past it. The operator's own refused send afterwards is told, once.
+// sent and not told. The update is held in flight by the cable pulled after its
+// first block, for as long as the keep-alive takes to fall due, which the program
+// logs; then the operator's own refused send is told, once, and the window closed
+// gives the update up: its end marker goes out once the cable is back, and nothing
+// of the program's own went out between the update's start and that marker.
 TEST_F(RawFirmwareRoadSystemTest, AKeepAliveFallingInsideAnUpdateIsNotTold)
 {
-    // Long enough, one block every two pictures, to outlast the picture count's lead.
-    constexpr int kLongBlocks = 600;
-    QFile file(imagePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(firmwareImage(kLongBlocks)), kLongBlocks * 1024);
-    file.close();
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(openFirmwareWindow());
-    ASSERT_TRUE(waitForPictures(kKeepAliveTicks - kLongBlocks / 2)) << "the pictures stopped";
-    ASSERT_EQ(count(kKeepAlive), 0) << "the keep-alive fell due before the update: its count restarted";
-    ASSERT_EQ(count(kQuery), 0) << "a query restarted the tick count";
-    ASSERT_NO_FATAL_FAILURE(startUpdate());
-    EXPECT_EQ(count(kKeepAlive), 0) << "the keep-alive fell due before the update";
-
-    // Past the keep-alive's tick with blocks still waiting, held by the cable pulled.
-    ASSERT_TRUE(waitForPictures(kKeepAliveTicks + 2)) << "the pictures stopped";
-    ASSERT_NO_FATAL_FAILURE(pullCable());
-    ASSERT_LT(blocksAtPeer(), kLongBlocks) << "the update ended before the keep-alive's tick";
+    ASSERT_NO_FATAL_FAILURE(loseLinkMidUpdate());
+    // Some ten minutes of ticks, however late; only a hang takes four times as long.
+    ASSERT_TRUE(waitUntil([this] { return logText().contains(QStringLiteral("keep-alive held back")); },
+                          hangDeadlineMs(4 * kKeepAliveTicks / kTicksPerMinute)))
+        << "the keep-alive did not fall due inside the update";
+    ASSERT_LT(blocksAtPeer(), kBlocks) << "the update ended with the cable pulled";
     user->snapshot(QStringLiteral("raw-keep-alive-passed"));
     EXPECT_FALSE(user->shownText(kScreen, kRefusal).has_value()) << "the keep-alive was told as a refused send";
     EXPECT_FALSE(logText().contains(QStringLiteral("nothing but the card firmware update goes out")));
 
     ASSERT_NO_FATAL_FAILURE(sendToHardwareRefused());
+    // The panel, which holds every other window while it shows, closed first.
+    ASSERT_TRUE(user->closeWindow(ConfiguratorWindows::kPanelTitle));
+    ASSERT_TRUE(user->waitForNoWindow(ConfiguratorWindows::kPanelTitle)) << "the panel does not close";
     ASSERT_TRUE(user->raiseWindow(FirmwareWindow::kTitle));
+    ASSERT_NO_FATAL_FAILURE(closeFirmwareWindow());
     ASSERT_NO_FATAL_FAILURE(plugCable());
-    ASSERT_TRUE(waitUntil([&] { return user->shownText(kScreen, kUpdateSent).has_value(); }, 4 * kLongWaitMs))
-        << "the end is not told; " << blocksAtPeer() << " blocks at the cards";
+    ASSERT_TRUE(waitUntil([this] { return count(kMarker, 0) > 0; }, kLongWaitMs)) << "the cards got no end marker";
     const std::vector<RowCapture::Command> fromStart = commandsFromStart();
-    EXPECT_TRUE(std::none_of(fromStart.begin(), fromStart.end(), [](const RowCapture::Command& c) {
+    const auto endMarker = std::find_if(fromStart.begin(), fromStart.end(), [](const RowCapture::Command& c) {
+        return c.command == kMarker && c.firstByte == 0;
+    });
+    EXPECT_TRUE(std::none_of(fromStart.begin(), endMarker, [](const RowCapture::Command& c) {
         return c.command == kKeepAlive || c.command == kQuery;
     })) << "the program's own commands went out during the update";
     EXPECT_EQ(logText().count(QStringLiteral("sends nothing while a card firmware update runs")), 1)

@@ -630,8 +630,9 @@ protected:
     std::optional<QRect> accountOfZeroAndSeven()
     {
         const std::optional<QRect> told = user->waitForWindow(kBoxTitle);
-        if (told)
+        if (told) {
             EXPECT_TRUE(user->waitForText(*told, kSentInFullToZeroAndSeven)) << "what went through";
+        }
         return told;
     }
 };

@@ -7,6 +7,7 @@
 #include "FirmwareUpdateThread.h"
 #include "LedScreenManager.h"
 #include "MessageBoxScript.h"
+#include "MessageLog.h"
 #include "MultiFuncCardMonitorWidget.h"
 #include "PtyPair.h"
 #include "RawEtherLink.h"
@@ -53,6 +54,10 @@ const QString kSucceeded = QStringLiteral(
     "next step!");
 // The end of a raw-Ethernet update, with its block count.
 const QString kRawSent = QStringLiteral("The firmware went out whole to the cards: %1 blocks and the end marker.");
+// Its end when the adapter was lost meanwhile: frames in its queue then may have been lost.
+const QString kRawSentAdapterLost = QStringLiteral(
+    "The firmware went out to the cards: %1 blocks and the end marker, but the network adapter was lost during the "
+    "update: the cards may lack blocks sent just before. Update again.");
 
 // The window makes the raw-Ethernet transport, which looks for adapters: the
 // process moves into a network namespace of its own first.
@@ -215,6 +220,7 @@ protected:
         return found;
     }
     QString text(const char* name) const { return widget<QLabel>(name)->text(); }
+    QComboBox* adapterChoice() const { return widget<QComboBox>("comboBox_NetworkCardSelect"); }
     int progress() const { return widget<QProgressBar>("progressBar_UpdateProgress")->value(); }
     bool actionsEnabled() const
     {
@@ -496,6 +502,7 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress() == 1; }, kDeadlineMs)) << "the bar follows the blocks gone";
     EXPECT_EQ(widget<QProgressBar>("progressBar_UpdateProgress")->maximum(), 3);
     EXPECT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the update still runs";
+    EXPECT_FALSE(adapterChoice()->isEnabled()) << "the rest of the blocks go where the start went";
     EXPECT_TRUE(link.firmwareUpdateRuns());
     EXPECT_TRUE(notices.shown.isEmpty()) << "no end told before the last command went out";
 
@@ -503,6 +510,7 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QPushButton>("pushButton_Close")->isEnabled(); }, kDeadlineMs));
     EXPECT_FALSE(link.firmwareUpdateRuns()) << "and no longer once it ended";
     EXPECT_EQ(notices.texts(), QStringList{kRawSent.arg(3)});
+    EXPECT_TRUE(adapterChoice()->isEnabled());
     EXPECT_EQ(progress(), 0);
     EXPECT_EQ(text("label_CardNum"), "0");
     EXPECT_EQ(text("label_CardSoftVersion"), "1.a.1f");
@@ -550,6 +558,7 @@ protected:
         EXPECT_TRUE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the operator may give it up";
         EXPECT_FALSE(widget<QPushButton>("pushButton_Update")->isEnabled());
         EXPECT_FALSE(widget<QPushButton>("pushButton_FindCard")->isEnabled());
+        EXPECT_FALSE(adapterChoice()->isEnabled()) << "the update waits for its own adapter";
         EXPECT_TRUE(notices.shown.isEmpty()) << "no box waits for an answer";
     }
 
@@ -557,20 +566,33 @@ protected:
 };
 
 // The adapter back, the update goes on: the warning line as it was, Close locked
-// until the update's end, told as usual.
-TEST_F(FirmwareUpdateLostAdapterTest, TheUpdateGoesOnOnceTheAdapterIsBack)
+// until the update's end; its end does not claim the cards got every block. A
+// loss the window hears of only once the adapter is back counts as well.
+TEST_F(FirmwareUpdateLostAdapterTest, TheUpdateGoesOnOnceTheAdapterIsBackAndItsEndSaysBlocksMayLack)
 {
-    FakeRawLinkInUse raw;
-    ASSERT_NO_FATAL_FAILURE(loseAdapter(raw));
-    tellAdapter(raw.link, QString());
-    EXPECT_EQ(text("label_Warning"), warning);
-    EXPECT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the update runs again";
-    EXPECT_TRUE(raw.link.firmwareUpdateRuns());
+    for (const bool heardWhileLost : {true, false}) {
+        SCOPED_TRACE(heardWhileLost ? "heard while lost" : "heard once back");
+        FakeRawLinkInUse raw;
+        if (heardWhileLost) {
+            ASSERT_NO_FATAL_FAILURE(loseAdapter(raw));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
+            warning = text("label_Warning");
+            emit CentralHub::instance()->getRawEtherLink()->adapterProblemChanged(QString::fromLatin1(kNoLink));
+        }
+        tellAdapter(raw.link, QString());
+        EXPECT_EQ(text("label_Warning"), warning);
+        EXPECT_FALSE(widget<QPushButton>("pushButton_Close")->isEnabled()) << "the update runs again";
+        EXPECT_FALSE(adapterChoice()->isEnabled());
+        EXPECT_TRUE(raw.link.firmwareUpdateRuns());
 
-    raw.link.waiting = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
-    EXPECT_EQ(notices.texts(), QStringList{kRawSent.arg(3)});
-    EXPECT_TRUE(raw.link.keptFirst.empty());
+        raw.link.waiting = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
+        EXPECT_EQ(notices.texts(), QStringList{kRawSentAdapterLost.arg(3)});
+        EXPECT_TRUE(adapterChoice()->isEnabled());
+        EXPECT_TRUE(raw.link.keptFirst.empty());
+        notices.shown.clear();
+    }
 }
 
 // Closed meanwhile: the update is cut short and its end marker kept to go out
@@ -587,6 +609,22 @@ TEST_F(FirmwareUpdateLostAdapterTest, ClosingTheWindowCutsTheUpdateShort)
     EXPECT_FALSE(raw.link.firmwareUpdateRuns()) << "the update is over";
     EXPECT_EQ(raw.link.keptFirst, (std::vector<FakeRawLink::Command>{{0x43, 255, 1, 1024}})) << "its end marker";
     EXPECT_TRUE(notices.shown.isEmpty());
+}
+
+// The last command went out just as the window closes: the update's end, posted
+// by the close itself, reaches a closed window, which shows nothing; the log tells.
+TEST_F(FirmwareUpdateLostAdapterTest, AnEndPostedAsTheWindowClosesShowsNothing)
+{
+    FakeRawLinkInUse raw;
+    ASSERT_NO_FATAL_FAILURE(loseAdapter(raw));
+    raw.link.waiting = 0;
+    MessageLog log;
+    widget<QPushButton>("pushButton_Close")->click();
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(window.get());
+    EXPECT_TRUE(notices.shown.isEmpty()) << notices.texts().join('\n').toStdString();
+    EXPECT_TRUE(log.mentions("its end came after its window closed")) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(raw.link.keptFirst.empty()) << "nothing was cut";
 }
 
 // In the namespace no adapter is listed, so none is chosen: "Find Card" on raw

@@ -242,10 +242,12 @@ TEST_F(FirmwareUpdateTest, AStopBeforeTheLastCommandLeftCutsTheUpdateShortAndSen
         runUpdate(write(firmware(3000, true)), {6, 3});
         link.commands.clear();
         link.payloads.clear();
+        const int findStops = link.findStops;
         if (c.givenUp)
             EXPECT_TRUE(manager->firmwareUpdateCutShort());
         else
             EXPECT_EQ(manager->firmwareUpdateStop(), 1);
+        EXPECT_EQ(link.findStops, findStops + 1) << "the card search's receiving ends with the update";
         EXPECT_TRUE(log.mentions("card firmware update cut short after 1 of 3 blocks: the cards did not get the whole "
                                  "image")) << log.lines().join('\n').toStdString();
         EXPECT_FALSE(link.firmwareUpdateRuns());

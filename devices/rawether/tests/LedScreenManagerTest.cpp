@@ -6,6 +6,7 @@
 #include "FrameTestPatterns.h"
 #include "LedScreenManager.h"
 #include "ManualClock.h"
+#include "MessageLog.h"
 #include "WaitUntil.h"
 
 #include <QCoreApplication>
@@ -150,14 +151,17 @@ TEST_F(LedScreenManagerTest, AKeepAliveGoesOutAfter15000Ticks)
 }
 
 // While a card firmware update runs on the link, the program's own keep-alive and
-// queries are not even offered to it: nothing of theirs is refused, nor told.
+// queries are not even offered to it: nothing of theirs is refused, nor told; the
+// keep-alive held back is logged.
 TEST_F(LedScreenManagerTest, NoKeepAliveNorQueryIsOfferedWhileAFirmwareUpdateRuns)
 {
     link.setFirmwareUpdateRuns(true);
+    MessageLog log;
     ticks(15001);
     manager->findRecvCard(3);
     ticks(6);
     EXPECT_TRUE(link.commands.empty());
+    EXPECT_EQ(log.lines().filter("keep-alive held back: a card firmware update runs").size(), 1);
     EXPECT_EQ(pictures.size(), 15007u) << "the pictures go on";
 
     link.setFirmwareUpdateRuns(false);
