@@ -153,8 +153,8 @@ void FirmwareUpdate::enableCardControls(bool enabled)
 void FirmwareUpdate::enableActions(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             m_form->radioButton_sendcard, m_form->radioButton_PlayerBox, m_form->radioButton_MultiFunCard,
-             m_form->pushButton_FindCard, m_form->pushButton_Update, m_form->pushButton_Close})
+             m_form->radioButton_FrameWireHub, m_form->radioButton_sendcard, m_form->radioButton_PlayerBox,
+             m_form->radioButton_MultiFunCard, m_form->pushButton_FindCard, m_form->pushButton_Update, m_form->pushButton_Close})
         control->setEnabled(enabled);
 }
 

@@ -517,6 +517,29 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     EXPECT_EQ(text("label_CardDSTSoftVersion"), "1.a.1f");
 }
 
+// The product choice is locked with the rest while the blocks go out: a click on
+// the raw-Ethernet product, already checked, unlocks no adapter list and changes
+// no working mode.
+TEST_F(FirmwareUpdateTest, AProductClickDuringARawEthernetUpdateChangesNothing)
+{
+    FakeRawLinkInUse raw;
+    ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
+    for (const char* product :
+         {"radioButton_FrameWireHub", "radioButton_sendcard", "radioButton_PlayerBox", "radioButton_MultiFunCard"}) {
+        SCOPED_TRACE(product);
+        auto* radio = widget<QRadioButton>(product);
+        EXPECT_FALSE(radio->isEnabled());
+        QTest::mouseClick(radio, Qt::LeftButton);
+    }
+    EXPECT_FALSE(adapterChoice()->isEnabled()) << "the rest of the blocks go where the start went";
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingRawEthernet);
+    EXPECT_TRUE(raw.link.firmwareUpdateRuns());
+
+    raw.link.waiting = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
+    EXPECT_TRUE(widget<QRadioButton>("radioButton_FrameWireHub")->isEnabled()) << "unlocked with the rest";
+}
+
 // A second Update while the first update's blocks still go out, as from the window
 // opened again, is refused as such, and the first one's pictures go on carrying
 // its blocks.

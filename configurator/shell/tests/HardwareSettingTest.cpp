@@ -286,6 +286,42 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
     EXPECT_TRUE(saved.contains("<netdevnum>2</netdevnum>")) << saved.toStdString();
 }
 
+// While a card firmware update runs its blocks go where its start went: a pick in
+// the list is refused and told, the list shows the adapter in use again, and a
+// load or a reopening moves nothing either. Once it ended a pick chooses.
+TEST_F(HardwareSettingTest, AnAdapterPickedWhileACardFirmwareUpdateRunsIsRefusedAndTold)
+{
+    giveAdapters({kGigabit, kGigabit, kGigabit});
+    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+    RawEtherLink* link = hub()->getRawEtherLink();
+    link->setLoadNetDevName(QStringLiteral("enp1s0"));
+    link->initNetWorkLoad(0);
+    open();
+    QComboBox* adapters = dialog->form().netwrokSelectComboBox;
+    const QString stateBefore = link->adapterProblem();
+    link->setFirmwareUpdateRuns(true);
+
+    pick(adapters, 2);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0");
+    EXPECT_EQ(adapters->currentData().toString(), "enp1s0") << "the list shows the adapter in use";
+    EXPECT_EQ(recorded.texts(), QStringList{"A card firmware update is running: the network adapter stays enp1s0 "
+                                            "until it ends. Try again then."});
+    link->setLoadNetDevName(QStringLiteral("enp2s0"));
+    link->networkDevicesOpen(-1);
+    link->networkDevicesOpen(1);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0") << "a load or another window moved it";
+    EXPECT_EQ(link->adapterProblem(), stateBefore) << "neither closed nor opened anew";
+    QByteArray saved;
+    QXmlStreamWriter writer(&saved);
+    hub()->getLedScreenManager()->SaveToFile(&writer);
+    EXPECT_TRUE(saved.contains("<netdevname>enp1s0</netdevname>")) << saved.toStdString();
+
+    link->setFirmwareUpdateRuns(false);
+    pick(adapters, 2);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp3s0");
+    EXPECT_EQ(recorded.shown.size(), 1) << "nothing more told";
+}
+
 // The adapter taken as the only one with a link, picked by the user, is the user's
 // choice as any other picked; the dialog setting the entry shown picks nothing.
 TEST_F(HardwareSettingTest, PickingTheTakenAdapterMakesItTheChoice)
