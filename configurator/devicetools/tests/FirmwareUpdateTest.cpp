@@ -618,6 +618,33 @@ TEST_F(FirmwareUpdateLostAdapterTest, TheUpdateGoesOnOnceTheAdapterIsBackAndItsE
     }
 }
 
+// A loss too short for the link watch to tell, seen only as sends that found the
+// adapter gone, counts as well; one before the update does not.
+TEST_F(FirmwareUpdateTest, ARawEthernetUpdateEndsSayingBlocksMayLackWhereSendsFoundTheAdapterGone)
+{
+    const struct {
+        const char* what;
+        int lossesBefore;
+        int lossesDuring;
+        QString end;
+    } cases[] = {
+        {"none", 0, 0, kRawSent.arg(3)},
+        {"before the update only", 2, 0, kRawSent.arg(3)},
+        {"during the update", 2, 1, kRawSentAdapterLost.arg(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeRawLinkInUse raw;
+        raw.link.linkLossCount = c.lossesBefore;
+        ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
+        raw.link.linkLossCount += c.lossesDuring;
+        raw.link.waiting = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
+        EXPECT_EQ(notices.texts(), QStringList{c.end});
+        notices.shown.clear();
+    }
+}
+
 // Closed meanwhile: the update is cut short and its end marker kept to go out
 // first once the adapter can carry it; the window closes at once.
 TEST_F(FirmwareUpdateLostAdapterTest, ClosingTheWindowCutsTheUpdateShort)

@@ -95,6 +95,7 @@ public:
     bool chooseAdapter(const QString& name);
     // Why nothing goes out on the chosen adapter; empty while it is open.
     QString adapterProblem() const override;
+    int linkLosses() const override { return m_adapter.linkLosses(); }
     void refreshNetDevice() override;
     void updateNetDevList() override;
     void setFindStart() override;
