@@ -64,6 +64,26 @@ protected:
         dialog = std::make_unique<HardwareSetting>(nullptr, &timer);
     }
 
+    // The dialog on three gigabit adapters, enp1s0 chosen as a load chose it.
+    RawEtherLink* openOnThreeAdaptersFirstChosen()
+    {
+        giveAdapters({kGigabit, kGigabit, kGigabit});
+        hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+        RawEtherLink* link = hub()->getRawEtherLink();
+        link->setLoadNetDevName(QStringLiteral("enp1s0"));
+        link->initNetWorkLoad(0);
+        open();
+        return link;
+    }
+
+    QByteArray savedScreen()
+    {
+        QByteArray saved;
+        QXmlStreamWriter writer(&saved);
+        hub()->getLedScreenManager()->SaveToFile(&writer);
+        return saved;
+    }
+
     // The user picks entry index of list in its popup, the one shown or another.
     static void pick(QComboBox* list, int index)
     {
@@ -265,12 +285,7 @@ TEST_F(HardwareSettingTest, TheDialogShowsTheChosenAdapterAndOpeningItMovesNothi
 // What the list shows is what a save writes, whatever the link watch sees meanwhile.
 TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
 {
-    giveAdapters({kGigabit, kGigabit, kGigabit});
-    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
-    RawEtherLink* link = hub()->getRawEtherLink();
-    link->setLoadNetDevName(QStringLiteral("enp1s0"));
-    link->initNetWorkLoad(0);
-    open();
+    RawEtherLink* link = openOnThreeAdaptersFirstChosen();
     QComboBox* adapters = dialog->form().netwrokSelectComboBox;
     pick(adapters, 2);
     // The first adapter loses its link and the list's numbers move: the choice stays.
@@ -279,9 +294,7 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
     dialog->updateNetworkDeviceInfo(true);
     EXPECT_EQ(adapters->currentData().toString(), "enp3s0");
 
-    QByteArray saved;
-    QXmlStreamWriter writer(&saved);
-    hub()->getLedScreenManager()->SaveToFile(&writer);
+    const QByteArray saved = savedScreen();
     EXPECT_TRUE(saved.contains("<netdevname>enp3s0</netdevname>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<netdevnum>2</netdevnum>")) << saved.toStdString();
 }
@@ -291,12 +304,7 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
 // load or a reopening moves nothing either. Once it ended a pick chooses.
 TEST_F(HardwareSettingTest, AnAdapterPickedWhileACardFirmwareUpdateRunsIsRefusedAndTold)
 {
-    giveAdapters({kGigabit, kGigabit, kGigabit});
-    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
-    RawEtherLink* link = hub()->getRawEtherLink();
-    link->setLoadNetDevName(QStringLiteral("enp1s0"));
-    link->initNetWorkLoad(0);
-    open();
+    RawEtherLink* link = openOnThreeAdaptersFirstChosen();
     QComboBox* adapters = dialog->form().netwrokSelectComboBox;
     const QString stateBefore = link->adapterProblem();
     link->setFirmwareUpdateRuns(true);
@@ -311,9 +319,7 @@ TEST_F(HardwareSettingTest, AnAdapterPickedWhileACardFirmwareUpdateRunsIsRefused
     link->networkDevicesOpen(1);
     EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0") << "a load or another window moved it";
     EXPECT_EQ(link->adapterProblem(), stateBefore) << "neither closed nor opened anew";
-    QByteArray saved;
-    QXmlStreamWriter writer(&saved);
-    hub()->getLedScreenManager()->SaveToFile(&writer);
+    const QByteArray saved = savedScreen();
     EXPECT_TRUE(saved.contains("<netdevname>enp1s0</netdevname>")) << saved.toStdString();
 
     link->setFirmwareUpdateRuns(false);
@@ -345,9 +351,7 @@ TEST_F(HardwareSettingTest, PickingTheTakenAdapterMakesItTheChoice)
     EXPECT_FALSE(link->adapterWasTaken());
     EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0");
     EXPECT_EQ(adapters->currentText(), "0. enp1s0 (wired)");
-    QByteArray saved;
-    QXmlStreamWriter writer(&saved);
-    hub()->getLedScreenManager()->SaveToFile(&writer);
+    const QByteArray saved = savedScreen();
     EXPECT_TRUE(saved.contains("<netdevname>enp1s0</netdevname>")) << saved.toStdString();
 }
 
