@@ -153,8 +153,8 @@ void FirmwareUpdate::enableCardControls(bool enabled)
 void FirmwareUpdate::enableActions(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             m_form->radioButton_sendcard, m_form->radioButton_PlayerBox, m_form->radioButton_MultiFunCard,
-             m_form->pushButton_FindCard, m_form->pushButton_Update, m_form->pushButton_Close})
+             m_form->radioButton_FrameWireHub, m_form->radioButton_sendcard, m_form->radioButton_PlayerBox,
+             m_form->radioButton_MultiFunCard, m_form->pushButton_FindCard, m_form->pushButton_Update, m_form->pushButton_Close})
         control->setEnabled(enabled);
 }
 
@@ -375,6 +375,7 @@ int FirmwareUpdate::startManagerUpdate(const QString& path)
         manager->setWorkMode(LedScreenFirmwareBusy);
         // The raw thread only queues frames and may finish before firmwareUpdate returns.
         followThread(manager->nextUpdateThread());
+        m_linkLossesAtStart = manager->transportLinkLosses();
         const int result = manager->firmwareUpdate(path);
         // Refused, the pictures (and an update still going out between them) go on as they went.
         if (result < 0) {
@@ -513,10 +514,12 @@ void FirmwareUpdate::slotUpdateFinished(int first, int second)
 }
 
 // Frames still in the adapter's queue when its link went are lost on the way, and
-// nothing tells which: the cards may lack blocks however many went out.
+// nothing tells which: the cards may lack blocks however many went out. A loss too
+// short for the link watch to see shows in the sends that found the adapter gone.
 QString FirmwareUpdate::rawUpdateEnd(int blocks) const
 {
-    if (!m_adapterLostInUpdate)
+    const bool linkLost = m_hub->getLedScreenManager()->transportLinkLosses() != m_linkLossesAtStart;
+    if (!m_adapterLostInUpdate && !linkLost)
         return tr("The firmware went out whole to the cards: %1 blocks and the end marker.").arg(blocks);
     qWarning() << "firmware update: ended, its adapter lost during it: the cards may lack blocks sent just before";
     return tr("The firmware went out to the cards: %1 blocks and the end marker, but the network adapter was lost "

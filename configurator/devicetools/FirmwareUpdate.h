@@ -110,6 +110,7 @@ private:
     bool m_rawUpdateRuns = false;
     bool m_adapterLost = false; // while a raw update runs
     bool m_adapterLostInUpdate = false; // at any time in the raw update that runs
+    int m_linkLossesAtStart = 0; // of the transport, as the raw update started
     bool m_closed = false;
     QPointer<QMessageBox> m_notice;
     EventWait m_wait;

@@ -5,6 +5,7 @@
 #include "Calibrex.h"
 #include "CentralHub.h"
 #include "DisplayAllList.h"
+#include "FirmwareUpdateBusy.h"
 #include "HardwareSendSetting.h"
 #include "IDialogs.h"
 #include "LedScreenBase.h"
@@ -336,11 +337,25 @@ void HardwareSetting::slotChangeNetDevice(int index)
     const QString name = ui.netwrokSelectComboBox->itemData(index).toString();
     if (!link || name.isEmpty())
         return;
-    link->chooseAdapter(name);
+    if (!link->chooseAdapter(name) && link->firmwareUpdateRuns()) {
+        keepAdapterInUse(*link);
+        return;
+    }
     m_hub->getLedScreenManager()->setNetDevName(link->getCurrectNetDevName());
     if (!link->adapterWasTaken())
         unmarkTakenAdapter();
     showAdapterState(*link);
+}
+
+// A card firmware update holds the adapter: the list shows the one in use again.
+void HardwareSetting::keepAdapterInUse(const RawEtherLink& link)
+{
+    QComboBox* list = ui.netwrokSelectComboBox;
+    {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(list->findData(link.getCurrectNetDevName()));
+    }
+    m_hub->dialogs().information(this, tr("Zerur"), FirmwareUpdateBusy::adapterKept(link.getCurrectNetDevName()));
 }
 
 void HardwareSetting::unmarkTakenAdapter()

@@ -105,6 +105,7 @@ private:
     void showLinkState(int state);
     void showChosenAdapter(const RawEtherLink& link);
     // The entry of an adapter taken, chosen now, shown as any chosen one.
+    void keepAdapterInUse(const RawEtherLink& link);
     void unmarkTakenAdapter();
     void showAdapterState(const RawEtherLink& link);
     // The link of the adapter the list shows, as it is now; no link while none is shown.

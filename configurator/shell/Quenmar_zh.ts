@@ -7,6 +7,10 @@
         <source>A card firmware update is running: nothing else is sent to the cards until it ends. Try again then.</source>
         <translation>正在升级卡的固件：升级结束之前不向卡发送其他任何数据。请在升级结束后再试。</translation>
     </message>
+    <message>
+        <source>A card firmware update is running: the network adapter stays %1 until it ends. Try again then.</source>
+        <translation>正在升级卡的固件：升级结束之前网卡保持为 %1。请在升级结束后再试。</translation>
+    </message>
 </context>
 <context>
     <name>FindUpdateDialog</name>

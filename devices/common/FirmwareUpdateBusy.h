@@ -7,5 +7,7 @@
 namespace FirmwareUpdateBusy {
 
 QString refusal();
+// A change of the network adapter refused: the update goes on on adapter.
+QString adapterKept(const QString& adapter);
 
 } // namespace FirmwareUpdateBusy

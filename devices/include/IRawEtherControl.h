@@ -38,6 +38,9 @@ public:
     // Why nothing goes out on the chosen adapter (lost, no link), in the window's
     // language; empty while it is open.
     virtual QString adapterProblem() const = 0;
+    // How many sends found the adapter down or gone, however briefly, seen by the
+    // link watch or not: frames sent just before may be lost.
+    virtual int linkLosses() const = 0;
 
     // The adapter in use: its index among the capture devices and its name.
     virtual int getNetDevNum() const = 0;

@@ -327,6 +327,8 @@ public:
     bool firmwareUpdateCutShort();
     // Why nothing goes out on the transport's adapter; empty while it sends.
     QString transportProblem() const;
+    // How many sends found the transport's adapter down or gone (see IRawEtherControl).
+    int transportLinkLosses() const;
     // The update's thread for the caller to connect to its signals; null before the first update.
     FirmwareUpdateThread* updateThread() const { return m_updateThread; }
     // The thread the next update will run on, made now if need be, so a caller can

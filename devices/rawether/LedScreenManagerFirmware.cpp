@@ -87,6 +87,11 @@ QString LedScreenManager::transportProblem() const
     return m_raw ? m_raw->adapterProblem() : QString();
 }
 
+int LedScreenManager::transportLinkLosses() const
+{
+    return m_raw ? m_raw->linkLosses() : 0;
+}
+
 bool LedScreenManager::stopUpdate(MarkerUnsent unsent)
 {
     // A quit and a cut alike: the card search's receiving ends with the update.

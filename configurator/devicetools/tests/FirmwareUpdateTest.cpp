@@ -517,6 +517,29 @@ TEST_F(FirmwareUpdateTest, RawEthernetUpdateEndsWhenItsLastCommandWentOutAndSays
     EXPECT_EQ(text("label_CardDSTSoftVersion"), "1.a.1f");
 }
 
+// The product choice is locked with the rest while the blocks go out: a click on
+// the raw-Ethernet product, already checked, unlocks no adapter list and changes
+// no working mode.
+TEST_F(FirmwareUpdateTest, AProductClickDuringARawEthernetUpdateChangesNothing)
+{
+    FakeRawLinkInUse raw;
+    ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
+    for (const char* product :
+         {"radioButton_FrameWireHub", "radioButton_sendcard", "radioButton_PlayerBox", "radioButton_MultiFunCard"}) {
+        SCOPED_TRACE(product);
+        auto* radio = widget<QRadioButton>(product);
+        EXPECT_FALSE(radio->isEnabled());
+        QTest::mouseClick(radio, Qt::LeftButton);
+    }
+    EXPECT_FALSE(adapterChoice()->isEnabled()) << "the rest of the blocks go where the start went";
+    EXPECT_EQ(CentralHub::instance()->getWorkingMode(), WorkingRawEthernet);
+    EXPECT_TRUE(raw.link.firmwareUpdateRuns());
+
+    raw.link.waiting = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
+    EXPECT_TRUE(widget<QRadioButton>("radioButton_FrameWireHub")->isEnabled()) << "unlocked with the rest";
+}
+
 // A second Update while the first update's blocks still go out, as from the window
 // opened again, is refused as such, and the first one's pictures go on carrying
 // its blocks.
@@ -591,6 +614,33 @@ TEST_F(FirmwareUpdateLostAdapterTest, TheUpdateGoesOnOnceTheAdapterIsBackAndItsE
         EXPECT_EQ(notices.texts(), QStringList{kRawSentAdapterLost.arg(3)});
         EXPECT_TRUE(adapterChoice()->isEnabled());
         EXPECT_TRUE(raw.link.keptFirst.empty());
+        notices.shown.clear();
+    }
+}
+
+// A loss too short for the link watch to tell, seen only as sends that found the
+// adapter gone, counts as well; one before the update does not.
+TEST_F(FirmwareUpdateTest, ARawEthernetUpdateEndsSayingBlocksMayLackWhereSendsFoundTheAdapterGone)
+{
+    const struct {
+        const char* what;
+        int lossesBefore;
+        int lossesDuring;
+        QString end;
+    } cases[] = {
+        {"none", 0, 0, kRawSent.arg(3)},
+        {"before the update only", 2, 0, kRawSent.arg(3)},
+        {"during the update", 2, 1, kRawSentAdapterLost.arg(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeRawLinkInUse raw;
+        raw.link.linkLossCount = c.lossesBefore;
+        ASSERT_NO_FATAL_FAILURE(startRawUpdate(raw));
+        raw.link.linkLossCount += c.lossesDuring;
+        raw.link.waiting = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return actionsEnabled(); }, kDeadlineMs));
+        EXPECT_EQ(notices.texts(), QStringList{c.end});
         notices.shown.clear();
     }
 }

@@ -64,6 +64,26 @@ protected:
         dialog = std::make_unique<HardwareSetting>(nullptr, &timer);
     }
 
+    // The dialog on three gigabit adapters, enp1s0 chosen as a load chose it.
+    RawEtherLink* openOnThreeAdaptersFirstChosen()
+    {
+        giveAdapters({kGigabit, kGigabit, kGigabit});
+        hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
+        RawEtherLink* link = hub()->getRawEtherLink();
+        link->setLoadNetDevName(QStringLiteral("enp1s0"));
+        link->initNetWorkLoad(0);
+        open();
+        return link;
+    }
+
+    QByteArray savedScreen()
+    {
+        QByteArray saved;
+        QXmlStreamWriter writer(&saved);
+        hub()->getLedScreenManager()->SaveToFile(&writer);
+        return saved;
+    }
+
     // The user picks entry index of list in its popup, the one shown or another.
     static void pick(QComboBox* list, int index)
     {
@@ -265,12 +285,7 @@ TEST_F(HardwareSettingTest, TheDialogShowsTheChosenAdapterAndOpeningItMovesNothi
 // What the list shows is what a save writes, whatever the link watch sees meanwhile.
 TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
 {
-    giveAdapters({kGigabit, kGigabit, kGigabit});
-    hub()->setWorkingMode(WorkingRawEthernet, CommRawEthernet);
-    RawEtherLink* link = hub()->getRawEtherLink();
-    link->setLoadNetDevName(QStringLiteral("enp1s0"));
-    link->initNetWorkLoad(0);
-    open();
+    RawEtherLink* link = openOnThreeAdaptersFirstChosen();
     QComboBox* adapters = dialog->form().netwrokSelectComboBox;
     pick(adapters, 2);
     // The first adapter loses its link and the list's numbers move: the choice stays.
@@ -279,11 +294,38 @@ TEST_F(HardwareSettingTest, ASaveAfterAChoiceWritesThatChoice)
     dialog->updateNetworkDeviceInfo(true);
     EXPECT_EQ(adapters->currentData().toString(), "enp3s0");
 
-    QByteArray saved;
-    QXmlStreamWriter writer(&saved);
-    hub()->getLedScreenManager()->SaveToFile(&writer);
+    const QByteArray saved = savedScreen();
     EXPECT_TRUE(saved.contains("<netdevname>enp3s0</netdevname>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<netdevnum>2</netdevnum>")) << saved.toStdString();
+}
+
+// While a card firmware update runs its blocks go where its start went: a pick in
+// the list is refused and told, the list shows the adapter in use again, and a
+// load or a reopening moves nothing either. Once it ended a pick chooses.
+TEST_F(HardwareSettingTest, AnAdapterPickedWhileACardFirmwareUpdateRunsIsRefusedAndTold)
+{
+    RawEtherLink* link = openOnThreeAdaptersFirstChosen();
+    QComboBox* adapters = dialog->form().netwrokSelectComboBox;
+    const QString stateBefore = link->adapterProblem();
+    link->setFirmwareUpdateRuns(true);
+
+    pick(adapters, 2);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0");
+    EXPECT_EQ(adapters->currentData().toString(), "enp1s0") << "the list shows the adapter in use";
+    EXPECT_EQ(recorded.texts(), QStringList{"A card firmware update is running: the network adapter stays enp1s0 "
+                                            "until it ends. Try again then."});
+    link->setLoadNetDevName(QStringLiteral("enp2s0"));
+    link->networkDevicesOpen(-1);
+    link->networkDevicesOpen(1);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0") << "a load or another window moved it";
+    EXPECT_EQ(link->adapterProblem(), stateBefore) << "neither closed nor opened anew";
+    const QByteArray saved = savedScreen();
+    EXPECT_TRUE(saved.contains("<netdevname>enp1s0</netdevname>")) << saved.toStdString();
+
+    link->setFirmwareUpdateRuns(false);
+    pick(adapters, 2);
+    EXPECT_EQ(link->getCurrectNetDevName(), "enp3s0");
+    EXPECT_EQ(recorded.shown.size(), 1) << "nothing more told";
 }
 
 // The adapter taken as the only one with a link, picked by the user, is the user's
@@ -309,9 +351,7 @@ TEST_F(HardwareSettingTest, PickingTheTakenAdapterMakesItTheChoice)
     EXPECT_FALSE(link->adapterWasTaken());
     EXPECT_EQ(link->getCurrectNetDevName(), "enp1s0");
     EXPECT_EQ(adapters->currentText(), "0. enp1s0 (wired)");
-    QByteArray saved;
-    QXmlStreamWriter writer(&saved);
-    hub()->getLedScreenManager()->SaveToFile(&writer);
+    const QByteArray saved = savedScreen();
     EXPECT_TRUE(saved.contains("<netdevname>enp1s0</netdevname>")) << saved.toStdString();
 }
 

@@ -76,6 +76,7 @@ public:
     void refreshNetDevice() override { ++refreshes; }
     void updateNetDevList() override { ++listUpdates; }
     QString adapterProblem() const override { return problem; }
+    int linkLosses() const override { return linkLossCount; }
     int getNetDevNum() const override { return adapterInUse; }
     QString getCurrectNetDevName() const override { return adapterName; }
     bool adapterWasTaken() const override { return adapterTaken; }
@@ -101,6 +102,7 @@ public:
     int adapterInUse = 0;
     QString adapterName;
     QString problem; // why nothing goes out, as the test sets it
+    int linkLossCount = 0; // sends that found the adapter gone, as the test sets it
     QString loadName;
     std::vector<std::pair<QString, int>> opened; // name and index of each initNetWorkLoad
     uchar mac[6] = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};

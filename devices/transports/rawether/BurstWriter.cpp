@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-int BurstWriter::send(int fd, mmsghdr* messages, int count, Wait wait)
+int BurstWriter::send(int fd, mmsghdr* messages, int count, Wait wait, bool* linkGone)
 {
     const int flags = wait == Wait::InKernel ? 0 : MSG_DONTWAIT;
     int sent = 0;
@@ -32,6 +32,8 @@ int BurstWriter::send(int fd, mmsghdr* messages, int count, Wait wait)
                 break;
             continue;
         }
+        if (linkGone && SendStall::linkGone(error))
+            *linkGone = true;
         if (SendStall::endsTheRun(error))
             break;
         ++at; // this frame is refused (too long for the device, say): the others still go

@@ -18,7 +18,8 @@ public:
     };
 
     // Sends the count frames of messages on the socket fd; how many went out.
-    static int send(int fd, mmsghdr* messages, int count, Wait wait = Wait::Poll);
+    // linkGone, where given, is set when the adapter was down or gone.
+    static int send(int fd, mmsghdr* messages, int count, Wait wait = Wait::Poll, bool* linkGone = nullptr);
 
     // Bounds each wait of a blocking socket fd for room to SendStall::kStallMs, as
     // Wait::InKernel asks: false when the socket refuses.

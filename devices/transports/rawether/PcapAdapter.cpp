@@ -271,9 +271,18 @@ int PcapAdapter::sendFramesLocked(mmsghdr* messages, int count)
 {
     // Only the image thread sends, and the read lock keeps an open from closing the
     // handle underneath. The socket that only sends, where there is one.
-    const int sent = m_sendSocket >= 0 ? BurstWriter::send(m_sendSocket, messages, count, BurstWriter::Wait::InKernel)
-                                       : BurstWriter::send(pcap_fileno(m_handle), messages, count);
+    bool linkGone = false;
+    const int sent = m_sendSocket >= 0
+                         ? BurstWriter::send(m_sendSocket, messages, count, BurstWriter::Wait::InKernel, &linkGone)
+                         : BurstWriter::send(pcap_fileno(m_handle), messages, count, BurstWriter::Wait::Poll, &linkGone);
+    noteLinkGone(linkGone);
     return sent == count ? Sent : ShortBurst;
+}
+
+void PcapAdapter::noteLinkGone(bool gone)
+{
+    if (gone)
+        ++m_linkLosses;
 }
 
 int PcapAdapter::queueLocked(const uchar* head, int headLength, const uchar* body, int bodyLength)
@@ -300,6 +309,7 @@ int PcapAdapter::transmitLocked()
 {
     if (m_ring) {
         const TransmitRing::Outcome outcome = m_ring->flush();
+        noteLinkGone(outcome.linkGone);
         if (outcome.refused > 0)
             return Refused;
         return outcome.lost > 0 ? ShortBurst : Sent;
@@ -308,9 +318,11 @@ int PcapAdapter::transmitLocked()
     // lock keeps an open from closing the handle underneath. The capture's packet
     // socket sends too, many frames per call instead of one per pcap_inject.
     const int fd = pcap_fileno(m_handle);
-    const bool complete = m_queue.transmit([fd](mmsghdr* messages, int count) {
-        return BurstWriter::send(fd, messages, count);
+    bool linkGone = false;
+    const bool complete = m_queue.transmit([fd, &linkGone](mmsghdr* messages, int count) {
+        return BurstWriter::send(fd, messages, count, BurstWriter::Wait::Poll, &linkGone);
     });
+    noteLinkGone(linkGone);
     return complete ? Sent : ShortBurst;
 }
 

@@ -82,6 +82,9 @@ public:
     int sendRows(const PixelRows& rows, PictureBuffer& packed);
     // A device is open and no open is under way: frames can go out.
     bool isOpen();
+    // How many sends found the device down or gone, however briefly: frames it had
+    // taken before may be lost on the way as well. A full queue does not count.
+    int linkLosses() const { return m_linkLosses; }
 
 private:
     // One inbound frame: 1, 0 when none came within the read time-out, -1 when the device failed.
@@ -97,6 +100,8 @@ private:
     // Hands count messages to the kernel, many a call: Sent, or ShortBurst.
     int sendFramesLocked(mmsghdr* messages, int count);
     int transmitLocked();
+    // Counts a send that found the device down or gone.
+    void noteLinkGone(bool gone);
     void openRing(const QString& deviceName);
     void closeSendSocket();
     int refusalLocked() const;
@@ -115,6 +120,7 @@ private:
     std::unique_ptr<TransmitRing> m_ring; // null: the queue carries the frames
     int m_sendSocket = -1; // the rows' way out; -1: the capture's socket
     bool m_saidNoRing = false;
+    std::atomic<int> m_linkLosses{0};
     std::mutex m_openWaitMutex;
     std::condition_variable m_opened;
 };

@@ -213,6 +213,8 @@ void RawEtherLink::getLocalHostMac(uchar* out) const
 
 void RawEtherLink::setLoadNetDevName(const QString& name)
 {
+    if (adapterKeptForUpdate(name))
+        return;
     m_taken = false;
     if (name == m_chosen)
         return;
@@ -231,6 +233,8 @@ void RawEtherLink::initNetWorkLoad(int)
 void RawEtherLink::networkDevicesOpen(int i)
 {
     if (i < 0) {
+        if (adapterKeptForUpdate(QString()))
+            return;
         closeAdapter();
         followChosenAdapter();
     } else if (i < m_directory.validCount()) {
@@ -240,10 +244,20 @@ void RawEtherLink::networkDevicesOpen(int i)
 
 bool RawEtherLink::chooseAdapter(const QString& name)
 {
-    if (name.isEmpty() || m_directory.usabilityOf(name) == AdapterDirectory::NotEthernet)
+    if (name.isEmpty() || m_directory.usabilityOf(name) == AdapterDirectory::NotEthernet
+        || adapterKeptForUpdate(name))
         return false;
     setLoadNetDevName(name);
     followChosenAdapter();
+    return true;
+}
+
+// The rest of an update's blocks and its end marker go where its start went.
+bool RawEtherLink::adapterKeptForUpdate(const QString& asked) const
+{
+    if (!firmwareUpdateRuns() || asked == m_chosen)
+        return false;
+    qCWarning(lcRawEther) << "the adapter stays" << m_chosen << "while a card firmware update runs, not" << asked;
     return true;
 }
 

@@ -84,16 +84,18 @@ public:
     bool adapterWasTaken() const override { return m_taken; }
     void getLocalHostMac(uchar* out) const override;
     // The chosen adapter as the configuration names it; initNetWorkLoad opens it.
+    // While a card firmware update runs, every change of the adapter is refused.
     void setLoadNetDevName(const QString& name) override;
     void initNetWorkLoad(int index) override;
     // Chooses valid adapter i (a list's entry); i negative opens the chosen one anew.
     void networkDevicesOpen(int i);
     // Chooses the adapter called name and opens it while its link runs; choosing
     // the adapter in use again changes nothing. Names other than an Ethernet
-    // adapter's are refused: false.
+    // adapter's are refused, and any other while a card firmware update runs: false.
     bool chooseAdapter(const QString& name);
     // Why nothing goes out on the chosen adapter; empty while it is open.
     QString adapterProblem() const override;
+    int linkLosses() const override { return m_adapter.linkLosses(); }
     void refreshNetDevice() override;
     void updateNetDevList() override;
     void setFindStart() override;
@@ -127,6 +129,8 @@ private:
     QString sentNowOrWhy(int result) const;
     // Commands other than the update's own are refused while it runs.
     bool refusedWhileFirmwareUpdates(uchar command);
+    // Whether a change to the adapter asked is refused: a card firmware update runs.
+    bool adapterKeptForUpdate(const QString& asked) const;
 
     // What the link last said of the chosen adapter.
     enum class Told {

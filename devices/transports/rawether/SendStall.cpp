@@ -23,5 +23,10 @@ bool SendStall::waitForRoom(int fd, int error)
 
 bool SendStall::endsTheRun(int error)
 {
-    return error == ENETDOWN || error == ENXIO || error == ENODEV || error == EBADF;
+    return linkGone(error) || error == EBADF;
+}
+
+bool SendStall::linkGone(int error)
+{
+    return error == ENETDOWN || error == ENXIO || error == ENODEV;
 }

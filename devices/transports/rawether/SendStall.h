@@ -19,6 +19,9 @@ public:
 
     // Errors after which the rest of a run cannot leave either.
     static bool endsTheRun(int error);
+    // Errors of an adapter that is down or gone, not of a full queue: frames the
+    // kernel had taken before may be lost on the way as well.
+    static bool linkGone(int error);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -184,6 +184,7 @@ void TransmitRing::push()
             continue;
         if ((error == EAGAIN || error == EWOULDBLOCK || error == ENOBUFS) && stall.waitForRoom(m_fd, error))
             continue;
+        m_outcome.linkGone = m_outcome.linkGone || SendStall::linkGone(error);
         // No room came, or the device is down or gone: the rest would fare no better.
         m_stalled = true;
     }

@@ -40,6 +40,7 @@ public:
     struct Outcome {
         int refused = 0; // too long for the adapter, or marked malformed by the kernel
         int lost = 0;    // given up: no room came, the device is down, or behind a malformed frame
+        bool linkGone = false; // the device was down or gone
         bool complete() const { return refused == 0 && lost == 0; }
     };
 

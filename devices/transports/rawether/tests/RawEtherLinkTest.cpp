@@ -407,6 +407,36 @@ TEST_F(RawEtherLinkOverVethTest, TheChosenAdapterIsOpenedAgainWhenItsLinkReturns
     EXPECT_EQ(told[1][0].toString(), QString()) << "sending again";
 }
 
+// The adapter down and up again between two of the link watch's checks: the watch
+// sees nothing, but the sends that found it down are counted, as frames the kernel
+// had taken just before may be lost. Frames that go out count nothing.
+TEST_F(RawEtherLinkOverVethTest, SendsThatFindTheAdapterDownBetweenTwoLinkChecksAreCounted)
+{
+    // The watch does not look again while the test runs.
+    link = rawEtherLinkOn(veth, 24 * 3600 * 1000);
+    link->networkDevicesOpen(0);
+    ASSERT_TRUE(link->adapterProblem().isEmpty()) << link->adapterProblem().toStdString();
+    QImage picture = LinkCapture::patternedPicture(700, 3);
+    const int perPicture = LinkCapture::framesOfPicture(700, 3);
+    const auto sendPicture = [&] {
+        link->slotSendScreenImage(&picture);
+        processEventsUntil([&] { return !link->hasUnwrittenFrames(); });
+    };
+    sendPicture();
+    ASSERT_EQ(static_cast<int>(LinkCapture::frames(veth.peer(), perPicture).size()), perPicture);
+    EXPECT_EQ(link->linkLosses(), 0) << "every frame went out";
+
+    ASSERT_TRUE(setLink(veth.localInterface(), {QStringLiteral("down")}));
+    sendPicture();
+    ASSERT_TRUE(setLink(veth.localInterface(), {QStringLiteral("up")}));
+    const int losses = link->linkLosses();
+    EXPECT_GT(losses, 0);
+    EXPECT_TRUE(link->adapterProblem().isEmpty()) << "the link watch looked";
+
+    sendPicture();
+    EXPECT_EQ(link->linkLosses(), losses) << "sending again";
+}
+
 // tcpdump on the sending computer, the usual first check of the cable: a capture on
 // the sending adapter itself sees every frame the transport sends.
 TEST_F(RawEtherLinkOverVethTest, ACaptureOnTheSendingAdapterSeesEveryRow)
