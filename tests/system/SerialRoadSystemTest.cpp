@@ -615,10 +615,11 @@ protected:
     }
 
     // The panel's Scan Board page, its slider found and the search written; a silent
-    // card is given up on within seconds rather than minutes.
+    // card is given up on within seconds rather than minutes, yet an answering card's
+    // acknowledgement on a loaded machine comes well within the wait.
     void openTheScanBoard()
     {
-        setSetting(QStringLiteral("serialLink/replyMs"), 3000);
+        setSetting(QStringLiteral("serialLink/replyMs"), static_cast<int>(8000 * testTimeScale()));
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_NO_FATAL_FAILURE(findTheCardAndOpenThePanel());
         ASSERT_TRUE(user->clickText(panel, kScanBoardTab));

@@ -7,6 +7,7 @@
 #include "SendCardInfo.h"
 #include "SendParaDlg.h"
 #include "SerialLink.h"
+#include "SilentWaits.h"
 #include "TransmitterDeck.h"
 #include "UnitBoxPara.h"
 #include "WaitUntil.h"
@@ -51,8 +52,8 @@ protected:
             GTEST_SKIP() << lineFault.toStdString();
         ASSERT_TRUE(documents.isValid());
         CentralHub::setDocumentsFolder(documents.path());
-        // A card given up on is given up within seconds.
-        line.periods = SupervisorPeriods{1000, 120000, 1000};
+        // A silent card is given up on when the test runs its wait out, however late the others answer.
+        line.periods = waitsRunOutByTheTest(line.periods);
         QList<SendingCardSimulator::Card> cards;
         for (uchar address : {uchar(0), uchar(3), uchar(7)}) {
             SendingCardSimulator::Card card;
@@ -197,6 +198,11 @@ TEST_F(PanelSendOnSerialLine, AListedCardThatFellSilentKeepsNothingFromTheChosen
         dialog->form().btn_send->click();
     });
     panel.openSendParaDlg();
+    // Once cards 0 and 7 took the brightness to every card, card 3 alone is awaited.
+    ComSendManager* supervisor = CentralHub::instance()->getSerialLink()->comSend()->supervisor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return supervisor->unheardCards() == QList<int>{3}; }, kLineDeadlineMs))
+        << "cards 0 and 7 did not take the brightness: " << lineRecord();
+    supervisor->runOutWait();
 
     // Card 3 is given up on at the brightness to every card, which cards 0 and 7 took:
     // the brightness went out to it, its own parameters did not.
