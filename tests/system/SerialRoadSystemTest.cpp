@@ -193,11 +193,8 @@ protected:
     // parameter panel behind its access code.
     void findTheCardAndOpenThePanel()
     {
-        const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
-        ASSERT_TRUE(main);
-        ASSERT_TRUE(user->clickText(*main, kScreenConfig));
-        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
-        ASSERT_TRUE(hardware);
+        std::optional<QRect> hardware;
+        ASSERT_NO_FATAL_FAILURE(openTheHardwareDialog(hardware));
         ASSERT_TRUE(user->clickText(*hardware, kFindSendingCard));
         const std::optional<QRect> progress = user->waitForWindow(kProgressTitle);
         ASSERT_TRUE(progress);
@@ -207,11 +204,7 @@ protected:
         ASSERT_TRUE(user->clickText(*progress, kProgressClose));
         ASSERT_TRUE(user->waitForNoWindow(kProgressTitle));
         ASSERT_TRUE(user->clickText(*hardware, kScreenSetting));
-        const QString failure = ConfiguratorWindows::giveAccessCode(*user);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
-        ASSERT_TRUE(shown);
-        panel = *shown;
+        ASSERT_NO_FATAL_FAILURE(takeThePanel(ConfiguratorWindows::giveAccessCode(*user)));
         user->snapshot("02-panel");
     }
 
@@ -219,13 +212,37 @@ protected:
     // access code, without a search.
     void openThePanel()
     {
+        std::optional<QRect> hardware;
+        ASSERT_NO_FATAL_FAILURE(openTheHardwareDialog(hardware));
+        ASSERT_NO_FATAL_FAILURE(takeThePanel(ConfiguratorWindows::giveAccessCodeFor(*user, *hardware, kScreenSetting)));
+    }
+
+    // "Screen Config" in the main window, which opens the hardware dialog.
+    void openTheHardwareDialog(std::optional<QRect>& hardware)
+    {
         const std::optional<QRect> main = user->waitForWindow(kMainWindowTitle);
         ASSERT_TRUE(main);
         ASSERT_TRUE(user->clickText(*main, kScreenConfig));
-        const std::optional<QRect> hardware = user->waitForWindow(kHardwareSettingTitle);
+        hardware = user->waitForWindow(kHardwareSettingTitle);
         ASSERT_TRUE(hardware);
-        const QString failure = ConfiguratorWindows::giveAccessCodeFor(*user, *hardware, kScreenSetting);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+
+    // "ParaReadback" in the panel; Enter presses the dialog's "Readback" for the
+    // first card it lists. The frames sent until its closing box.
+    void readBackTheFirstCardListed(QList<QByteArray>& readBack)
+    {
+        const int before = got.frames.size();
+        ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
+        ASSERT_TRUE(user->focusWindow(kReadbackTitle));
+        user->press(XK_Return);
+        ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
+        readBack = framesUntilBox(before);
+    }
+
+    // The parameter panel, once the access code was given without a failure.
+    void takeThePanel(const QString& accessFailure)
+    {
+        ASSERT_TRUE(accessFailure.isEmpty()) << accessFailure.toStdString();
         const std::optional<QRect> shown = user->waitForWindow(kPanelTitle);
         ASSERT_TRUE(shown);
         panel = *shown;
@@ -441,13 +458,9 @@ TEST_F(SerialRoadSystemTest, ACardAtAddressThreeIsFoundSetReadBackAndSurvivesALo
     EXPECT_EQ(card->cards().first().receivingCards.first().parameterBlock.toHex(), block.toHex());
 
     // Read back from card 3: its register block, then its row table.
-    const int beforeReadBack = got.frames.size();
-    ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
-    // The first card listed is 3; Enter presses the dialog's "Readback".
-    ASSERT_TRUE(user->focusWindow(kReadbackTitle));
-    user->press(XK_Return);
-    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
+    // The first card listed is 3.
+    QList<QByteArray> readBack;
+    ASSERT_NO_FATAL_FAILURE(readBackTheFirstCardListed(readBack));
     EXPECT_EQ(payloadsWith(readBack, 0x81),
               (QList<QByteArray>{QByteArray::fromHex("01000002"), QByteArray::fromHex("01000003")}));
     for (const QByteArray& frame : readBack)
@@ -702,13 +715,9 @@ TEST_F(SerialRoadWithThreeCards, ShowingARecordSendsNothingToAnyCard)
     EXPECT_TRUE(loaded.isEmpty()) << "the load sent\n" << linesOf(loaded).toStdString();
     ASSERT_NO_FATAL_FAILURE(waitUntilWritten());
 
-    // The read-back dialog lists card 0 first; Enter presses its "Readback".
-    const int beforeReadBack = got.frames.size();
-    ASSERT_TRUE(user->clickTextUntil(panel, kParaReadback, titled(kReadbackTitle)));
-    ASSERT_TRUE(user->focusWindow(kReadbackTitle));
-    user->press(XK_Return);
-    ASSERT_NO_FATAL_FAILURE(closeBox(kBoxTitle));
-    const QList<QByteArray> readBack = framesUntilBox(beforeReadBack);
+    // The read-back dialog lists card 0 first.
+    QList<QByteArray> readBack;
+    ASSERT_NO_FATAL_FAILURE(readBackTheFirstCardListed(readBack));
     EXPECT_FALSE(readBack.isEmpty());
     for (const QByteArray& frame : readBack)
         EXPECT_EQ(uchar(frame.at(4)) & 0x0F, 0) << "the read-back asks card 0 alone: " << linesOf({frame}).toStdString();
